@@ -1,0 +1,87 @@
+#ifndef ZEMRO_CXX_PARSER_DOCUMENT_HXX
+#define ZEMRO_CXX_PARSER_DOCUMENT_HXX
+
+#include <cassert>
+#include <cstddef>
+#include <string>
+
+#include <cxx/parser/event-consumer.hxx>
+#include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+
+// The first receiver of a document's events: checks the root element,
+// brackets it with the root parser's pre()/_pre_impl() and _post_impl(), and
+// passes every event inside it to the root parser. It counts open elements
+// and keeps no other state; the root parser must outlive it.
+template <typename C>
+class document : public event_consumer<C> {
+public:
+  document(parser_base<C>& root, const std::basic_string<C>& ns,
+           const std::basic_string<C>& name)
+      : root_(root), name_(name), ns_(ns), depth_(0) {}
+
+  ~document() override = default;
+
+  void start_element(const ro_string<C>& ns,
+                     const ro_string<C>& name) override {
+    // The depth counts the element even when it is rejected below.
+    std::size_t d = depth_++;
+
+    if (d > 0) {
+      root_._start_element(ns, name);
+      return;
+    }
+
+    if (name_ == name && ns_ == ns) {
+      root_.pre();
+      root_._pre_impl();
+      return;
+    }
+
+    throw expected_element<C>(ns_, name_, ns, name);
+  }
+
+  void end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
+    assert(depth_ > 0);
+
+    if (--depth_ > 0) {
+      root_._end_element(ns, name);
+      return;
+    }
+
+    if (name_ == name && ns_ == ns) {
+      root_._post_impl();
+      return;
+    }
+
+    throw expected_element<C>(ns_, name_, ns, name);
+  }
+
+  void attribute(const ro_string<C>& ns, const ro_string<C>& name,
+                 const ro_string<C>& value) override {
+    assert(depth_ > 0);
+    root_._attribute(ns, name, value);
+  }
+
+  void characters(const ro_string<C>& text) override {
+    assert(depth_ > 0);
+    root_._characters(text);
+  }
+
+private:
+  parser_base<C>& root_;
+  std::basic_string<C> name_;
+  std::basic_string<C> ns_;
+  std::size_t depth_;
+};
+
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_DOCUMENT_HXX

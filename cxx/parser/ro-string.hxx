@@ -1,0 +1,70 @@
+#ifndef ZEMRO_CXX_PARSER_RO_STRING_HXX
+#define ZEMRO_CXX_PARSER_RO_STRING_HXX
+
+#include <cstddef>
+#include <string>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+
+// A read-only view of characters owned elsewhere. It never allocates; a view
+// received as an event argument is valid only during that call.
+template <typename C>
+class ro_string {
+public:
+  ro_string(const std::basic_string<C>& s) : data_(s.data()), size_(s.size()) {}
+
+  const C* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  // Compares with the NUL-terminated s; the view itself may hold NULs.
+  int compare(const C* s) const {
+    return compare(s, std::char_traits<C>::length(s));
+  }
+
+  // Character traits order (unsigned bytes for char) on the common prefix;
+  // of two sequences that agree on it, the shorter sorts first.
+  int compare(const C* s, std::size_t n) const {
+    std::size_t m = size_ < n ? size_ : n;
+    int r = m > 0 ? std::char_traits<C>::compare(data_, s, m) : 0;
+    if (r == 0 && size_ != n)
+      r = size_ < n ? -1 : 1;
+    return r;
+  }
+
+  int compare(const std::basic_string<C>& s) const {
+    return compare(s.data(), s.size());
+  }
+
+  operator std::basic_string<C>() const {
+    return std::basic_string<C>(data_, size_);
+  }
+
+private:
+  const C* data_;
+  std::size_t size_;
+};
+
+template <typename C>
+bool operator==(const ro_string<C>& a, const C* b) {
+  return a.compare(b) == 0;
+}
+
+template <typename C>
+bool operator==(const std::basic_string<C>& a, const ro_string<C>& b) {
+  return b.compare(a) == 0;
+}
+
+template <typename C>
+std::basic_string<C>& operator+=(std::basic_string<C>& s,
+                                 const ro_string<C>& r) {
+  return s.append(r.data(), r.size());
+}
+
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_RO_STRING_HXX

@@ -1,0 +1,46 @@
+#ifndef ZEMRO_CXX_XML_AUTO_INITIALIZER_HXX
+#define ZEMRO_CXX_XML_AUTO_INITIALIZER_HXX
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+namespace zemro {
+namespace cxx {
+namespace xml {
+
+// Starts the XML library's process-wide platform services, every argument
+// at the library's default.
+inline void initialize() {
+  xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale,
+                                        nullptr, nullptr, nullptr);
+}
+
+inline void terminate() { xercesc::XMLPlatformUtils::Terminate(); }
+
+// Scope guard for the platform: it terminates only what it initialised
+// itself, also when the scope is left by an exception.
+class auto_initializer {
+public:
+  auto_initializer(bool initialize, bool terminate)
+      : terminate_(initialize && terminate) {
+    if (initialize)
+      xml::initialize();
+  }
+
+  ~auto_initializer() {
+    if (terminate_)
+      xml::terminate();
+  }
+
+  auto_initializer(const auto_initializer&) = delete;
+  auto_initializer& operator=(const auto_initializer&) = delete;
+
+private:
+  bool terminate_;
+};
+
+} // namespace xml
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_XML_AUTO_INITIALIZER_HXX
