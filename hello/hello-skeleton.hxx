@@ -60,9 +60,9 @@ public:
     name_parser_ = &p;
   }
 
-  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
-                           const zemro::cxx::parser::ro_string<char>& n)
-      override {
+  bool
+  _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+                      const zemro::cxx::parser::ro_string<char>& n) override {
     using base = zemro::cxx::parser::non_validating::complex_content<char>;
 
     if (base::_start_element_impl(ns, n))
@@ -85,9 +85,9 @@ public:
     return false;
   }
 
-  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
-                         const zemro::cxx::parser::ro_string<char>& n)
-      override {
+  bool
+  _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+                    const zemro::cxx::parser::ro_string<char>& n) override {
     using base = zemro::cxx::parser::non_validating::complex_content<char>;
 
     if (base::_end_element_impl(ns, n))

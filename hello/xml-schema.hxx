@@ -14,8 +14,7 @@ class document;
 // The SAX-bound document for a root parser without a value, expecting a
 // root element of the given name in no namespace.
 template <>
-class document<void>
-    : public zemro::cxx::parser::xerces::document<void, char> {
+class document<void> : public zemro::cxx::parser::xerces::document<void, char> {
 public:
   document(zemro::cxx::parser::parser<void, char>& root,
            const std::string& name)

@@ -20,8 +20,7 @@ public:
                    const std::basic_string<C>& expected_name,
                    const std::basic_string<C>& encountered_namespace,
                    const std::basic_string<C>& encountered_name)
-      : expected_namespace_(expected_namespace),
-        expected_name_(expected_name),
+      : expected_namespace_(expected_namespace), expected_name_(expected_name),
         encountered_namespace_(encountered_namespace),
         encountered_name_(encountered_name) {}
 

@@ -31,8 +31,7 @@ public:
       this->_start_any_element(ns, name);
   }
 
-  void _end_element(const ro_string<C>& ns,
-                    const ro_string<C>& name) override {
+  void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
     if (!this->_end_element_impl(ns, name))
       this->_end_any_element(ns, name);
   }
@@ -176,8 +175,7 @@ public:
       s.parser_->_pre_impl();
   }
 
-  void _end_element(const ro_string<C>& ns,
-                    const ro_string<C>& name) override {
+  void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
     if (context_.top().depth_ > 0) {
       state& s = context_.top();
 

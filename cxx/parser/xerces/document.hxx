@@ -43,8 +43,7 @@ protected:
       : doc_(root, ns, name) {}
 
   // One complete parse with its own reader and diagnostics.
-  void parse_(const std::basic_string<C>& id, flags f,
-              const properties<C>& p) {
+  void parse_(const std::basic_string<C>& id, flags f, const properties<C>& p) {
     xml::auto_initializer init((f & flags::dont_initialize) == 0, true);
 
     error_handler<C> handler;

@@ -61,8 +61,8 @@ private:
   // The public id when there is one, else the system id; a position the
   // library cannot give becomes 0.
   void handle(const xercesc::SAXParseException& e, severity s) {
-    const XMLCh* id = e.getPublicId() != nullptr ? e.getPublicId()
-                                                 : e.getSystemId();
+    const XMLCh* id =
+        e.getPublicId() != nullptr ? e.getPublicId() : e.getSystemId();
     unsigned long line = position(e.getLineNumber());
     unsigned long column = position(e.getColumnNumber());
 
