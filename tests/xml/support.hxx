@@ -1,0 +1,99 @@
+#ifndef ZEMRO_TESTS_XML_SUPPORT_HXX
+#define ZEMRO_TESTS_XML_SUPPORT_HXX
+
+// Shared pieces of the XML glue tests: a memory manager that counts the
+// library's live blocks, a fixture that runs the platform on it, and a
+// consumer that records events as text.
+
+#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cxx/parser/event-consumer.hxx>
+#include <cxx/parser/ro-string.hxx>
+
+namespace xml_tests {
+
+// Every block the library allocates through its memory manager (including
+// the strings XMLString::transcode returns) is counted until it is freed.
+class counting_memory_manager : public xercesc::MemoryManager {
+public:
+  xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
+
+  void* allocate(XMLSize_t size) override {
+    void* p = ::operator new(size);
+    ++live_;
+    return p;
+  }
+
+  void deallocate(void* p) override {
+    if (p == nullptr)
+      return;
+    --live_;
+    ::operator delete(p);
+  }
+
+  long live() const { return live_; }
+
+private:
+  long live_ = 0;
+};
+
+// Runs the platform, for the whole suite, on a counting memory manager, so a
+// test can tell whether the code under test freed what it made the library
+// allocate.
+class with_platform : public testing::Test {
+public:
+  static void SetUpTestSuite() {
+    xercesc::XMLPlatformUtils::Initialize(
+        xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &memory());
+  }
+
+  static void TearDownTestSuite() { xercesc::XMLPlatformUtils::Terminate(); }
+
+  static counting_memory_manager& memory() {
+    static counting_memory_manager m;
+    return m;
+  }
+
+  static long live() { return memory().live(); }
+};
+
+// Records every event as one line: "start ns#name", "attr ns#name=value",
+// "chars text", "end ns#name". An empty namespace shows as nothing before #.
+class recorder : public zemro::cxx::parser::event_consumer<char> {
+public:
+  using ro = zemro::cxx::parser::ro_string<char>;
+
+  void start_element(const ro& ns, const ro& name) override {
+    events.push_back("start " + text(ns) + "#" + text(name));
+  }
+
+  void end_element(const ro& ns, const ro& name) override {
+    events.push_back("end " + text(ns) + "#" + text(name));
+  }
+
+  void attribute(const ro& ns, const ro& name, const ro& value) override {
+    events.push_back("attr " + text(ns) + "#" + text(name) + "=" + text(value));
+  }
+
+  void characters(const ro& t) override {
+    events.push_back("chars " + text(t));
+  }
+
+  std::vector<std::string> events;
+
+private:
+  static std::string text(const ro& r) { return std::string(r); }
+};
+
+} // namespace xml_tests
+
+#endif // ZEMRO_TESTS_XML_SUPPORT_HXX
