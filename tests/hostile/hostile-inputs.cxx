@@ -1,0 +1,206 @@
+#include "hostile-inputs.hxx"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hostile {
+namespace {
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out)
+    throw std::runtime_error("cannot write " + path);
+}
+
+const char* const declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// The root start tag that names the schema at location.
+std::string root(const std::string& location = "hello.xsd",
+                 const std::string& extra = std::string()) {
+  return "<hello xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:noNamespaceSchemaLocation=\"" +
+         location + "\"" + extra + ">";
+}
+
+// Writes the sample schema as hello.xsd and the document as name.xml.
+std::string document(const std::string& dir, const std::string& schema,
+                     const std::string& name, const std::string& text) {
+  write_file(dir + "/hello.xsd", schema);
+  std::string path = dir + "/" + name + ".xml";
+  write_file(path, text);
+  return path;
+}
+
+std::string deep_content() {
+  std::string s;
+  s.reserve(nesting_depth * 7 + 4);
+  for (std::size_t i = 0; i < nesting_depth; ++i)
+    s += "<a>";
+  s += "deep";
+  for (std::size_t i = 0; i < nesting_depth; ++i)
+    s += "</a>";
+  return s;
+}
+
+std::string deep_nesting(const std::string& dir, const std::string& schema) {
+  return document(dir, schema, "deep-nesting",
+                  declaration + root() + "<greeting>Hi</greeting><name>" +
+                      deep_content() + "</name></hello>\n");
+}
+
+// The same nesting under a schema whose name takes any content, so the
+// document is valid and the whole depth is parsed.
+std::string deep_nesting_valid(const std::string& dir, const std::string&) {
+  write_file(dir + "/lax.xsd",
+             "<?xml version=\"1.0\"?>\n"
+             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+             " <xs:element name=\"hello\"><xs:complexType>\n"
+             "  <xs:choice minOccurs=\"0\" maxOccurs=\"unbounded\">\n"
+             "   <xs:element name=\"greeting\" type=\"xs:string\"/>\n"
+             "   <xs:element name=\"name\"><xs:complexType mixed=\"true\">\n"
+             "    <xs:sequence><xs:any processContents=\"skip\"\n"
+             "      minOccurs=\"0\" maxOccurs=\"unbounded\"/></xs:sequence>\n"
+             "   </xs:complexType></xs:element>\n"
+             "  </xs:choice>\n"
+             " </xs:complexType></xs:element>\n"
+             "</xs:schema>\n");
+  std::string path = dir + "/deep-nesting-valid.xml";
+  write_file(path, declaration + root("lax.xsd") +
+                       "<greeting>Hi</greeting><name>" + deep_content() +
+                       "</name></hello>\n");
+  return path;
+}
+
+std::string huge_name(const std::string& dir, const std::string& schema) {
+  write_file(dir + "/hello.xsd", schema);
+  std::string path = dir + "/huge-name.xml";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << declaration << root() << "<greeting>Hi</greeting><name>";
+  const std::string chunk(1024 * 1024, 'x');
+  for (std::size_t n = 0; n < huge_name_size; n += chunk.size())
+    out << chunk;
+  out << "</name></hello>\n";
+  if (!out)
+    throw std::runtime_error("cannot write " + path);
+  return path;
+}
+
+std::string many_attributes(const std::string& dir, const std::string& schema) {
+  std::string attributes;
+  for (std::size_t i = 0; i < attribute_count; ++i)
+    attributes += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  return document(dir, schema, "many-attributes",
+                  declaration + root("hello.xsd", attributes) +
+                      "<name>wide</name></hello>\n");
+}
+
+// Namespace declarations are not attributes to the schema, so this one is
+// valid; the runtime drops every one of them.
+std::string many_namespaces(const std::string& dir, const std::string& schema) {
+  std::string attributes;
+  for (std::size_t i = 0; i < attribute_count; ++i)
+    attributes +=
+        " xmlns:p" + std::to_string(i) + "=\"urn:p" + std::to_string(i) + "\"";
+  return document(dir, schema, "many-namespaces",
+                  declaration + root("hello.xsd", attributes) +
+                      "<greeting>Hi</greeting><name>wide</name></hello>\n");
+}
+
+std::string invalid_utf8(const std::string& dir, const std::string& schema) {
+  return document(dir, schema, "invalid-utf8",
+                  declaration + root() +
+                      "<greeting>Hi</greeting><name>bad \xC3\x28 byte</name>"
+                      "<name>after</name></hello>\n");
+}
+
+// ASCII text as UTF-16 with a byte-order mark.
+std::string utf16(const std::string& text, bool little_endian) {
+  std::string s(little_endian ? "\xFF\xFE" : "\xFE\xFF");
+  for (char c : text) {
+    if (little_endian) {
+      s += c;
+      s += '\0';
+    } else {
+      s += '\0';
+      s += c;
+    }
+  }
+  return s;
+}
+
+std::string utf16_text() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + root() +
+         "<greeting>Hi</greeting><name>world</name></hello>\n";
+}
+
+std::string utf16le(const std::string& dir, const std::string& schema) {
+  return document(dir, schema, "utf16le", utf16(utf16_text(), true));
+}
+
+std::string utf16be(const std::string& dir, const std::string& schema) {
+  return document(dir, schema, "utf16be", utf16(utf16_text(), false));
+}
+
+std::string missing_entity(const std::string& dir, const std::string& schema) {
+  return document(dir, schema, "missing-entity",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello [\n"
+                      "<!ENTITY e SYSTEM \"does-not-exist.ent\">\n"
+                      "]>\n" +
+                      root() +
+                      "<greeting>Hi</greeting><name>&e;</name></hello>\n");
+}
+
+// Ten levels of ten references each: 10^10 expansions if nothing stops it.
+std::string entity_bomb(const std::string& dir, const std::string& schema) {
+  std::string subset = "<!ENTITY l0 \"lol\">\n";
+  for (int level = 1; level <= 10; ++level) {
+    subset += "<!ENTITY l" + std::to_string(level) + " \"";
+    for (int i = 0; i < 10; ++i)
+      subset += "&l" + std::to_string(level - 1) + ";";
+    subset += "\">\n";
+  }
+  return document(dir, schema, "entity-bomb",
+                  std::string(declaration) + "<!DOCTYPE hello [\n" + subset +
+                      "]>\n" + root() +
+                      "<greeting>Hi</greeting><name>&l10;</name></hello>\n");
+}
+
+// Nothing listens on the discard port of the loopback address.
+std::string unreachable_schema(const std::string& dir,
+                               const std::string& schema) {
+  return document(dir, schema, "unreachable-schema",
+                  declaration + root("http://127.0.0.1:9/hello.xsd") +
+                      "<greeting>Hi</greeting><name>net</name></hello>\n");
+}
+
+} // namespace
+
+const std::vector<input>& inputs() {
+  static const std::vector<input> all = {
+      {"deep_nesting", "10^4 elements nested inside a name, sample schema",
+       deep_nesting},
+      {"deep_nesting_valid",
+       "10^4 elements nested inside a name, schema that allows them",
+       deep_nesting_valid},
+      {"huge_name", "one name of 100 MiB", huge_name},
+      {"many_attributes", "10^4 attributes on the root element",
+       many_attributes},
+      {"many_namespaces", "10^4 namespace declarations on the root element",
+       many_namespaces},
+      {"invalid_utf8", "an invalid UTF-8 sequence in a name", invalid_utf8},
+      {"utf16le", "UTF-16 little-endian with a byte-order mark", utf16le},
+      {"utf16be", "UTF-16 big-endian with a byte-order mark", utf16be},
+      {"missing_entity", "an external entity whose file does not exist",
+       missing_entity},
+      {"entity_bomb", "entity expansion bomb, 10^10 expansions", entity_bomb},
+      {"unreachable_schema", "schema named at http://127.0.0.1:9/",
+       unreachable_schema},
+  };
+  return all;
+}
+
+} // namespace hostile

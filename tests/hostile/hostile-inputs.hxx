@@ -1,0 +1,38 @@
+#ifndef ZEMRO_TESTS_HOSTILE_HOSTILE_INPUTS_HXX
+#define ZEMRO_TESTS_HOSTILE_HOSTILE_INPUTS_HXX
+
+// Hostile documents for the hello program, written on demand: some are far
+// too big to keep in the repository.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace hostile {
+
+struct input {
+  // Names the row; also the directory the document is written to.
+  const char* name;
+  // What the document does.
+  const char* what;
+  // Writes the document, and what it needs beside it, into dir; returns
+  // the document's path.
+  std::string (*write)(const std::string& dir, const std::string& schema);
+};
+
+// Every hostile document. schema is the text of the sample schema, which
+// the documents name as "hello.xsd" next to themselves.
+const std::vector<input>& inputs();
+
+// Size in bytes of the one name in the huge-name document.
+constexpr std::size_t huge_name_size = 100u * 1024u * 1024u;
+
+// Nesting depth inside the name of the deep documents.
+constexpr std::size_t nesting_depth = 10000;
+
+// Attributes (or namespace declarations) on the root of the wide documents.
+constexpr std::size_t attribute_count = 10000;
+
+} // namespace hostile
+
+#endif // ZEMRO_TESTS_HOSTILE_HOSTILE_INPUTS_HXX
