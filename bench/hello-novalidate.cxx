@@ -1,0 +1,52 @@
+// hello with schema validation switched off: the command-line driver's
+// work, parsed with the dont_validate flag.
+
+#include <iostream>
+#include <new>
+#include <string>
+
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include <cxx/parser/exceptions.hxx>
+#include <cxx/parser/non-validating/string.hxx>
+#include <cxx/parser/xerces/flags.hxx>
+#include <cxx/parser/xerces/properties.hxx>
+
+#include "hello-parser.hxx"
+#include "xml-schema.hxx"
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " hello.xml" << std::endl;
+    return 1;
+  }
+
+  try {
+    zemro::cxx::parser::non_validating::string<char> string_p;
+    hello_parser hello_p;
+
+    hello_p.greeting_parser(string_p);
+    hello_p.name_parser(string_p);
+
+    xml_schema::document<void> doc_p(hello_p, std::string("hello"));
+    doc_p.parse(argv[1], zemro::cxx::parser::xerces::flags::dont_validate,
+                zemro::cxx::parser::xerces::properties<char>());
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr << e << std::endl;
+    return 1;
+  } catch (const std::ios_base::failure&) {
+    std::cerr << "io failure" << std::endl;
+    return 1;
+  } catch (const xercesc::XMLException&) {
+    std::cerr << "XML library failure" << std::endl;
+    return 1;
+  } catch (const xercesc::SAXException&) {
+    std::cerr << "XML library failure" << std::endl;
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << std::endl;
+    return 1;
+  }
+  return 0;
+}
