@@ -18,7 +18,10 @@
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
-    const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "hello";
+    // Linux hands an empty argument vector over as one empty string.
+    const char* program = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0'
+                              ? argv[0]
+                              : "hello";
     std::cerr << "usage: " << program << " hello.xml" << std::endl;
     return 1;
   }
