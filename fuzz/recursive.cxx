@@ -241,12 +241,10 @@ public:
       k = r;
     else if (ns.empty()) {
       kind parent = open_.back();
-      if (parent == r && n == "r")
+      if ((parent == r || parent == q) && n == "r")
         k = r;
       else if (parent == r && n == "q")
         k = q;
-      else if (parent == q && n == "r")
-        k = r;
       else if ((parent == r || parent == q) && n == "v")
         k = v;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,7 +17,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size);
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int replay(int argc, char* argv[]) {
   namespace fs = std::filesystem;
 
   std::vector<fs::path> files;
@@ -52,4 +55,16 @@ int main(int argc, char* argv[]) {
 
   std::cout << files.size() << " inputs replayed" << std::endl;
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  try {
+    return replay(argc, argv);
+  } catch (const std::exception& e) {
+    // Under libFuzzer an escaping exception is a crash; here it fails too.
+    std::cout << "exception: " << e.what() << std::endl;
+    return 1;
+  }
 }

@@ -79,7 +79,7 @@ std::string huge_name(const std::string& dir, const std::string& schema) {
   std::string path = dir + "/huge-name.xml";
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << declaration << root() << "<greeting>Hi</greeting><name>";
-  const std::string chunk(1024 * 1024, 'x');
+  const std::string chunk(std::size_t{1024} * 1024, 'x');
   for (std::size_t n = 0; n < huge_name_size; n += chunk.size())
     out << chunk;
   out << "</name></hello>\n";

@@ -25,7 +25,7 @@ struct input {
 const std::vector<input>& inputs();
 
 // Size in bytes of the one name in the huge-name document.
-constexpr std::size_t huge_name_size = 100u * 1024u * 1024u;
+constexpr std::size_t huge_name_size = std::size_t{100} * 1024 * 1024;
 
 // Nesting depth inside the name of the deep documents.
 constexpr std::size_t nesting_depth = 10000;

@@ -41,7 +41,7 @@ constexpr bool sanitized = false;
 constexpr bool sanitized = false;
 #endif
 
-constexpr long mib = 1024 * 1024;
+constexpr long mib = 1024L * 1024L;
 
 // Far beyond any honest run; reaching it means the program hangs.
 constexpr std::chrono::seconds time_limit(120);
@@ -117,7 +117,7 @@ bool has_report(const std::string& err) {
     std::size_t end = err.find('\n', begin);
     if (end == std::string::npos)
       end = err.size();
-    if (std::regex_match(err.begin() + begin, err.begin() + end, report))
+    if (std::regex_match(err.substr(begin, end - begin), report))
       return true;
     begin = end + 1;
   }
@@ -149,7 +149,7 @@ const expectation expectations[] = {
 
 // The string parser holds the name, the program composes its line, and
 // the reader buffers its input: a few times the name, no more.
-constexpr long huge_rss_bound = 6 * 100 * mib;
+constexpr long huge_rss_bound = 600L * mib;
 
 const expectation* find(const std::string& name) {
   for (const expectation& e : expectations)
