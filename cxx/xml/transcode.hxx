@@ -47,10 +47,19 @@ inline std::string transcode<char>(const XMLCh* s, std::size_t length) {
 
   char* narrow;
   if (length != 0) {
-    std::unique_ptr<XMLCh[]> cut(new XMLCh[length + 1]);
-    std::char_traits<XMLCh>::copy(cut.get(), s, length);
+    // The counted text is cut off with a zero in a temporary copy: on the
+    // stack for the short chunks that make up most text, on the heap only
+    // for longer ones.
+    XMLCh local[128];
+    std::unique_ptr<XMLCh[]> heap;
+    XMLCh* cut = local;
+    if (length >= sizeof(local) / sizeof(local[0])) {
+      heap.reset(new XMLCh[length + 1]);
+      cut = heap.get();
+    }
+    std::char_traits<XMLCh>::copy(cut, s, length);
     cut[length] = 0;
-    narrow = xercesc::XMLString::transcode(cut.get());
+    narrow = xercesc::XMLString::transcode(cut);
   } else
     narrow = xercesc::XMLString::transcode(s);
 
