@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <streambuf>
 #include <string>
 
+#include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/non-validating/string.hxx>
+#include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 #include <cxx/parser/xerces/properties.hxx>
 #include <cxx/xml/auto-initializer.hxx>
@@ -25,9 +28,88 @@
 
 namespace {
 
+using zemro::cxx::parser::ro_string;
+
 // The location under which the schema is given to the reader, and the one
 // the sample document names.
 const char* const schema_location = "hello.xsd";
+
+// Collects what is written to it.
+class capture_buffer : public std::streambuf {
+public:
+  std::string text_;
+
+protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      text_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+};
+
+// What the program should print, worked out from the events alone: for
+// every name directly inside the root, the text of the greeting that ended
+// last, ", ", the name's text and "!", where an element's text is all the
+// character data inside it at any depth. It passes every event on first,
+// so an event whose delivery throws is not counted.
+class expected_output : public zemro::cxx::parser::event_consumer<char> {
+public:
+  explicit expected_output(zemro::cxx::parser::event_consumer<char>& next)
+      : next_(next) {}
+
+  void start_element(const ro_string<char>& ns,
+                     const ro_string<char>& n) override {
+    next_.start_element(ns, n);
+    if (++depth_ == 2) {
+      current_ = other;
+      if (ns.empty() && n == "greeting")
+        current_ = greeting;
+      else if (ns.empty() && n == "name")
+        current_ = name;
+      value_.clear();
+    }
+  }
+
+  void end_element(const ro_string<char>& ns,
+                   const ro_string<char>& n) override {
+    next_.end_element(ns, n);
+    if (depth_ == 2) {
+      if (current_ == greeting)
+        greeting_ = value_;
+      else if (current_ == name)
+        text_ += greeting_ + ", " + value_ + "!\n";
+      current_ = other;
+    }
+    --depth_;
+  }
+
+  void attribute(const ro_string<char>& ns, const ro_string<char>& n,
+                 const ro_string<char>& value) override {
+    next_.attribute(ns, n, value);
+  }
+
+  void characters(const ro_string<char>& s) override {
+    next_.characters(s);
+    if (depth_ >= 2 && current_ != other)
+      value_.append(s.data(), s.size());
+  }
+
+  std::string text_;
+
+private:
+  enum kind { greeting, name, other };
+
+  zemro::cxx::parser::event_consumer<char>& next_;
+  std::size_t depth_ = 0;
+  kind current_ = other;
+  std::string value_;
+  std::string greeting_;
+};
 
 // Lets the harness see the hello parser's state stack.
 class checked_hello : public hello_parser {
@@ -59,18 +141,27 @@ void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
   else
     f |= xerces::flags::dont_validate;
 
+  expected_output model(doc.dispatcher());
+  capture_buffer output;
+  std::streambuf* sink = std::cerr.rdbuf(&output);
+
   bool complete = false;
   try {
-    doc.parse(data, size, f, props, *resolver);
+    doc.parse(data, size, f, props, *resolver, &model);
     complete = true;
   } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr.rdbuf(sink);
     // Printing is part of the outcome: it reads everything the exception
     // owns.
     std::cerr << e << std::endl;
   }
+  std::cerr.rdbuf(sink);
 
   if (complete && hello_p.open_states() != 0)
     fail("hello parser's state stack not empty after a complete parse");
+  // Lines are printed as names end, so they agree on failure as well.
+  if (output.text_ != model.text_)
+    fail("greeting lines differ from the names in the document");
 }
 
 } // namespace
