@@ -22,6 +22,21 @@ extern char** environ;
 
 namespace child {
 
+// AddressSanitizer reserves far more address space than any limit allows
+// and keeps freed memory aside, so memory limits and bounds do not apply;
+// and it makes every allocation slow.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
 struct outcome {
   bool started = false;   // fork and exec succeeded
   bool timed_out = false; // killed at the time limit
@@ -36,10 +51,10 @@ struct outcome {
 };
 
 struct options {
-  std::string cwd;                        // empty: stay where we are
-  std::chrono::milliseconds limit{10000}; // then SIGKILL
-  bool discard_err = false;               // stderr to /dev/null
-  std::string err_file;                   // stderr to this file
+  std::string cwd; // empty: stay where we are
+  std::chrono::milliseconds limit{sanitized ? 300000 : 10000}; // then SIGKILL
+  bool discard_err = false;            // stderr to /dev/null
+  std::string err_file;                // stderr to this file
   bool count_err_only = false;         // keep no stderr text, count its lines
   unsigned long address_space_mib = 0; // RLIMIT_AS for the child; 0: none
 };
@@ -181,20 +196,6 @@ inline outcome run(const std::string& program,
   }
   return r;
 }
-
-// AddressSanitizer reserves far more address space than any limit allows
-// and keeps freed memory aside, so memory limits and bounds do not apply.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
 
 // A short account of how the child ended, for failure messages.
 inline std::string describe(const outcome& r) {
