@@ -117,6 +117,8 @@ const filter_case filter_cases[] = {
   {xmlns, "xmlns",                     true},
   {xmlns, "type",                      true},
   {xmlns, "",                          true},
+  // The default namespace declaration, as the XML library reports it.
+  {"",    "xmlns",                     true},
   // Look-alikes that are ordinary attributes.
   {xsi,   "other",                     false},
   {xsi,   "Type",                      false},
@@ -128,7 +130,6 @@ const filter_case filter_cases[] = {
   {"",    "nil",                       false},
   {"",    "schemaLocation",            false},
   {"",    "noNamespaceSchemaLocation", false},
-  {"",    "xmlns",                     false},
   {"urn:other", "type",                false},
   {xsi + "/", "type",                  false},
   {xsi.substr(0, xsi.size() - 1), "nil", false},

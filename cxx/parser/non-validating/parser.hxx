@@ -79,7 +79,9 @@ public:
 
 protected:
   // True for the XML Schema instance attributes that steer validation and
-  // for every namespace declaration.
+  // for every namespace declaration. The XML library reports a prefixed
+  // declaration in the namespace reserved for them, but the default one,
+  // xmlns="...", in no namespace; no other attribute may be named xmlns.
   static bool _filtered_attribute(const ro_string<C>& ns,
                                   const ro_string<C>& name) {
     using namespace zemro::cxx::xml::bits;
@@ -89,7 +91,7 @@ protected:
              name == schema_location<C>() ||
              name == no_namespace_schema_location<C>();
 
-    return ns == xmlns_namespace<C>();
+    return ns == xmlns_namespace<C>() || (ns.empty() && name == xmlns<C>());
   }
 };
 

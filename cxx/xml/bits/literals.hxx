@@ -14,6 +14,10 @@ const C* xmlns_namespace();
 template <typename C>
 const C* xsi_namespace();
 
+// The name of the default namespace declaration attribute.
+template <typename C>
+const C* xmlns();
+
 template <typename C>
 const C* type();
 
@@ -34,6 +38,11 @@ inline const char* xmlns_namespace<char>() {
 template <>
 inline const char* xsi_namespace<char>() {
   return "http://www.w3.org/2001/XMLSchema-instance";
+}
+
+template <>
+inline const char* xmlns<char>() {
+  return "xmlns";
 }
 
 template <>
