@@ -12,7 +12,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): POSIX kill()
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -78,6 +78,7 @@ inline outcome run(const std::string& program,
 
   // Prepared before fork: the child only calls async-signal-safe functions.
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args)
     argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);

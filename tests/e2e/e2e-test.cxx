@@ -221,7 +221,7 @@ TEST(no_validation, table) {
        {hello_flags, "1", "not-well-formed.xml"},
        fixtures,
        {1, match::regex,
-        "^Hi, Ann!\\n[^\\n]*/not-well-formed\\.xml:2:\\d+ error: [^\\n]+\\n$"}},
+        R"(^Hi, Ann!\n[^\n]*/not-well-formed\.xml:2:\d+ error: [^\n]+\n$)"}},
       {"wrong root still fails",
        {hello_flags, "1", "undeclared-root.xml"},
        fixtures,
@@ -230,7 +230,7 @@ TEST(no_validation, table) {
        {hello_flags, "1", "bomb.xml"},
        fixtures,
        {1, match::regex,
-        "^[^\\n]*/bomb\\.xml:18:\\d+ error: [^\\n]*entity expansions"}},
+        R"(^[^\n]*/bomb\.xml:18:\d+ error: [^\n]*entity expansions)"}},
   };
   for (const command_case& c : cases) {
     SCOPED_TRACE(c.name);

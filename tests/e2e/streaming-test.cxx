@@ -132,7 +132,7 @@ TEST_F(streaming, peak_memory_by_document_size) {
   EXPECT_LT(hn_l.peak_kib, 2 * hn_s.peak_kib);
   // With validation the library keeps a little per child of the open root;
   // the runtime may add no more than slack on top of that.
-  EXPECT_LT(hello_growth, library_growth + 4 * 1024);
+  EXPECT_LT(hello_growth, library_growth + 4L * 1024);
 }
 
 } // namespace
