@@ -27,15 +27,13 @@ using zemro::cxx::parser::ro_string;
 
 using core_test::virtual_base;
 
-static_assert(virtual_base<std::exception, zemro::cxx::exception>, "");
+static_assert(virtual_base<std::exception, zemro::cxx::exception>);
 static_assert(
-    virtual_base<zemro::cxx::exception, zemro::cxx::parser::exception<char>>,
-    "");
+    virtual_base<zemro::cxx::exception, zemro::cxx::parser::exception<char>>);
 static_assert(
-    virtual_base<zemro::cxx::parser::exception<char>, expected_element<char>>,
-    "");
-static_assert(virtual_base<parser_base<char>, parser<void, char>>, "");
-static_assert(virtual_base<parser_base<char>, parser<std::string, char>>, "");
+    virtual_base<zemro::cxx::parser::exception<char>, expected_element<char>>);
+static_assert(virtual_base<parser_base<char>, parser<void, char>>);
+static_assert(virtual_base<parser_base<char>, parser<std::string, char>>);
 
 // Implements only the four pure event hooks.
 template <typename T>
@@ -49,11 +47,11 @@ struct events_only : parser<T, char> {
 };
 
 // post() has a body only for void.
-static_assert(!std::is_abstract<events_only<void>>::value, "");
-static_assert(std::is_abstract<events_only<std::string>>::value, "");
-static_assert(std::is_abstract<parser_base<char>>::value, "");
-static_assert(std::is_abstract<zemro::cxx::parser::event_consumer<char>>::value,
-              "");
+static_assert(!std::is_abstract<events_only<void>>::value);
+static_assert(std::is_abstract<events_only<std::string>>::value);
+static_assert(std::is_abstract<parser_base<char>>::value);
+static_assert(
+    std::is_abstract<zemro::cxx::parser::event_consumer<char>>::value);
 
 int sign(int r) { return (r > 0) - (r < 0); }
 

@@ -272,6 +272,8 @@ TEST(ExpectedElement, OwnsCopiesOfTheNames) {
   met.assign("changed");
   EXPECT_EQ(printed(e), "expected element 'urn:h#hello' instead of 'other'");
 
+  // The copy itself is what is tested.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   expected_element<char> copy(e);
   EXPECT_EQ(printed(copy), printed(e));
 }

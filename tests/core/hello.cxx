@@ -36,15 +36,12 @@ using typed_skeleton = ::hello_type<void, std::string, std::string>;
 
 static_assert(
     virtual_base<zemro::cxx::parser::non_validating::complex_content<char>,
-                 skeleton>,
-    "");
-static_assert(virtual_base<parser<void, char>, typed_skeleton>, "");
-static_assert(virtual_base<skeleton, typed_skeleton>, "");
+                 skeleton>);
+static_assert(virtual_base<parser<void, char>, typed_skeleton>);
+static_assert(virtual_base<skeleton, typed_skeleton>);
 static_assert(!virtual_base<typed_skeleton, hello_parser> &&
-                  std::is_base_of<typed_skeleton, hello_parser>::value,
-              "");
-static_assert(std::is_convertible<hello_parser*, parser_base<char>*>::value,
-              "");
+              std::is_base_of<typed_skeleton, hello_parser>::value);
+static_assert(std::is_convertible<hello_parser*, parser_base<char>*>::value);
 
 // Sends std::cerr to another buffer for the length of a scope.
 class redirect_cerr {

@@ -24,14 +24,12 @@ using value_parser = zemro::cxx::parser::non_validating::string<char>;
 
 using core_test::virtual_base;
 
-static_assert(virtual_base<parser<std::string, char>, value_parser>, "");
+static_assert(virtual_base<parser<std::string, char>, value_parser>);
 static_assert(
     virtual_base<zemro::cxx::parser::non_validating::simple_content<char>,
-                 value_parser>,
-    "");
+                 value_parser>);
 // One parser_base, reachable without ambiguity.
-static_assert(std::is_convertible<value_parser*, parser_base<char>*>::value,
-              "");
+static_assert(std::is_convertible<value_parser*, parser_base<char>*>::value);
 
 // Runs one element through the parser as the root of a document, the way a
 // parent drives it, and takes the value.
