@@ -30,9 +30,9 @@ using zemro::cxx::parser::parser_base;
 
 using core_test::virtual_base;
 
-static_assert(virtual_base<parser_base<char>, empty_content<char>>, "");
-static_assert(virtual_base<empty_content<char>, simple_content<char>>, "");
-static_assert(virtual_base<simple_content<char>, complex_content<char>>, "");
+static_assert(virtual_base<parser_base<char>, empty_content<char>>);
+static_assert(virtual_base<empty_content<char>, simple_content<char>>);
+static_assert(virtual_base<simple_content<char>, complex_content<char>>);
 
 // The fixed names the attribute filter works with.
 TEST(XmlBits, FixedNames) {
@@ -501,6 +501,8 @@ public:
   _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
                       const zemro::cxx::parser::ro_string<char>& n) override {
     bool r = node::_start_element_impl(ns, n);
+    // The bare push, past node's bookkeeping, is the fault under test.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     complex_content<char>::_pre_impl();
     return r;
   }
