@@ -6,6 +6,7 @@
 #include <string>
 
 #include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include <cxx/parser/exceptions.hxx>
@@ -18,7 +19,11 @@
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
-    std::cerr << "usage: " << argv[0] << " hello.xml" << std::endl;
+    // Linux hands an empty argument vector over as one empty string.
+    const char* program = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0'
+                              ? argv[0]
+                              : "hello";
+    std::cerr << "usage: " << program << " hello.xml" << std::endl;
     return 1;
   }
 
@@ -38,15 +43,28 @@ int main(int argc, char* argv[]) {
   } catch (const std::ios_base::failure&) {
     std::cerr << "io failure" << std::endl;
     return 1;
+  }
+  // The XML library's own exceptions arrive after the platform has been
+  // terminated, so their text can no longer be converted.
+  catch (const xercesc::OutOfMemoryException&) {
+    std::cerr << "out of memory" << std::endl;
+    return 1;
   } catch (const xercesc::XMLException&) {
     std::cerr << "XML library failure" << std::endl;
     return 1;
   } catch (const xercesc::SAXException&) {
     std::cerr << "XML library failure" << std::endl;
     return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "out of memory" << std::endl;
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << e.what() << std::endl;
     return 1;
+  } catch (...) {
+    std::cerr << "unknown failure" << std::endl;
+    return 1;
   }
+
   return 0;
 }
