@@ -1,5 +1,6 @@
 // The hello program with the parse flags taken from the command line:
-// hello-flags FLAGS FILE. Lets tests run the runtime without validation.
+// hello-flags FLAGS FILE. Tests and benchmarks use it to run the program's
+// work without validation; it is not installed.
 
 #include <cstdlib>
 #include <iostream>
