@@ -47,14 +47,17 @@ private:
   std::size_t size_;
 };
 
+// Equal sequences have equal lengths, so the characters are compared only
+// then; the result is that of compare() == 0.
 template <typename C>
 bool operator==(const ro_string<C>& a, const C* b) {
-  return a.compare(b) == 0;
+  std::size_t n = std::char_traits<C>::length(b);
+  return a.size() == n && a.compare(b, n) == 0;
 }
 
 template <typename C>
 bool operator==(const std::basic_string<C>& a, const ro_string<C>& b) {
-  return b.compare(a) == 0;
+  return b.size() == a.size() && b.compare(a) == 0;
 }
 
 template <typename C>
