@@ -15,6 +15,8 @@ class ro_string {
 public:
   ro_string(const std::basic_string<C>& s) : data_(s.data()), size_(s.size()) {}
 
+  ro_string(const C* data, std::size_t size) : data_(data), size_(size) {}
+
   const C* data() const { return data_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

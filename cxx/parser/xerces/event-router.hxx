@@ -1,8 +1,6 @@
 #ifndef ZEMRO_CXX_PARSER_XERCES_EVENT_ROUTER_HXX
 #define ZEMRO_CXX_PARSER_XERCES_EVENT_ROUTER_HXX
 
-#include <string>
-
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
@@ -29,15 +27,15 @@ public:
     if (count == 0)
       return;
 
-    std::basic_string<C> t(xml::transcode<C>(text, count));
-    consumer_.characters(ro_string<C>(t));
+    xml::transcoded<C> t(text, count);
+    consumer_.characters(view(t));
   }
 
   void endElement(const XMLCh* const uri, const XMLCh* const name,
                   const XMLCh* const /* qname */) override {
-    std::basic_string<C> ns(xml::transcode<C>(uri));
-    std::basic_string<C> n(xml::transcode<C>(name));
-    consumer_.end_element(ro_string<C>(ns), ro_string<C>(n));
+    xml::transcoded<C> ns(uri);
+    xml::transcoded<C> n(name);
+    consumer_.end_element(view(ns), view(n));
   }
 
   // The element's start, then its attributes in the reader's index order.
@@ -45,20 +43,25 @@ public:
                     const XMLCh* const /* qname */,
                     const xercesc::Attributes& attributes) override {
     {
-      std::basic_string<C> ns(xml::transcode<C>(uri));
-      std::basic_string<C> n(xml::transcode<C>(name));
-      consumer_.start_element(ro_string<C>(ns), ro_string<C>(n));
+      xml::transcoded<C> ns(uri);
+      xml::transcoded<C> n(name);
+      consumer_.start_element(view(ns), view(n));
     }
 
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-      std::basic_string<C> ns(xml::transcode<C>(attributes.getURI(i)));
-      std::basic_string<C> n(xml::transcode<C>(attributes.getLocalName(i)));
-      std::basic_string<C> v(xml::transcode<C>(attributes.getValue(i)));
-      consumer_.attribute(ro_string<C>(ns), ro_string<C>(n), ro_string<C>(v));
+      xml::transcoded<C> ns(attributes.getURI(i));
+      xml::transcoded<C> n(attributes.getLocalName(i));
+      xml::transcoded<C> v(attributes.getValue(i));
+      consumer_.attribute(view(ns), view(n), view(v));
     }
   }
 
 private:
+  // The converted text is viewed where the library put it, not copied.
+  static ro_string<C> view(const xml::transcoded<C>& t) {
+    return ro_string<C>(t.data(), t.size());
+  }
+
   event_consumer<C>& consumer_;
 };
 
