@@ -6,20 +6,12 @@
 
 #include <algorithm>
 #include <memory>
-// GCC 12 with the sanitizers warns about std::function inside <regex>
-// (maybe-uninitialized, a false positive in the library's own code).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "quiet-regex.hxx"
 
 #include <gtest/gtest.h>
 

@@ -5,16 +5,6 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
-// GCC 12 with the sanitizers warns about std::function inside <regex>
-// (maybe-uninitialized, a false positive in the library's own code).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "child.hxx"
+#include "quiet-regex.hxx"
 
 namespace {
 

@@ -3,24 +3,19 @@
 // where the document is valid, and in bounded memory.
 
 #include <chrono>
-#include <csignal>
 #include <cstddef>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <regex>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "child.hxx"
 #include "hostile-inputs.hxx"
+#include "quiet-regex.hxx"
 
 #ifndef HELLO_PROGRAM
 #error "HELLO_PROGRAM must name the hello executable"
@@ -28,31 +23,10 @@
 
 namespace {
 
-// Sanitizers multiply memory use, so the bounds below hold only without.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
-
 constexpr long mib = 1024L * 1024L;
 
 // Far beyond any honest run; reaching it means the program hangs.
 constexpr std::chrono::seconds time_limit(120);
-
-struct outcome {
-  bool finished = false; // ended by itself before the time limit
-  int signal = 0;        // the signal that ended it, if any
-  int status = -1;       // exit status otherwise
-  long peak_rss = 0;     // bytes
-  double seconds = 0;
-};
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -60,52 +34,14 @@ std::string read_file(const std::string& path) {
                      std::istreambuf_iterator<char>());
 }
 
-// Runs program with one argument, standard input from /dev/null and
-// standard error into err_path; kills it at the time limit.
-outcome run(const std::string& argument, const std::string& err_path) {
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || err < 0 || dup2(in, 0) < 0 || dup2(err, 2) < 0)
-      _exit(127);
-    execl(HELLO_PROGRAM, HELLO_PROGRAM, argument.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-
-  outcome o;
-  if (pid < 0)
-    return o;
-
-  int status = 0;
-  struct rusage usage {};
-  for (;;) {
-    pid_t r = wait4(pid, &status, WNOHANG, &usage);
-    if (r == pid)
-      break;
-    if (std::chrono::steady_clock::now() - start > time_limit) {
-      kill(pid, SIGKILL);
-      wait4(pid, &status, 0, &usage);
-      o.seconds = std::chrono::duration<double>(
-                      std::chrono::steady_clock::now() - start)
-                      .count();
-      return o;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-
-  o.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-          .count();
-  o.finished = true;
-  o.peak_rss = usage.ru_maxrss * 1024L;
-  if (WIFSIGNALED(status))
-    o.signal = WTERMSIG(status);
-  else if (WIFEXITED(status))
-    o.status = WEXITSTATUS(status);
-  return o;
+// Runs the hello program on one document, standard error into err_path:
+// kept out of this process, whose resident pages at fork time count in the
+// child's peak RSS.
+child::outcome run(const std::string& document, const std::string& err_path) {
+  child::options opt;
+  opt.limit = time_limit;
+  opt.err_file = err_path;
+  return child::run(HELLO_PROGRAM, {HELLO_PROGRAM, document}, opt);
 }
 
 // One line of "id:line:column error: message".
@@ -180,18 +116,20 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
   std::string doc = in.write(dir, read_file(HELLO_SCHEMA));
   std::string err_path = dir + "/stderr.txt";
 
-  outcome o = run(doc, err_path);
+  child::outcome o = run(doc, err_path);
   std::string err = read_file(err_path);
   std::remove(err_path.c_str());
   if (std::string(in.name) == "huge_name")
     std::remove(doc.c_str());
+  const long peak_rss = o.peak_rss_kib * 1024L; // bytes
 
   std::cout << "hostile " << in.name << ": exit " << o.status << ", signal "
-            << o.signal << ", peak RSS " << o.peak_rss / mib << " MiB, "
+            << o.signal << ", peak RSS " << peak_rss / mib << " MiB, "
             << o.seconds << " s" << std::endl;
 
-  ASSERT_TRUE(o.finished) << in.what << ": still running after "
-                          << time_limit.count() << " s";
+  ASSERT_TRUE(o.started) << in.what << ": not started";
+  ASSERT_FALSE(o.timed_out)
+      << in.what << ": still running after " << time_limit.count() << " s";
   ASSERT_EQ(o.signal, 0) << in.what << ": killed by signal " << o.signal << "\n"
                          << err.substr(0, 4000);
   EXPECT_EQ(o.status, e->status) << in.what << "\n" << err.substr(0, 4000);
@@ -202,8 +140,8 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
     EXPECT_EQ(err.compare(0, 5, "Hi, x"), 0) << err.substr(0, 200);
     EXPECT_EQ(err.find_first_not_of('x', 4), line - 2);
     EXPECT_EQ(err.compare(line - 2, 2, "!\n"), 0);
-    if (!sanitized) {
-      EXPECT_LT(o.peak_rss, huge_rss_bound);
+    if (!child::sanitized) {
+      EXPECT_LT(peak_rss, huge_rss_bound);
     }
     return;
   }
@@ -218,8 +156,8 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
     // The run ends on the report: no greeting line comes after it.
     EXPECT_EQ(err.find(", after!"), std::string::npos);
   }
-  if (!sanitized) {
-    EXPECT_LT(o.peak_rss, e->rss_bound);
+  if (!child::sanitized) {
+    EXPECT_LT(peak_rss, e->rss_bound);
   }
 }
 

@@ -1,5 +1,5 @@
-#ifndef TESTS_E2E_CHILD_HXX
-#define TESTS_E2E_CHILD_HXX
+#ifndef TESTS_SUPPORT_CHILD_HXX
+#define TESTS_SUPPORT_CHILD_HXX
 
 // Runs a program as a child process with a time limit and collects what a
 // user would see: exit status or signal, both output streams, peak memory.
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ struct options {
   std::string cwd; // empty: stay where we are
   std::chrono::milliseconds limit{sanitized ? 300000 : 10000}; // then SIGKILL
   bool discard_err = false;            // stderr to /dev/null
-  std::string err_file;                // stderr to this file
+  std::string err_file;                // stderr to this file, truncated
   bool count_err_only = false;         // keep no stderr text, count its lines
   unsigned long address_space_mib = 0; // RLIMIT_AS for the child; 0: none
 };
@@ -84,10 +85,15 @@ inline outcome run(const std::string& program,
   argv.push_back(nullptr);
 
   int err_target = -1;
-  if (opt.discard_err)
-    err_target = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  else if (!opt.err_file.empty())
-    err_target = open(opt.err_file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (opt.discard_err || !opt.err_file.empty()) {
+    const char* path = opt.discard_err ? "/dev/null" : opt.err_file.c_str();
+    err_target = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (err_target < 0) {
+      for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
+        close(fd);
+      return r;
+    }
+  }
 
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
@@ -211,4 +217,4 @@ inline std::string describe(const outcome& r) {
 
 } // namespace child
 
-#endif // TESTS_E2E_CHILD_HXX
+#endif // TESTS_SUPPORT_CHILD_HXX
