@@ -67,42 +67,23 @@ private:
   std::size_t open_ = 0;
 };
 
-// A leaf parser over empty or simple content. With accept, every _..._impl
-// hook handles its event; without, each declines and the _any_... hook
-// runs.
+// What the recording parsers below have in common, over the content base
+// Base: the log and the pairing check, and the hooks that log their event,
+// the _..._impl ones handling it when accept is set and declining it
+// otherwise, so that the _any_... hook runs.
 template <typename Base>
-class basic_leaf : public virtual parser<void, char>, public virtual Base {
+class recording : public virtual parser<void, char>, public virtual Base {
 public:
-  basic_leaf(std::string id, log_type& log, bool accept = true)
-      : id_(std::move(id)), log_(log), accept_(accept), pairing_(id_) {}
-
   std::size_t open_uses() const { return pairing_.open_uses(); }
-
-  void pre() override { note("pre"); }
-  void _pre() override { note("_pre"); }
-  void _post() override { note("_post"); }
-  void post() override { note("post"); }
 
   void _pre_impl() override {
     pairing_.open();
-    parser_base<char>::_pre_impl();
+    Base::_pre_impl();
   }
 
   void _post_impl() override {
     if (pairing_.close())
-      parser_base<char>::_post_impl();
-  }
-
-  bool _start_element_impl(const ro_string<char>& ns,
-                           const ro_string<char>& n) override {
-    note("start " + qname(ns, n));
-    return accept_;
-  }
-
-  bool _end_element_impl(const ro_string<char>& ns,
-                         const ro_string<char>& n) override {
-    note("end " + qname(ns, n));
-    return accept_;
+      Base::_post_impl();
   }
 
   bool _attribute_impl(const ro_string<char>& ns, const ro_string<char>& n,
@@ -135,13 +116,43 @@ public:
     note("any-chars " + std::string(t));
   }
 
-private:
+protected:
+  recording(std::string id, log_type& log, bool accept)
+      : id_(std::move(id)), log_(log), accept_(accept), pairing_(id_) {}
+
   void note(const std::string& s) { log_.push_back(id_ + " " + s); }
 
   std::string id_;
   log_type& log_;
   bool accept_;
   pairing pairing_;
+};
+
+// A leaf parser over empty or simple content. With accept, every _..._impl
+// hook handles its event; without, each declines and the _any_... hook
+// runs.
+template <typename Base>
+class basic_leaf : public recording<Base> {
+public:
+  basic_leaf(std::string id, log_type& log, bool accept = true)
+      : recording<Base>(std::move(id), log, accept) {}
+
+  void pre() override { this->note("pre"); }
+  void _pre() override { this->note("_pre"); }
+  void _post() override { this->note("_post"); }
+  void post() override { this->note("post"); }
+
+  bool _start_element_impl(const ro_string<char>& ns,
+                           const ro_string<char>& n) override {
+    this->note("start " + qname(ns, n));
+    return this->accept_;
+  }
+
+  bool _end_element_impl(const ro_string<char>& ns,
+                         const ro_string<char>& n) override {
+    this->note("end " + qname(ns, n));
+    return this->accept_;
+  }
 };
 
 using leaf = basic_leaf<simple_content<char>>;
@@ -151,11 +162,10 @@ using leaf = basic_leaf<simple_content<char>>;
 // stores the parser chosen for each in the top state and calls its pre();
 // at the child's end it takes post() from it. Attributes and text of its
 // own element are handled when accept is set, declined otherwise.
-class node : public virtual parser<void, char>,
-             public virtual complex_content<char> {
+class node : public recording<complex_content<char>> {
 public:
   node(std::string id, log_type& log, bool accept = true)
-      : id_(std::move(id)), log_(log), accept_(accept), pairing_(id_) {}
+      : recording(std::move(id), log, accept) {}
 
   // p may be null (recognised, no parser wired in) or this object.
   void child(const std::string& name, parser<void, char>* p) {
@@ -164,8 +174,6 @@ public:
 
   // Number of states on the stack: the uses of this parser in progress.
   std::size_t uses() const { return context_.count(); }
-
-  std::size_t open_uses() const { return pairing_.open_uses(); }
 
   // The event operations run the base's routing under a re-entry guard.
   void _start_element(const ro_string<char>& ns,
@@ -195,16 +203,6 @@ public:
   void _pre() override { note("_pre " + std::to_string(context_.count())); }
   void _post() override { note("_post " + std::to_string(context_.count())); }
   void post() override { note("post"); }
-
-  void _pre_impl() override {
-    pairing_.open();
-    complex_content<char>::_pre_impl();
-  }
-
-  void _post_impl() override {
-    if (pairing_.close())
-      complex_content<char>::_post_impl();
-  }
 
   bool _start_element_impl(const ro_string<char>& ns,
                            const ro_string<char>& n) override {
@@ -237,36 +235,6 @@ public:
     return true;
   }
 
-  bool _attribute_impl(const ro_string<char>& ns, const ro_string<char>& n,
-                       const ro_string<char>& v) override {
-    note("attr " + qname(ns, n) + "=" + std::string(v));
-    return accept_;
-  }
-
-  bool _characters_impl(const ro_string<char>& t) override {
-    note("chars " + std::string(t));
-    return accept_;
-  }
-
-  void _start_any_element(const ro_string<char>& ns,
-                          const ro_string<char>& n) override {
-    note("any-start " + qname(ns, n));
-  }
-
-  void _end_any_element(const ro_string<char>& ns,
-                        const ro_string<char>& n) override {
-    note("any-end " + qname(ns, n));
-  }
-
-  void _any_attribute(const ro_string<char>& ns, const ro_string<char>& n,
-                      const ro_string<char>& v) override {
-    note("any-attr " + qname(ns, n) + "=" + std::string(v));
-  }
-
-  void _any_characters(const ro_string<char>& t) override {
-    note("any-chars " + std::string(t));
-  }
-
 private:
   using map_type = std::map<std::string, parser<void, char>*>;
 
@@ -296,12 +264,6 @@ private:
     return ns.empty() ? children_.find(std::string(n)) : children_.end();
   }
 
-  void note(const std::string& s) { log_.push_back(id_ + " " + s); }
-
-  std::string id_;
-  log_type& log_;
-  bool accept_;
-  pairing pairing_;
   map_type children_;
   std::size_t nesting_ = 0;
 };

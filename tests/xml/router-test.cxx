@@ -17,6 +17,7 @@ namespace {
 
 using router = zemro::cxx::parser::xerces::event_router<char>;
 using strings = std::vector<std::string>;
+using xml_tests::exact_block;
 using xml_tests::recorder;
 using xml_tests::with_platform;
 
@@ -135,11 +136,7 @@ TEST_F(routing, characters_take_exactly_count_units) {
 
   for (const row& c : rows) {
     SCOPED_TRACE(c.name);
-    std::size_t n = c.units.size() + (c.terminated ? 1 : 0);
-    std::unique_ptr<XMLCh[]> block(new XMLCh[n == 0 ? 1 : n]);
-    std::char_traits<XMLCh>::copy(block.get(), c.units.data(), c.units.size());
-    if (c.terminated)
-      block[c.units.size()] = 0;
+    std::unique_ptr<XMLCh[]> block(exact_block(c.units, c.terminated));
 
     recorder r;
     router ro(r);

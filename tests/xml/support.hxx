@@ -2,10 +2,12 @@
 #define ZEMRO_TESTS_XML_SUPPORT_HXX
 
 // Shared pieces of the XML glue tests: a memory manager that counts the
-// library's live blocks, a fixture that runs the platform on it, and a
-// consumer that records events as text.
+// library's live blocks, a fixture that runs the platform on it, a
+// consumer that records events as text, and UTF-16 input in blocks of
+// exact size.
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -93,6 +95,19 @@ public:
 private:
   static std::string text(const ro& r) { return std::string(r); }
 };
+
+// The units in a heap block of their exact size, followed by a terminating
+// zero only when terminated, so that a read past them is caught by the
+// memory checker.
+inline std::unique_ptr<XMLCh[]> exact_block(const std::u16string& units,
+                                            bool terminated) {
+  std::size_t n = units.size() + (terminated ? 1 : 0);
+  std::unique_ptr<XMLCh[]> block(new XMLCh[n == 0 ? 1 : n]);
+  std::char_traits<XMLCh>::copy(block.get(), units.data(), units.size());
+  if (terminated)
+    block[units.size()] = 0;
+  return block;
+}
 
 } // namespace xml_tests
 

@@ -17,6 +17,7 @@
 namespace {
 
 namespace xml = zemro::cxx::xml;
+using xml_tests::exact_block;
 using xml_tests::with_platform;
 
 using transcoding = with_platform;
@@ -64,11 +65,7 @@ TEST_F(transcoding, utf16_to_narrow) {
 
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
-    std::size_t n = r.units.size() + (r.terminated ? 1 : 0);
-    std::unique_ptr<XMLCh[]> block(new XMLCh[n == 0 ? 1 : n]);
-    std::char_traits<XMLCh>::copy(block.get(), r.units.data(), r.units.size());
-    if (r.terminated)
-      block[r.units.size()] = 0;
+    std::unique_ptr<XMLCh[]> block(exact_block(r.units, r.terminated));
     const XMLCh* s = r.null ? nullptr : block.get();
 
     long before = live();
