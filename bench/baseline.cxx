@@ -123,18 +123,5 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-  bool validate;
-  const char* path;
-  if (!bench::arguments(argc, argv, validate, path))
-    return 1;
-
-  try {
-    hello_handler handler;
-    return bench::parse(path, validate, handler);
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << std::endl;
-  } catch (...) {
-    std::cerr << "XML library failure" << std::endl;
-  }
-  return 1;
+  return bench::run<hello_handler>(argc, argv);
 }

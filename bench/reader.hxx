@@ -5,9 +5,10 @@
 // Xerces-C and configured as the runtime configures its own: the same
 // features, the same entity expansion limit, the platform initialised around
 // the parse, diagnostics other than warnings collected and printed at the
-// end.
+// end. Also the body of main() the two programs share.
 
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -125,6 +126,27 @@ inline bool arguments(int argc, char* argv[], bool& validate,
   }
   path = argv[i];
   return true;
+}
+
+// The whole program over a content handler of type Handler: arguments,
+// parse, and any exception that leaves it reported in one line. Returns
+// the exit status.
+template <typename Handler>
+int run(int argc, char* argv[]) {
+  bool validate;
+  const char* path;
+  if (!arguments(argc, argv, validate, path))
+    return 1;
+
+  try {
+    Handler handler;
+    return parse(path, validate, handler);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << "XML library failure" << std::endl;
+  }
+  return 1;
 }
 
 } // namespace bench
