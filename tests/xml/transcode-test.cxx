@@ -73,6 +73,14 @@ TEST_F(transcoding, utf16_to_narrow) {
     if (r.length == 0) {
       EXPECT_EQ(xml::transcode<char>(s), r.expected);
     }
+    {
+      // The view the event router passes on: the same text, NUL-terminated,
+      // in the library's buffer while the holder lives.
+      xml::transcoded<char> t(s, r.length);
+      EXPECT_EQ(std::string(t.data(), t.size()), r.expected);
+      EXPECT_EQ(t.data()[t.size()], '\0');
+      EXPECT_EQ(live(), before + (r.null ? 0 : 1));
+    }
     EXPECT_EQ(live(), before) << "a library buffer was not released";
   }
 }
