@@ -2,6 +2,7 @@
 #define ZEMRO_CXX_PARSER_NON_VALIDATING_STRING_HXX
 
 #include <string>
+#include <utility>
 
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
@@ -25,10 +26,11 @@ public:
   void _pre() override { str_.clear(); }
 
   // Hands the storage itself over, so no character is copied and the next
-  // element starts from an empty buffer.
+  // element starts from an empty buffer. Moving it out does what swapping
+  // with an empty string does, without the library's out-of-line swap.
   std::basic_string<C> post() override {
-    std::basic_string<C> r;
-    r.swap(str_);
+    std::basic_string<C> r(std::move(str_));
+    str_.clear();
     return r;
   }
 
