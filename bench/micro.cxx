@@ -1,10 +1,12 @@
 // Microbenchmarks of the runtime's hot paths: the event path from
-// document<char> through the hello skeleton and the string parser (no XML
-// library involved, the lines going to a null stream buffer), ro_string
+// document<char> through the hello skeleton and the string parser, next to
+// the same events handled by hand (no XML library involved, the lines going
+// to a null stream buffer), ro_string
 // comparison, and both transcode forms next to the library call they wrap.
 
 #include <cstddef>
 #include <iostream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include <cxx/parser/document.hxx>
+#include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/xml/bits/literals.hxx>
@@ -54,47 +57,127 @@ std::vector<std::string> names(std::size_t n) {
   return r;
 }
 
-// One hello document of state.range(0) names, fed as events: the root with
-// its two attributes, then per name the whitespace before it, its start
-// tag, its text and its end tag.
+// The events of one hello document of n names: the root with its two
+// attributes, then per name the whitespace before it, its start tag, its
+// text and its end tag.
+class hello_events {
+public:
+  explicit hello_events(std::size_t n) : text_(names(n)) {}
+
+  void feed(zemro::cxx::parser::event_consumer<char>& c) const {
+    c.start_element(none_, hello_);
+    c.attribute(xmlns_, nsl_, xsi_);
+    c.attribute(xsi_, loc_, xsd_);
+    c.characters(ws_);
+    c.start_element(none_, greeting_);
+    c.characters(hi_);
+    c.end_element(none_, greeting_);
+    for (const std::string& t : text_) {
+      c.characters(ws_);
+      c.start_element(none_, name_);
+      c.characters(t);
+      c.end_element(none_, name_);
+    }
+    c.characters(ws_);
+    c.end_element(none_, hello_);
+  }
+
+  std::size_t size() const { return text_.size(); }
+
+private:
+  std::vector<std::string> text_;
+  const std::string none_, hello_{"hello"}, greeting_{"greeting"},
+      name_{"name"}, ws_{"\n  "}, hi_{"Hello"},
+      xsi_{zemro::cxx::xml::bits::xsi_namespace<char>()},
+      xmlns_{zemro::cxx::xml::bits::xmlns_namespace<char>()}, nsl_{"xsi"},
+      loc_{"noNamespaceSchemaLocation"}, xsd_{"hello.xsd"};
+};
+
+// The runtime's path: document<char>, the hello skeleton, the string parser.
 void event_path(benchmark::State& state) {
-  std::size_t n = static_cast<std::size_t>(state.range(0));
-  std::vector<std::string> text = names(n);
-
-  const std::string none, hello("hello"), greeting("greeting"), name("name"),
-      ws("\n  "), hi("Hello"),
-      xsi(zemro::cxx::xml::bits::xsi_namespace<char>()),
-      xmlns(zemro::cxx::xml::bits::xmlns_namespace<char>()), nsl("xsi"),
-      loc("noNamespaceSchemaLocation"), xsd("hello.xsd");
-
+  hello_events events(static_cast<std::size_t>(state.range(0)));
   cerr_to_null quiet;
   zemro::cxx::parser::non_validating::string<char> string_p;
   hello_parser hello_p;
   hello_p.greeting_parser(string_p);
   hello_p.name_parser(string_p);
-
   for (auto _ : state) {
-    zemro::cxx::parser::document<char> doc(hello_p, none, hello);
-
-    doc.start_element(none, hello);
-    doc.attribute(xmlns, nsl, xsi);
-    doc.attribute(xsi, loc, xsd);
-    doc.characters(ws);
-    doc.start_element(none, greeting);
-    doc.characters(hi);
-    doc.end_element(none, greeting);
-    for (const std::string& t : text) {
-      doc.characters(ws);
-      doc.start_element(none, name);
-      doc.characters(t);
-      doc.end_element(none, name);
-    }
-    doc.characters(ws);
-    doc.end_element(none, hello);
+    zemro::cxx::parser::document<char> doc(hello_p, "", "hello");
+    events.feed(doc);
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * events.size()));
 }
 BENCHMARK(event_path)->Arg(1000);
+
+// The same events handled by hand, the way the baseline program handles
+// them: a depth count, the open child, buffers reused from element to
+// element, the same line written and flushed. The difference to event_path
+// is what the runtime's dispatch and value hand-over cost per name.
+class handwritten : public zemro::cxx::parser::event_consumer<char> {
+public:
+  void start_element(const ro_string<char>& ns,
+                     const ro_string<char>& name) override {
+    std::size_t d = depth_++;
+    if (d == 0) {
+      if (!(name == "hello" && ns.empty()))
+        throw std::runtime_error("expected element 'hello'");
+    } else if (d == 1) {
+      child_ = none;
+      if (ns.empty()) {
+        if (name == "greeting")
+          child_ = greeting;
+        else if (name == "name")
+          child_ = name_child;
+      }
+      text_.clear();
+    }
+  }
+
+  void end_element(const ro_string<char>&, const ro_string<char>&) override {
+    if (--depth_ != 1 || child_ == none)
+      return;
+    if (child_ == greeting) {
+      greeting_ = text_;
+    } else {
+      line_.clear();
+      line_ += greeting_;
+      line_ += ", ";
+      line_ += text_;
+      line_ += "!\n";
+      std::cerr.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+      std::cerr.flush();
+    }
+    child_ = none;
+  }
+
+  void attribute(const ro_string<char>&, const ro_string<char>&,
+                 const ro_string<char>&) override {}
+
+  void characters(const ro_string<char>& text) override {
+    if (depth_ >= 2 && child_ != none)
+      text_.append(text.data(), text.size());
+  }
+
+private:
+  enum child { none, greeting, name_child };
+  std::size_t depth_ = 0;
+  child child_ = none;
+  std::string text_;
+  std::string greeting_;
+  std::string line_;
+};
+
+void handwritten_path(benchmark::State& state) {
+  hello_events events(static_cast<std::size_t>(state.range(0)));
+  cerr_to_null quiet;
+  handwritten h;
+  for (auto _ : state)
+    events.feed(h);
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * events.size()));
+}
+BENCHMARK(handwritten_path)->Arg(1000);
 
 // The string parser alone over one element's text in state.range(0) chunks.
 void string_parser(benchmark::State& state) {
