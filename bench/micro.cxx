@@ -1,8 +1,8 @@
 // Microbenchmarks of the runtime's hot paths: the event path from
 // document<char> through the hello skeleton and the string parser, next to
 // the same events handled by hand (no XML library involved, the lines going
-// to a null stream buffer), ro_string
-// comparison, and both transcode forms next to the library call they wrap.
+// to a null stream buffer), ro_string comparison, and both transcode forms
+// next to the library call they wrap.
 
 #include <cstddef>
 #include <iostream>
