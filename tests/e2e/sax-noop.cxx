@@ -14,6 +14,8 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <cxx/parser/xerces/document.hxx>
+
 int main(int argc, char* argv[]) {
   if (argc != 3) {
     std::cerr << "usage: sax-noop validate|no-validate FILE" << std::endl;
@@ -26,7 +28,8 @@ int main(int argc, char* argv[]) {
   int status = 0;
   {
     SecurityManager security;
-    security.setEntityExpansionLimit(100000);
+    security.setEntityExpansionLimit(
+        zemro::cxx::parser::xerces::entity_expansion_limit);
     DefaultHandler handler;
     std::unique_ptr<SAX2XMLReader> sax(
         XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager));
