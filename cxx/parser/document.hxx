@@ -73,6 +73,13 @@ public:
     root_._characters(text);
   }
 
+  // Forgets a parse that stopped before the root element ended: the depth
+  // and whatever the root parser and the parsers it was using still hold.
+  void reset() {
+    depth_ = 0;
+    root_._reset();
+  }
+
 private:
   parser_base<C>& root_;
   std::basic_string<C> name_;

@@ -40,6 +40,12 @@ public:
   virtual void _pre_impl() { _pre(); }
 
   virtual void _post_impl() { _post(); }
+
+  // Drops what a failed parse left behind: per-element state of elements
+  // that never ended and gathered text that was never taken. The runtime
+  // calls it when a parse ends in a failure, so the same objects parse the
+  // next document from a clean start. It must not throw.
+  virtual void _reset() {}
 };
 
 // A parser whose element yields a value of type T through post().

@@ -254,6 +254,18 @@ public:
     context_.pop();
   }
 
+  // A failed parse leaves a state for every element this parser was still
+  // serving. The parsers those states name are the ones serving the open
+  // children, so resetting them reaches every parser the failure touched.
+  void _reset() override {
+    while (context_.count() > 0) {
+      parser_base<C>* p = context_.top().parser_;
+      context_.pop();
+      if (p != nullptr && p != this)
+        p->_reset();
+    }
+  }
+
 protected:
   state_stack context_;
 };

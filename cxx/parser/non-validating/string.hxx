@@ -39,6 +39,9 @@ public:
     return true;
   }
 
+  // The storage goes too: a failed parse may have left a huge text here.
+  void _reset() override { std::basic_string<C>().swap(str_); }
+
 private:
   std::basic_string<C> str_;
 };
