@@ -30,13 +30,17 @@ private:
   std::basic_string<C> message_;
 };
 
-// The diagnostics of one parse, in arrival order.
+// The diagnostics of one parse, in arrival order. The moves are declared
+// along with the copies, which would otherwise suppress them: a moved list
+// hands its storage over instead of copying every message.
 template <typename C>
 class errors : public std::vector<error<C>> {
 public:
   errors() = default;
   errors(const errors&) = default;
   errors& operator=(const errors&) = default;
+  errors(errors&&) noexcept = default;
+  errors& operator=(errors&&) noexcept = default;
 };
 
 // id:line:column error: message, without a line break.

@@ -3,6 +3,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,40 @@ TEST(error_text, list_is_joined_by_single_newlines) {
 
   parser::errors<char> copy(es);
   EXPECT_EQ(text(copy), text(es));
+}
+
+// A moved list keeps its messages where they are: the destination owns the
+// very storage the source had, so nothing is copied.
+static_assert(std::is_nothrow_move_constructible<parser::errors<char>>::value);
+static_assert(std::is_nothrow_move_assignable<parser::errors<char>>::value);
+
+TEST(error_list, move_hands_the_storage_over) {
+  // Longer than any short-string buffer, so it lives on the heap.
+  const std::string long_message(200, 'm');
+  const auto filled = [&] {
+    parser::errors<char> es;
+    es.push_back(parser::error<char>("a.xml", 1, 2, long_message));
+    es.push_back(parser::error<char>("b.xml", 3, 4, "short"));
+    return es;
+  };
+
+  parser::errors<char> source = filled();
+  const char* message = source[0].message().data();
+  const parser::error<char>* items = source.data();
+
+  parser::errors<char> constructed(std::move(source));
+  ASSERT_EQ(constructed.size(), 2u);
+  EXPECT_EQ(constructed[0].message().data(), message);
+  EXPECT_EQ(constructed.data(), items);
+  EXPECT_EQ(constructed[0].message(), long_message);
+  EXPECT_EQ(text(constructed[1]), "b.xml:3:4 error: short");
+
+  parser::errors<char> assigned = filled();
+  assigned = std::move(constructed);
+  ASSERT_EQ(assigned.size(), 2u);
+  EXPECT_EQ(assigned[0].message().data(), message);
+  EXPECT_EQ(assigned.data(), items);
+  EXPECT_EQ(assigned[0].message(), long_message);
 }
 
 TEST(collecting_handler, keeps_errors_and_fatals_in_order_drops_warnings) {
