@@ -1,0 +1,325 @@
+#ifndef ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_VALUES_HXX
+#define ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_VALUES_HXX
+
+#include <optional>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+namespace non_validating {
+
+// The values of the XML Schema date and time types, as written: fields are
+// kept as the text gives them, with the time zone beside them rather than
+// applied, so 10:00:00+02:00 keeps hour 10 and zone +02:00. An hour of 24
+// (only ever 24:00:00 with a zero fraction) is kept as 24, not carried into
+// the next day. Fractions of a second are whole nanoseconds. Equality
+// compares the fields, not the instants they stand for. Each is named
+// after its type with _value appended (date_value), since the parser of the
+// type has the plain name (date<C>).
+
+// An offset from UTC of at most 14 hours either way. Z, +00:00 and -00:00
+// are all offset 0. hours() and minutes() both carry the offset's sign, so
+// -05:30 is hours -5 and minutes -30.
+class time_zone {
+public:
+  time_zone() : offset_(0) {}
+
+  // minutes: -840 to 840.
+  explicit time_zone(int minutes) : offset_(minutes) {}
+
+  time_zone(int hours, int minutes) : offset_(hours * 60 + minutes) {}
+
+  int hours() const { return offset_ / 60; }
+  int minutes() const { return offset_ % 60; }
+  int offset() const { return offset_; }
+
+private:
+  int offset_;
+};
+
+inline bool operator==(const time_zone& a, const time_zone& b) {
+  return a.offset() == b.offset();
+}
+
+inline bool operator!=(const time_zone& a, const time_zone& b) {
+  return !(a == b);
+}
+
+// Year, month and day. The year is never 0; a negative year is written with
+// a leading '-'.
+class date_value {
+public:
+  date_value() : year_(1), month_(1), day_(1) {}
+
+  date_value(int year, int month, int day,
+             std::optional<time_zone> zone = std::nullopt)
+      : year_(year), month_(month), day_(day), zone_(zone) {}
+
+  int year() const { return year_; }
+  int month() const { return month_; }
+  int day() const { return day_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int year_;
+  int month_;
+  int day_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const date_value& a, const date_value& b) {
+  return a.year() == b.year() && a.month() == b.month() && a.day() == b.day() &&
+         a.zone() == b.zone();
+}
+
+inline bool operator!=(const date_value& a, const date_value& b) {
+  return !(a == b);
+}
+
+// Hours (0 to 24), minutes, seconds and nanoseconds of the day.
+class time_value {
+public:
+  time_value() : hours_(0), minutes_(0), seconds_(0), nanoseconds_(0) {}
+
+  time_value(int hours, int minutes, int seconds, unsigned long nanoseconds = 0,
+             std::optional<time_zone> zone = std::nullopt)
+      : hours_(hours), minutes_(minutes), seconds_(seconds),
+        nanoseconds_(nanoseconds), zone_(zone) {}
+
+  int hours() const { return hours_; }
+  int minutes() const { return minutes_; }
+  int seconds() const { return seconds_; }
+  unsigned long nanoseconds() const { return nanoseconds_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int hours_;
+  int minutes_;
+  int seconds_;
+  unsigned long nanoseconds_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const time_value& a, const time_value& b) {
+  return a.hours() == b.hours() && a.minutes() == b.minutes() &&
+         a.seconds() == b.seconds() && a.nanoseconds() == b.nanoseconds() &&
+         a.zone() == b.zone();
+}
+
+inline bool operator!=(const time_value& a, const time_value& b) {
+  return !(a == b);
+}
+
+// A date and a time of day with one optional time zone for both.
+class date_time_value {
+public:
+  date_time_value() = default;
+
+  date_time_value(const date_value& d, const time_value& t)
+      : date_(d), time_(t) {}
+
+  int year() const { return date_.year(); }
+  int month() const { return date_.month(); }
+  int day() const { return date_.day(); }
+  int hours() const { return time_.hours(); }
+  int minutes() const { return time_.minutes(); }
+  int seconds() const { return time_.seconds(); }
+  unsigned long nanoseconds() const { return time_.nanoseconds(); }
+  const std::optional<time_zone>& zone() const { return time_.zone(); }
+
+  // The date part carries no zone of its own; the time part carries the
+  // value's zone.
+  const date_value& date_part() const { return date_; }
+  const time_value& time_part() const { return time_; }
+
+private:
+  date_value date_;
+  time_value time_;
+};
+
+inline bool operator==(const date_time_value& a, const date_time_value& b) {
+  return a.date_part() == b.date_part() && a.time_part() == b.time_part();
+}
+
+inline bool operator!=(const date_time_value& a, const date_time_value& b) {
+  return !(a == b);
+}
+
+class g_year_month_value {
+public:
+  g_year_month_value() : year_(1), month_(1) {}
+
+  g_year_month_value(int year, int month,
+                     std::optional<time_zone> zone = std::nullopt)
+      : year_(year), month_(month), zone_(zone) {}
+
+  int year() const { return year_; }
+  int month() const { return month_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int year_;
+  int month_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const g_year_month_value& a,
+                       const g_year_month_value& b) {
+  return a.year() == b.year() && a.month() == b.month() && a.zone() == b.zone();
+}
+
+inline bool operator!=(const g_year_month_value& a,
+                       const g_year_month_value& b) {
+  return !(a == b);
+}
+
+class g_year_value {
+public:
+  g_year_value() : year_(1) {}
+
+  explicit g_year_value(int year, std::optional<time_zone> zone = std::nullopt)
+      : year_(year), zone_(zone) {}
+
+  int year() const { return year_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int year_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const g_year_value& a, const g_year_value& b) {
+  return a.year() == b.year() && a.zone() == b.zone();
+}
+
+inline bool operator!=(const g_year_value& a, const g_year_value& b) {
+  return !(a == b);
+}
+
+// A day of a month in no particular year, so --02-29 is a value.
+class g_month_day_value {
+public:
+  g_month_day_value() : month_(1), day_(1) {}
+
+  g_month_day_value(int month, int day,
+                    std::optional<time_zone> zone = std::nullopt)
+      : month_(month), day_(day), zone_(zone) {}
+
+  int month() const { return month_; }
+  int day() const { return day_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int month_;
+  int day_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const g_month_day_value& a, const g_month_day_value& b) {
+  return a.month() == b.month() && a.day() == b.day() && a.zone() == b.zone();
+}
+
+inline bool operator!=(const g_month_day_value& a, const g_month_day_value& b) {
+  return !(a == b);
+}
+
+class g_day_value {
+public:
+  g_day_value() : day_(1) {}
+
+  explicit g_day_value(int day, std::optional<time_zone> zone = std::nullopt)
+      : day_(day), zone_(zone) {}
+
+  int day() const { return day_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int day_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const g_day_value& a, const g_day_value& b) {
+  return a.day() == b.day() && a.zone() == b.zone();
+}
+
+inline bool operator!=(const g_day_value& a, const g_day_value& b) {
+  return !(a == b);
+}
+
+class g_month_value {
+public:
+  g_month_value() : month_(1) {}
+
+  explicit g_month_value(int month,
+                         std::optional<time_zone> zone = std::nullopt)
+      : month_(month), zone_(zone) {}
+
+  int month() const { return month_; }
+  const std::optional<time_zone>& zone() const { return zone_; }
+
+private:
+  int month_;
+  std::optional<time_zone> zone_;
+};
+
+inline bool operator==(const g_month_value& a, const g_month_value& b) {
+  return a.month() == b.month() && a.zone() == b.zone();
+}
+
+inline bool operator!=(const g_month_value& a, const g_month_value& b) {
+  return !(a == b);
+}
+
+// A signed span of years, months, days, hours, minutes and seconds, each as
+// written (PT90M stays 90 minutes; nothing is carried into the next field).
+class duration_value {
+public:
+  duration_value()
+      : negative_(false), years_(0), months_(0), days_(0), hours_(0),
+        minutes_(0), seconds_(0), nanoseconds_(0) {}
+
+  duration_value(bool negative, unsigned long long years,
+                 unsigned long long months, unsigned long long days,
+                 unsigned long long hours, unsigned long long minutes,
+                 unsigned long long seconds, unsigned long nanoseconds = 0)
+      : negative_(negative), years_(years), months_(months), days_(days),
+        hours_(hours), minutes_(minutes), seconds_(seconds),
+        nanoseconds_(nanoseconds) {}
+
+  bool negative() const { return negative_; }
+  unsigned long long years() const { return years_; }
+  unsigned long long months() const { return months_; }
+  unsigned long long days() const { return days_; }
+  unsigned long long hours() const { return hours_; }
+  unsigned long long minutes() const { return minutes_; }
+  unsigned long long seconds() const { return seconds_; }
+  unsigned long nanoseconds() const { return nanoseconds_; }
+
+private:
+  bool negative_;
+  unsigned long long years_;
+  unsigned long long months_;
+  unsigned long long days_;
+  unsigned long long hours_;
+  unsigned long long minutes_;
+  unsigned long long seconds_;
+  unsigned long nanoseconds_;
+};
+
+inline bool operator==(const duration_value& a, const duration_value& b) {
+  return a.negative() == b.negative() && a.years() == b.years() &&
+         a.months() == b.months() && a.days() == b.days() &&
+         a.hours() == b.hours() && a.minutes() == b.minutes() &&
+         a.seconds() == b.seconds() && a.nanoseconds() == b.nanoseconds();
+}
+
+inline bool operator!=(const duration_value& a, const duration_value& b) {
+  return !(a == b);
+}
+
+} // namespace non_validating
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_VALUES_HXX
