@@ -2,21 +2,16 @@
 // schema it names, and prints a greeting line for every name in it.
 
 #include <iostream>
-#include <new>
-#include <string>
 
-#include <xercesc/sax/SAXException.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/XMLException.hpp>
-
-#include <cxx/parser/exceptions.hxx>
-#include <cxx/parser/non-validating/string.hxx>
-#include <cxx/parser/xerces/properties.hxx>
-
-#include "hello-parser.hxx"
-#include "xml-schema.hxx"
+#include "run-hello.hxx"
+#include "standard-descriptors.hxx"
 
 int main(int argc, char* argv[]) {
+  // Before anything opens a file: a closed standard descriptor would be
+  // handed to it, and greetings would go there.
+  if (!reserve_standard_descriptors())
+    return 1;
+
   if (argc != 2) {
     // Linux hands an empty argument vector over as one empty string.
     const char* program = argc > 0 && argv[0] != nullptr && argv[0][0] != '\0'
@@ -26,43 +21,5 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  try {
-    zemro::cxx::parser::non_validating::string<char> string_p;
-    hello_parser hello_p;
-
-    hello_p.greeting_parser(string_p);
-    hello_p.name_parser(string_p);
-
-    xml_schema::document<void> doc_p(hello_p, std::string("hello"));
-    doc_p.parse(argv[1], 0, zemro::cxx::parser::xerces::properties<char>());
-  } catch (const zemro::cxx::parser::exception<char>& e) {
-    std::cerr << e << std::endl;
-    return 1;
-  } catch (const std::ios_base::failure&) {
-    std::cerr << "io failure" << std::endl;
-    return 1;
-  }
-  // The XML library's own exceptions arrive after the platform has been
-  // terminated, so their text can no longer be converted.
-  catch (const xercesc::OutOfMemoryException&) {
-    std::cerr << "out of memory" << std::endl;
-    return 1;
-  } catch (const xercesc::XMLException&) {
-    std::cerr << "XML library failure" << std::endl;
-    return 1;
-  } catch (const xercesc::SAXException&) {
-    std::cerr << "XML library failure" << std::endl;
-    return 1;
-  } catch (const std::bad_alloc&) {
-    std::cerr << "out of memory" << std::endl;
-    return 1;
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << std::endl;
-    return 1;
-  } catch (...) {
-    std::cerr << "unknown failure" << std::endl;
-    return 1;
-  }
-
-  return 0;
+  return run_hello(argv[1], 0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ios>
 #include <iostream>
 #include <memory>
 
@@ -30,4 +31,7 @@ void hello_parser::name(const std::string& n) {
 
   std::cerr.write(line, static_cast<std::streamsize>(size));
   std::cerr.flush();
+  // A line that cannot be written ends the parse: nobody would see the rest.
+  if (!std::cerr)
+    throw std::ios_base::failure("cannot write a greeting line");
 }

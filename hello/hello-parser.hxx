@@ -6,7 +6,8 @@
 #include "hello-skeleton.hxx"
 
 // Prints "greeting, name!" on standard error for every name, with the
-// greeting received last.
+// greeting received last; throws std::ios_base::failure when a line cannot
+// be written.
 class hello_parser : public hello_type<void, std::string, std::string> {
 public:
   hello_parser() = default;

@@ -181,12 +181,13 @@ TEST(command_line, table) {
   }
 }
 
-// With standard error unwritable the program still ends normally.
+// With standard error unwritable the first greeting fails and ends the run
+// with exit status 1; its report cannot be written either.
 TEST(command_line, unwritable_stderr) {
   child::options opt;
   opt.cwd = fixtures;
   opt.err_file = "/dev/full";
-  check(child::run(hello, {hello, "valid.xml"}, opt), {0, match::exact, ""});
+  check(child::run(hello, {hello, "valid.xml"}, opt), {1, match::exact, ""});
   check(child::run(hello, {hello, "invalid.xml"}, opt), {1, match::exact, ""});
 }
 
