@@ -58,6 +58,9 @@ struct options {
   std::string err_file;                // stderr to this file, truncated
   bool count_err_only = false;         // keep no stderr text, count its lines
   unsigned long address_space_mib = 0; // RLIMIT_AS for the child; 0: none
+  bool err_unread_pipe = false; // stderr a pipe whose reading end is closed
+  bool ignore_sigpipe = false;  // the child starts with SIGPIPE ignored
+  std::vector<int> closed_fds;  // closed in the child just before exec
 };
 
 // Runs program with exactly the argument vector args (args[0] included; an
@@ -85,7 +88,16 @@ inline outcome run(const std::string& program,
   argv.push_back(nullptr);
 
   int err_target = -1;
-  if (opt.discard_err || !opt.err_file.empty()) {
+  if (opt.err_unread_pipe) {
+    int unread[2];
+    if (pipe2(unread, O_CLOEXEC) != 0) {
+      for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
+        close(fd);
+      return r;
+    }
+    close(unread[0]);
+    err_target = unread[1];
+  } else if (opt.discard_err || !opt.err_file.empty()) {
     const char* path = opt.discard_err ? "/dev/null" : opt.err_file.c_str();
     err_target = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (err_target < 0) {
@@ -112,6 +124,10 @@ inline outcome run(const std::string& program,
       if (setrlimit(RLIMIT_AS, &lim) != 0)
         _exit(126);
     }
+    if (opt.ignore_sigpipe)
+      signal(SIGPIPE, SIG_IGN);
+    for (int fd : opt.closed_fds)
+      close(fd);
     execve(program.c_str(), argv.data(), environ);
     _exit(127);
   }
