@@ -1,0 +1,41 @@
+#ifndef ZEMRO_CXX_PARSER_NON_VALIDATING_XML_SCHEMA_HXX
+#define ZEMRO_CXX_PARSER_NON_VALIDATING_XML_SCHEMA_HXX
+
+// The value parsers of XML Schema's built-in types under the names that
+// generated skeletons and hand-written code use alike: the type's name in
+// lower case with underscores, a trailing underscore where that is a C++
+// keyword. Each is a parser for char, ready to construct. The value types
+// and the rules of each parser are listed in docs/value-parsers.md.
+
+#include <cxx/parser/non-validating/boolean.hxx>
+#include <cxx/parser/non-validating/integers.hxx>
+#include <cxx/parser/non-validating/string.hxx>
+
+namespace xml_schema {
+
+// The string family.
+using string = zemro::cxx::parser::non_validating::string<char>;
+
+// Booleans and numbers.
+using boolean = zemro::cxx::parser::non_validating::boolean<char>;
+using byte = zemro::cxx::parser::non_validating::byte<char>;
+using unsigned_byte = zemro::cxx::parser::non_validating::unsigned_byte<char>;
+using short_ = zemro::cxx::parser::non_validating::short_<char>;
+using unsigned_short = zemro::cxx::parser::non_validating::unsigned_short<char>;
+using int_ = zemro::cxx::parser::non_validating::int_<char>;
+using unsigned_int = zemro::cxx::parser::non_validating::unsigned_int<char>;
+using long_ = zemro::cxx::parser::non_validating::long_<char>;
+using unsigned_long = zemro::cxx::parser::non_validating::unsigned_long<char>;
+using integer = zemro::cxx::parser::non_validating::integer<char>;
+using non_positive_integer =
+    zemro::cxx::parser::non_validating::non_positive_integer<char>;
+using negative_integer =
+    zemro::cxx::parser::non_validating::negative_integer<char>;
+using non_negative_integer =
+    zemro::cxx::parser::non_validating::non_negative_integer<char>;
+using positive_integer =
+    zemro::cxx::parser::non_validating::positive_integer<char>;
+
+} // namespace xml_schema
+
+#endif // ZEMRO_CXX_PARSER_NON_VALIDATING_XML_SCHEMA_HXX
