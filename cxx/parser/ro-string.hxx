@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace zemro {
 namespace cxx {
@@ -44,17 +45,36 @@ public:
     return std::basic_string<C>(data_, size_);
   }
 
+  // The same characters, NULs included, for code that takes string views.
+  operator std::basic_string_view<C>() const {
+    return std::basic_string_view<C>(data_, size_);
+  }
+
+  // Appends the viewed characters. Not a template of its own: a view also
+  // converts to basic_string_view, which makes basic_string's own operator+=
+  // template a candidate, and a plain function is preferred to it.
+  friend std::basic_string<C>& operator+=(std::basic_string<C>& s,
+                                          const ro_string& r) {
+    return s.append(r.data(), r.size());
+  }
+
 private:
   const C* data_;
   std::size_t size_;
 };
 
 // Equal sequences have equal lengths, so the characters are compared only
-// then; the result is that of compare() == 0.
+// then; the result is that of compare() == 0. A C string ends at its first
+// NUL; a view and a basic_string count every character, NULs included.
 template <typename C>
 bool operator==(const ro_string<C>& a, const C* b) {
   std::size_t n = std::char_traits<C>::length(b);
   return a.size() == n && a.compare(b, n) == 0;
+}
+
+template <typename C>
+bool operator==(const C* a, const ro_string<C>& b) {
+  return b == a;
 }
 
 template <typename C>
@@ -63,9 +83,28 @@ bool operator==(const std::basic_string<C>& a, const ro_string<C>& b) {
 }
 
 template <typename C>
-std::basic_string<C>& operator+=(std::basic_string<C>& s,
-                                 const ro_string<C>& r) {
-  return s.append(r.data(), r.size());
+bool operator==(const ro_string<C>& a, const std::basic_string<C>& b) {
+  return b == a;
+}
+
+template <typename C>
+bool operator!=(const ro_string<C>& a, const C* b) {
+  return !(a == b);
+}
+
+template <typename C>
+bool operator!=(const C* a, const ro_string<C>& b) {
+  return !(b == a);
+}
+
+template <typename C>
+bool operator!=(const std::basic_string<C>& a, const ro_string<C>& b) {
+  return !(a == b);
+}
+
+template <typename C>
+bool operator!=(const ro_string<C>& a, const std::basic_string<C>& b) {
+  return !(b == a);
 }
 
 } // namespace parser

@@ -3,6 +3,7 @@
 #include <exception>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -146,36 +147,83 @@ TEST(RoString, CompareWithCountReadsOnlyThatMany) {
 
 struct equality_case {
   std::string view;
-  const char* literal;
-  bool equal;
+  std::string other; // as a basic_string; c_str() gives the C string
+  bool equal_string; // view and other as strings, NULs counted
+  bool equal_c;      // view and other as a C string, ending at its first NUL
 };
 
+// Every ==/!= form with the view on either side, against a basic_string and
+// against a C string.
 TEST(RoString, EqualityOperators) {
+  const std::string a_nul_b("a\0b", 3);
   // clang-format off
   const equality_case cases[] = {
-    {"hello", "hello", true},
-    {"hello", "hell",  false},
-    {"hell",  "hello", false},
-    {"Hello", "hello", false},
-    {"",      "",      true},
-    {"",      "a",     false},
-    {"a",     "",      false},
-    {std::string("a\0", 2), "a", false},
+    {"hello", "hello", true,  true},
+    {"hello", "hell",  false, false},
+    {"hell",  "hello", false, false},
+    {"Hello", "hello", false, false},
+    {"hellp", "hello", false, false},
+    {"",      "",      true,  true},
+    {"",      "a",     false, false},
+    {"a",     "",      false, false},
+    {std::string("a\0", 2), "a",     false, false},
+    {a_nul_b,              a_nul_b, true,  false},
+    {a_nul_b, std::string("a\0c", 3), false, false},
+    {"a",                  a_nul_b, false, true},
+    {a_nul_b,              "a",     false, false},
+    {std::string("\0", 1), "",      false, false},
   };
   // clang-format on
   for (const equality_case& c : cases) {
-    SCOPED_TRACE("view '" + c.view + "' literal '" + c.literal + "'");
-    ro_string<char> v(c.view);
-    EXPECT_EQ(v == c.literal, c.equal);
-    EXPECT_EQ(std::string(c.literal) == v, c.equal);
+    SCOPED_TRACE("case " + std::to_string(&c - cases));
+    const ro_string<char> v(c.view);
+    const std::string& s = c.other;
+    const char* z = c.other.c_str();
+
+    EXPECT_EQ(v == s, c.equal_string);
+    EXPECT_EQ(s == v, c.equal_string);
+    EXPECT_EQ(v != s, !c.equal_string);
+    EXPECT_EQ(s != v, !c.equal_string);
+
+    EXPECT_EQ(v == z, c.equal_c);
+    EXPECT_EQ(z == v, c.equal_c);
+    EXPECT_EQ(v != z, !c.equal_c);
+    EXPECT_EQ(z != v, !c.equal_c);
   }
 
-  // The string form compares every character, NULs included.
-  std::string n("a\0b", 3);
-  ro_string<char> v(n);
-  EXPECT_TRUE(std::string("a\0b", 3) == v);
-  EXPECT_FALSE(std::string("a\0c", 3) == v);
-  EXPECT_FALSE(std::string("a") == v);
+  // A literal on either side, and a wide view.
+  std::string hi("hi");
+  const ro_string<char> v(hi);
+  EXPECT_TRUE("hi" == v && v == "hi" && "ho" != v && v != "ho");
+  std::wstring wide(L"h\0i", 3);
+  const ro_string<wchar_t> w(wide);
+  EXPECT_TRUE(w == wide && wide == w && w != L"h" && L"h" != w);
+  EXPECT_TRUE(w != std::wstring(L"h") && std::wstring(L"h") != w);
+}
+
+TEST(RoString, ConvertsToAStringViewOfTheSameCharacters) {
+  std::string s("a\0b", 3);
+  const ro_string<char> v(s);
+
+  std::string_view sv = v;
+  EXPECT_EQ(sv.data(), s.data());
+  EXPECT_EQ(sv.size(), 3u);
+
+  // Usable where a view is taken, and beside the string conversion.
+  const auto length = [](std::string_view x) { return x.size(); };
+  EXPECT_EQ(length(v), 3u);
+  EXPECT_TRUE(std::string_view("a\0b", 3) == v);
+  std::string copy = v;
+  EXPECT_EQ(copy, s);
+
+  std::string none;
+  std::string_view empty = ro_string<char>(none);
+  EXPECT_TRUE(empty.empty());
+
+  const char* text = "xyz";
+  std::string_view part = ro_string<char>(text + 1, 1);
+  EXPECT_EQ(part.data(), text + 1);
+  EXPECT_EQ(part, "y");
 }
 
 TEST(RoString, AppendReturnsTheStringItAppendedTo) {
