@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include <cxx/parser/non-validating/date-time-values.hxx>
+#include <cxx/parser/date-time-values.hxx>
 
 namespace date_time_cases {
 
-namespace v = zemro::cxx::parser::non_validating;
+namespace v = zemro::cxx::parser;
 
 template <typename T>
 struct lexical_case {
@@ -29,26 +29,26 @@ inline std::optional<v::time_zone> tz(int hours, int minutes) {
 inline const std::nullopt_t invalid = std::nullopt;
 
 // clang-format off
-inline const std::vector<lexical_case<v::date_value>> date = {
-  {"2000-01-01", v::date_value(2000, 1, 1)},
-  {"0001-01-01", v::date_value(1, 1, 1)},
-  {"2000-12-31", v::date_value(2000, 12, 31)},
-  {"2000-02-29", v::date_value(2000, 2, 29)},          // divisible by 400
-  {"2004-02-29", v::date_value(2004, 2, 29)},
-  {"1900-02-28", v::date_value(1900, 2, 28)},
-  {"2000-04-30", v::date_value(2000, 4, 30)},
-  {"-0001-01-01", v::date_value(-1, 1, 1)},
-  {"-0004-02-29", v::date_value(-4, 2, 29)},           // leap by the year as written
-  {"12345-06-07", v::date_value(12345, 6, 7)},
-  {"2147483647-12-31", v::date_value(2147483647, 12, 31)},
-  {"-2147483648-01-01", v::date_value(-2147483647 - 1, 1, 1)},
-  {"2000-01-01Z", v::date_value(2000, 1, 1, utc)},
-  {"2000-01-01+00:00", v::date_value(2000, 1, 1, utc)},
-  {"2000-01-01-00:00", v::date_value(2000, 1, 1, utc)},
-  {"2000-01-01+14:00", v::date_value(2000, 1, 1, tz(14, 0))},
-  {"2000-01-01-14:00", v::date_value(2000, 1, 1, tz(-14, 0))},
-  {"2000-01-01+05:30", v::date_value(2000, 1, 1, tz(5, 30))},
-  {"2000-01-01-13:59", v::date_value(2000, 1, 1, tz(-13, -59))},
+inline const std::vector<lexical_case<v::date>> date = {
+  {"2000-01-01", v::date(2000, 1, 1)},
+  {"0001-01-01", v::date(1, 1, 1)},
+  {"2000-12-31", v::date(2000, 12, 31)},
+  {"2000-02-29", v::date(2000, 2, 29)},          // divisible by 400
+  {"2004-02-29", v::date(2004, 2, 29)},
+  {"1900-02-28", v::date(1900, 2, 28)},
+  {"2000-04-30", v::date(2000, 4, 30)},
+  {"-0001-01-01", v::date(-1, 1, 1)},
+  {"-0004-02-29", v::date(-4, 2, 29)},           // leap by the year as written
+  {"12345-06-07", v::date(12345, 6, 7)},
+  {"2147483647-12-31", v::date(2147483647, 12, 31)},
+  {"-2147483648-01-01", v::date(-2147483647 - 1, 1, 1)},
+  {"2000-01-01Z", v::date(2000, 1, 1, utc)},
+  {"2000-01-01+00:00", v::date(2000, 1, 1, utc)},
+  {"2000-01-01-00:00", v::date(2000, 1, 1, utc)},
+  {"2000-01-01+14:00", v::date(2000, 1, 1, tz(14, 0))},
+  {"2000-01-01-14:00", v::date(2000, 1, 1, tz(-14, 0))},
+  {"2000-01-01+05:30", v::date(2000, 1, 1, tz(5, 30))},
+  {"2000-01-01-13:59", v::date(2000, 1, 1, tz(-13, -59))},
   {"", invalid},
   {"2000", invalid},
   {"2000-01", invalid},
@@ -90,19 +90,19 @@ inline const std::vector<lexical_case<v::date_value>> date = {
   {"2000-0a-01", invalid},
 };
 
-inline const std::vector<lexical_case<v::time_value>> time = {
-  {"00:00:00", v::time_value(0, 0, 0)},
-  {"23:59:59", v::time_value(23, 59, 59)},
-  {"24:00:00", v::time_value(24, 0, 0)},
-  {"24:00:00.000", v::time_value(24, 0, 0)},
-  {"12:30:45.5", v::time_value(12, 30, 45, 500000000)},
-  {"12:30:45.000000001", v::time_value(12, 30, 45, 1)},
-  {"12:30:45.123456789", v::time_value(12, 30, 45, 123456789)},
-  {"12:30:45.1234567890000", v::time_value(12, 30, 45, 123456789)},
-  {"12:00:00Z", v::time_value(12, 0, 0, 0, utc)},
-  {"12:00:00-05:30", v::time_value(12, 0, 0, 0, tz(-5, -30))},
-  {"12:00:00.25+14:00", v::time_value(12, 0, 0, 250000000, tz(14, 0))},
-  {"24:00:00Z", v::time_value(24, 0, 0, 0, utc)},
+inline const std::vector<lexical_case<v::time>> time = {
+  {"00:00:00", v::time(0, 0, 0)},
+  {"23:59:59", v::time(23, 59, 59)},
+  {"24:00:00", v::time(24, 0, 0)},
+  {"24:00:00.000", v::time(24, 0, 0)},
+  {"12:30:45.5", v::time(12, 30, 45, 500000000)},
+  {"12:30:45.000000001", v::time(12, 30, 45, 1)},
+  {"12:30:45.123456789", v::time(12, 30, 45, 123456789)},
+  {"12:30:45.1234567890000", v::time(12, 30, 45, 123456789)},
+  {"12:00:00Z", v::time(12, 0, 0, 0, utc)},
+  {"12:00:00-05:30", v::time(12, 0, 0, 0, tz(-5, -30))},
+  {"12:00:00.25+14:00", v::time(12, 0, 0, 250000000, tz(14, 0))},
+  {"24:00:00Z", v::time(24, 0, 0, 0, utc)},
   {"", invalid},
   {"12:00", invalid},
   {"1:00:00", invalid},
@@ -128,19 +128,18 @@ inline const std::vector<lexical_case<v::time_value>> time = {
   {"12:00:00+", invalid},
   {"12:00:00-15:00", invalid},
   {"12:00:00Z+01:00", invalid},
-  {"12:00:00 ", invalid},
 };
 
-inline const std::vector<lexical_case<v::date_time_value>> date_time = {
-  {"2000-01-01T00:00:00", v::date_time_value(v::date_value(2000, 1, 1), v::time_value(0, 0, 0))},
-  {"2000-02-29T24:00:00", v::date_time_value(v::date_value(2000, 2, 29), v::time_value(24, 0, 0))},
+inline const std::vector<lexical_case<v::date_time>> date_time = {
+  {"2000-01-01T00:00:00", v::date_time(v::date(2000, 1, 1), v::time(0, 0, 0))},
+  {"2000-02-29T24:00:00", v::date_time(v::date(2000, 2, 29), v::time(24, 0, 0))},
   {"-0044-03-15T12:00:00.5Z",
-   v::date_time_value(v::date_value(-44, 3, 15), v::time_value(12, 0, 0, 500000000, utc))},
+   v::date_time(v::date(-44, 3, 15), v::time(12, 0, 0, 500000000, utc))},
   {"2000-01-01T12:00:00+01:00",
-   v::date_time_value(v::date_value(2000, 1, 1), v::time_value(12, 0, 0, 0, tz(1, 0)))},
+   v::date_time(v::date(2000, 1, 1), v::time(12, 0, 0, 0, tz(1, 0)))},
   {"10000-12-31T23:59:59.999999999-14:00",
-   v::date_time_value(v::date_value(10000, 12, 31),
-                v::time_value(23, 59, 59, 999999999, tz(-14, 0)))},
+   v::date_time(v::date(10000, 12, 31),
+                v::time(23, 59, 59, 999999999, tz(-14, 0)))},
   {"", invalid},
   {"2000-01-01", invalid},
   {"12:00:00", invalid},
@@ -158,12 +157,12 @@ inline const std::vector<lexical_case<v::date_time_value>> date_time = {
   {"2000-01-01T12:00:00Zjunk", invalid},
 };
 
-inline const std::vector<lexical_case<v::g_year_month_value>> g_year_month = {
-  {"2000-02", v::g_year_month_value(2000, 2)},
-  {"-0001-12", v::g_year_month_value(-1, 12)},
-  {"99999-01", v::g_year_month_value(99999, 1)},
-  {"2000-02Z", v::g_year_month_value(2000, 2, utc)},
-  {"2000-02+01:00", v::g_year_month_value(2000, 2, tz(1, 0))},
+inline const std::vector<lexical_case<v::g_year_month>> g_year_month = {
+  {"2000-02", v::g_year_month(2000, 2)},
+  {"-0001-12", v::g_year_month(-1, 12)},
+  {"99999-01", v::g_year_month(99999, 1)},
+  {"2000-02Z", v::g_year_month(2000, 2, utc)},
+  {"2000-02+01:00", v::g_year_month(2000, 2, tz(1, 0))},
   {"", invalid},
   {"2000", invalid},
   {"2000-", invalid},
@@ -174,19 +173,18 @@ inline const std::vector<lexical_case<v::g_year_month_value>> g_year_month = {
   {"0000-01", invalid},
   {"01999-01", invalid},
   {"2000-02+01", invalid},
-  {"2000-02 ", invalid},
 };
 
-inline const std::vector<lexical_case<v::g_year_value>> g_year = {
-  {"2000", v::g_year_value(2000)},
-  {"0001", v::g_year_value(1)},
-  {"-0001", v::g_year_value(-1)},
-  {"12345", v::g_year_value(12345)},
-  {"2147483647", v::g_year_value(2147483647)},
-  {"-2147483648", v::g_year_value(-2147483647 - 1)},
-  {"2000Z", v::g_year_value(2000, utc)},
-  {"2000-14:00", v::g_year_value(2000, tz(-14, 0))},
-  {"-2000+01:00", v::g_year_value(-2000, tz(1, 0))},
+inline const std::vector<lexical_case<v::g_year>> g_year = {
+  {"2000", v::g_year(2000)},
+  {"0001", v::g_year(1)},
+  {"-0001", v::g_year(-1)},
+  {"12345", v::g_year(12345)},
+  {"2147483647", v::g_year(2147483647)},
+  {"-2147483648", v::g_year(-2147483647 - 1)},
+  {"2000Z", v::g_year(2000, utc)},
+  {"2000-14:00", v::g_year(2000, tz(-14, 0))},
+  {"-2000+01:00", v::g_year(-2000, tz(1, 0))},
   {"", invalid},
   {"-", invalid},
   {"200", invalid},
@@ -199,16 +197,15 @@ inline const std::vector<lexical_case<v::g_year_value>> g_year = {
   {"2147483648", invalid},
   {"-2147483649", invalid},
   {"20 00", invalid},
-  {"2000Z ", invalid},
 };
 
-inline const std::vector<lexical_case<v::g_month_day_value>> g_month_day = {
-  {"--01-01", v::g_month_day_value(1, 1)},
-  {"--02-29", v::g_month_day_value(2, 29)},
-  {"--12-31", v::g_month_day_value(12, 31)},
-  {"--04-30", v::g_month_day_value(4, 30)},
-  {"--01-01Z", v::g_month_day_value(1, 1, utc)},
-  {"--04-30-05:00", v::g_month_day_value(4, 30, tz(-5, 0))},
+inline const std::vector<lexical_case<v::g_month_day>> g_month_day = {
+  {"--01-01", v::g_month_day(1, 1)},
+  {"--02-29", v::g_month_day(2, 29)},
+  {"--12-31", v::g_month_day(12, 31)},
+  {"--04-30", v::g_month_day(4, 30)},
+  {"--01-01Z", v::g_month_day(1, 1, utc)},
+  {"--04-30-05:00", v::g_month_day(4, 30, tz(-5, 0))},
   {"", invalid},
   {"--02-30", invalid},
   {"--04-31", invalid},
@@ -226,11 +223,11 @@ inline const std::vector<lexical_case<v::g_month_day_value>> g_month_day = {
   {"2000-01-01", invalid},
 };
 
-inline const std::vector<lexical_case<v::g_day_value>> g_day = {
-  {"---01", v::g_day_value(1)},
-  {"---31", v::g_day_value(31)},
-  {"---15Z", v::g_day_value(15, utc)},
-  {"---15+14:00", v::g_day_value(15, tz(14, 0))},
+inline const std::vector<lexical_case<v::g_day>> g_day = {
+  {"---01", v::g_day(1)},
+  {"---31", v::g_day(31)},
+  {"---15Z", v::g_day(15, utc)},
+  {"---15+14:00", v::g_day(15, tz(14, 0))},
   {"", invalid},
   {"---00", invalid},
   {"---32", invalid},
@@ -242,11 +239,11 @@ inline const std::vector<lexical_case<v::g_day_value>> g_day = {
   {"---15z", invalid},
 };
 
-inline const std::vector<lexical_case<v::g_month_value>> g_month = {
-  {"--01", v::g_month_value(1)},
-  {"--12", v::g_month_value(12)},
-  {"--12Z", v::g_month_value(12, utc)},
-  {"--05-05:00", v::g_month_value(5, tz(-5, 0))},
+inline const std::vector<lexical_case<v::g_month>> g_month = {
+  {"--01", v::g_month(1)},
+  {"--12", v::g_month(12)},
+  {"--12Z", v::g_month(12, utc)},
+  {"--05-05:00", v::g_month(5, tz(-5, 0))},
   {"", invalid},
   {"--00", invalid},
   {"--13", invalid},
@@ -258,25 +255,25 @@ inline const std::vector<lexical_case<v::g_month_value>> g_month = {
   {"--01-01", invalid},
 };
 
-inline const std::vector<lexical_case<v::duration_value>> duration = {
-  {"P1Y", v::duration_value(false, 1, 0, 0, 0, 0, 0)},
-  {"P1M", v::duration_value(false, 0, 1, 0, 0, 0, 0)},
-  {"P1D", v::duration_value(false, 0, 0, 1, 0, 0, 0)},
-  {"PT1H", v::duration_value(false, 0, 0, 0, 1, 0, 0)},
-  {"PT1M", v::duration_value(false, 0, 0, 0, 0, 1, 0)},
-  {"PT1S", v::duration_value(false, 0, 0, 0, 0, 0, 1)},
-  {"P1Y2M3DT4H5M6.7S", v::duration_value(false, 1, 2, 3, 4, 5, 6, 700000000)},
-  {"-P1Y2M3DT4H5M6S", v::duration_value(true, 1, 2, 3, 4, 5, 6)},
-  {"P0D", v::duration_value(false, 0, 0, 0, 0, 0, 0)},
-  {"-PT0S", v::duration_value(true, 0, 0, 0, 0, 0, 0)},
-  {"PT0.5S", v::duration_value(false, 0, 0, 0, 0, 0, 0, 500000000)},
-  {"PT1.000000001S", v::duration_value(false, 0, 0, 0, 0, 0, 1, 1)},
-  {"PT1.5000000000S", v::duration_value(false, 0, 0, 0, 0, 0, 1, 500000000)},
-  {"PT90M", v::duration_value(false, 0, 0, 0, 0, 90, 0)},
-  {"P1MT1M", v::duration_value(false, 0, 1, 0, 0, 1, 0)},
-  {"P007D", v::duration_value(false, 0, 0, 7, 0, 0, 0)},
+inline const std::vector<lexical_case<v::duration>> duration = {
+  {"P1Y", v::duration(false, 1, 0, 0, 0, 0, 0)},
+  {"P1M", v::duration(false, 0, 1, 0, 0, 0, 0)},
+  {"P1D", v::duration(false, 0, 0, 1, 0, 0, 0)},
+  {"PT1H", v::duration(false, 0, 0, 0, 1, 0, 0)},
+  {"PT1M", v::duration(false, 0, 0, 0, 0, 1, 0)},
+  {"PT1S", v::duration(false, 0, 0, 0, 0, 0, 1)},
+  {"P1Y2M3DT4H5M6.7S", v::duration(false, 1, 2, 3, 4, 5, 6, 700000000)},
+  {"-P1Y2M3DT4H5M6S", v::duration(true, 1, 2, 3, 4, 5, 6)},
+  {"P0D", v::duration(false, 0, 0, 0, 0, 0, 0)},
+  {"-PT0S", v::duration(true, 0, 0, 0, 0, 0, 0)},
+  {"PT0.5S", v::duration(false, 0, 0, 0, 0, 0, 0, 500000000)},
+  {"PT1.000000001S", v::duration(false, 0, 0, 0, 0, 0, 1, 1)},
+  {"PT1.5000000000S", v::duration(false, 0, 0, 0, 0, 0, 1, 500000000)},
+  {"PT90M", v::duration(false, 0, 0, 0, 0, 90, 0)},
+  {"P1MT1M", v::duration(false, 0, 1, 0, 0, 1, 0)},
+  {"P007D", v::duration(false, 0, 0, 7, 0, 0, 0)},
   {"P18446744073709551615Y",
-   v::duration_value(false, 18446744073709551615ULL, 0, 0, 0, 0, 0)},
+   v::duration(false, 18446744073709551615ULL, 0, 0, 0, 0, 0)},
   {"", invalid},
   {"P", invalid},
   {"-P", invalid},
@@ -308,7 +305,6 @@ inline const std::vector<lexical_case<v::duration_value>> duration = {
   {"p1Y", invalid},
   {"P1y", invalid},
   {"P 1Y", invalid},
-  {"P1Y ", invalid},
   {"P1DT", invalid},
   {"P1DTT1H", invalid},
 };

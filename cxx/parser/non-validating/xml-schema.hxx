@@ -8,6 +8,7 @@
 // and the rules of each parser are listed in docs/value-parsers.md.
 
 #include <cxx/parser/non-validating/boolean.hxx>
+#include <cxx/parser/non-validating/date-time.hxx>
 #include <cxx/parser/non-validating/integers.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 
@@ -35,6 +36,17 @@ using non_negative_integer =
     zemro::cxx::parser::non_validating::non_negative_integer<char>;
 using positive_integer =
     zemro::cxx::parser::non_validating::positive_integer<char>;
+
+// Dates, times and durations.
+using date = zemro::cxx::parser::non_validating::date<char>;
+using time = zemro::cxx::parser::non_validating::time<char>;
+using date_time = zemro::cxx::parser::non_validating::date_time<char>;
+using g_year_month = zemro::cxx::parser::non_validating::g_year_month<char>;
+using g_year = zemro::cxx::parser::non_validating::g_year<char>;
+using g_month_day = zemro::cxx::parser::non_validating::g_month_day<char>;
+using g_day = zemro::cxx::parser::non_validating::g_day<char>;
+using g_month = zemro::cxx::parser::non_validating::g_month<char>;
+using duration = zemro::cxx::parser::non_validating::duration<char>;
 
 } // namespace xml_schema
 

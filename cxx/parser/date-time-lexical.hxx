@@ -1,16 +1,15 @@
-#ifndef ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_LEXICAL_HXX
-#define ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_LEXICAL_HXX
+#ifndef ZEMRO_CXX_PARSER_DATE_TIME_LEXICAL_HXX
+#define ZEMRO_CXX_PARSER_DATE_TIME_LEXICAL_HXX
 
 #include <climits>
 #include <cstddef>
 #include <optional>
 
-#include <cxx/parser/non-validating/date-time-values.hxx>
+#include <cxx/parser/date-time-values.hxx>
 
 namespace zemro {
 namespace cxx {
 namespace parser {
-namespace non_validating {
 
 // Readers of the lexical forms of the date and time types. Each takes the
 // whole text, whitespace already collapsed away, and returns true after
@@ -224,7 +223,7 @@ bool seconds_ahead(const C* s, std::size_t n, std::size_t i) {
 } // namespace date_time_lexical
 
 template <typename C>
-bool parse_date(const C* s, std::size_t n, date_value& v) {
+bool parse_date(const C* s, std::size_t n, date& v) {
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -233,12 +232,12 @@ bool parse_date(const C* s, std::size_t n, date_value& v) {
   std::optional<time_zone> z;
   if (!l::calendar_date(s, n, i, y, m, d) || !l::zone(s, n, i, z))
     return false;
-  v = date_value(y, m, d, z);
+  v = date(y, m, d, z);
   return true;
 }
 
 template <typename C>
-bool parse_time(const C* s, std::size_t n, time_value& v) {
+bool parse_time(const C* s, std::size_t n, time& v) {
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int h = 0;
@@ -248,12 +247,12 @@ bool parse_time(const C* s, std::size_t n, time_value& v) {
   std::optional<time_zone> z;
   if (!l::clock(s, n, i, h, m, sec, ns) || !l::zone(s, n, i, z))
     return false;
-  v = time_value(h, m, sec, ns, z);
+  v = time(h, m, sec, ns, z);
   return true;
 }
 
 template <typename C>
-bool parse_date_time(const C* s, std::size_t n, date_time_value& v) {
+bool parse_date_time(const C* s, std::size_t n, date_time& v) {
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -267,12 +266,12 @@ bool parse_date_time(const C* s, std::size_t n, date_time_value& v) {
   if (!l::calendar_date(s, n, i, y, mo, d) || i >= n || s[i] != C('T') ||
       !l::clock(s, n, ++i, h, mi, sec, ns) || !l::zone(s, n, i, z))
     return false;
-  v = date_time_value(date_value(y, mo, d), time_value(h, mi, sec, ns, z));
+  v = date_time(date(y, mo, d), time(h, mi, sec, ns, z));
   return true;
 }
 
 template <typename C>
-bool parse_g_year_month(const C* s, std::size_t n, g_year_month_value& v) {
+bool parse_g_year_month(const C* s, std::size_t n, g_year_month& v) {
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -282,24 +281,24 @@ bool parse_g_year_month(const C* s, std::size_t n, g_year_month_value& v) {
       !l::two_digits(s, n, i + 1, m) || m < 1 || m > 12 ||
       !l::zone(s, n, i + 3, z))
     return false;
-  v = g_year_month_value(y, m, z);
+  v = g_year_month(y, m, z);
   return true;
 }
 
 template <typename C>
-bool parse_g_year(const C* s, std::size_t n, g_year_value& v) {
+bool parse_g_year(const C* s, std::size_t n, g_year& v) {
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
   std::optional<time_zone> z;
   if (!l::year(s, n, i, y) || !l::zone(s, n, i, z))
     return false;
-  v = g_year_value(y, z);
+  v = g_year(y, z);
   return true;
 }
 
 template <typename C>
-bool parse_g_month_day(const C* s, std::size_t n, g_month_day_value& v) {
+bool parse_g_month_day(const C* s, std::size_t n, g_month_day& v) {
   namespace l = date_time_lexical;
   int m = 0;
   int d = 0;
@@ -309,36 +308,36 @@ bool parse_g_month_day(const C* s, std::size_t n, g_month_day_value& v) {
       !l::two_digits(s, n, 2, m) || !l::two_digits(s, n, 5, d) || m < 1 ||
       m > 12 || d < 1 || d > l::days_in_month(2000, m) || !l::zone(s, n, 7, z))
     return false;
-  v = g_month_day_value(m, d, z);
+  v = g_month_day(m, d, z);
   return true;
 }
 
 template <typename C>
-bool parse_g_day(const C* s, std::size_t n, g_day_value& v) {
+bool parse_g_day(const C* s, std::size_t n, g_day& v) {
   namespace l = date_time_lexical;
   int d = 0;
   std::optional<time_zone> z;
   if (n < 5 || s[0] != C('-') || s[1] != C('-') || s[2] != C('-') ||
       !l::two_digits(s, n, 3, d) || d < 1 || d > 31 || !l::zone(s, n, 5, z))
     return false;
-  v = g_day_value(d, z);
+  v = g_day(d, z);
   return true;
 }
 
 template <typename C>
-bool parse_g_month(const C* s, std::size_t n, g_month_value& v) {
+bool parse_g_month(const C* s, std::size_t n, g_month& v) {
   namespace l = date_time_lexical;
   int m = 0;
   std::optional<time_zone> z;
   if (n < 4 || s[0] != C('-') || s[1] != C('-') || !l::two_digits(s, n, 2, m) ||
       m < 1 || m > 12 || !l::zone(s, n, 4, z))
     return false;
-  v = g_month_value(m, z);
+  v = g_month(m, z);
   return true;
 }
 
 template <typename C>
-bool parse_duration(const C* s, std::size_t n, duration_value& v) {
+bool parse_duration(const C* s, std::size_t n, duration& v) {
   namespace l = date_time_lexical;
   std::size_t i = 0;
   bool negative = n > 0 && s[0] == C('-');
@@ -386,13 +385,12 @@ bool parse_duration(const C* s, std::size_t n, duration_value& v) {
 
   if (!any || i != n)
     return false;
-  v = duration_value(negative, f[0], f[1], f[2], f[3], f[4], f[5], ns);
+  v = duration(negative, f[0], f[1], f[2], f[3], f[4], f[5], ns);
   return true;
 }
 
-} // namespace non_validating
 } // namespace parser
 } // namespace cxx
 } // namespace zemro
 
-#endif // ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_LEXICAL_HXX
+#endif // ZEMRO_CXX_PARSER_DATE_TIME_LEXICAL_HXX

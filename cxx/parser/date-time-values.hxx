@@ -1,12 +1,11 @@
-#ifndef ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_VALUES_HXX
-#define ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_VALUES_HXX
+#ifndef ZEMRO_CXX_PARSER_DATE_TIME_VALUES_HXX
+#define ZEMRO_CXX_PARSER_DATE_TIME_VALUES_HXX
 
 #include <optional>
 
 namespace zemro {
 namespace cxx {
 namespace parser {
-namespace non_validating {
 
 // The values of the XML Schema date and time types, as written: fields are
 // kept as the text gives them, with the time zone beside them rather than
@@ -14,7 +13,7 @@ namespace non_validating {
 // (only ever 24:00:00 with a zero fraction) is kept as 24, not carried into
 // the next day. Fractions of a second are whole nanoseconds. Equality
 // compares the fields, not the instants they stand for. Each is named
-// after its type with _value appended (date_value), since the parser of the
+// after its type with _value appended (date), since the parser of the
 // type has the plain name (date<C>).
 
 // An offset from UTC of at most 14 hours either way. Z, +00:00 and -00:00
@@ -47,12 +46,12 @@ inline bool operator!=(const time_zone& a, const time_zone& b) {
 
 // Year, month and day. The year is never 0; a negative year is written with
 // a leading '-'.
-class date_value {
+class date {
 public:
-  date_value() : year_(1), month_(1), day_(1) {}
+  date() : year_(1), month_(1), day_(1) {}
 
-  date_value(int year, int month, int day,
-             std::optional<time_zone> zone = std::nullopt)
+  date(int year, int month, int day,
+       std::optional<time_zone> zone = std::nullopt)
       : year_(year), month_(month), day_(day), zone_(zone) {}
 
   int year() const { return year_; }
@@ -67,22 +66,20 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const date_value& a, const date_value& b) {
+inline bool operator==(const date& a, const date& b) {
   return a.year() == b.year() && a.month() == b.month() && a.day() == b.day() &&
          a.zone() == b.zone();
 }
 
-inline bool operator!=(const date_value& a, const date_value& b) {
-  return !(a == b);
-}
+inline bool operator!=(const date& a, const date& b) { return !(a == b); }
 
 // Hours (0 to 24), minutes, seconds and nanoseconds of the day.
-class time_value {
+class time {
 public:
-  time_value() : hours_(0), minutes_(0), seconds_(0), nanoseconds_(0) {}
+  time() : hours_(0), minutes_(0), seconds_(0), nanoseconds_(0) {}
 
-  time_value(int hours, int minutes, int seconds, unsigned long nanoseconds = 0,
-             std::optional<time_zone> zone = std::nullopt)
+  time(int hours, int minutes, int seconds, unsigned long nanoseconds = 0,
+       std::optional<time_zone> zone = std::nullopt)
       : hours_(hours), minutes_(minutes), seconds_(seconds),
         nanoseconds_(nanoseconds), zone_(zone) {}
 
@@ -100,23 +97,20 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const time_value& a, const time_value& b) {
+inline bool operator==(const time& a, const time& b) {
   return a.hours() == b.hours() && a.minutes() == b.minutes() &&
          a.seconds() == b.seconds() && a.nanoseconds() == b.nanoseconds() &&
          a.zone() == b.zone();
 }
 
-inline bool operator!=(const time_value& a, const time_value& b) {
-  return !(a == b);
-}
+inline bool operator!=(const time& a, const time& b) { return !(a == b); }
 
 // A date and a time of day with one optional time zone for both.
-class date_time_value {
+class date_time {
 public:
-  date_time_value() = default;
+  date_time() = default;
 
-  date_time_value(const date_value& d, const time_value& t)
-      : date_(d), time_(t) {}
+  date_time(const date& d, const time& t) : date_(d), time_(t) {}
 
   int year() const { return date_.year(); }
   int month() const { return date_.month(); }
@@ -129,28 +123,28 @@ public:
 
   // The date part carries no zone of its own; the time part carries the
   // value's zone.
-  const date_value& date_part() const { return date_; }
-  const time_value& time_part() const { return time_; }
+  const date& date_part() const { return date_; }
+  const time& time_part() const { return time_; }
 
 private:
-  date_value date_;
-  time_value time_;
+  date date_;
+  time time_;
 };
 
-inline bool operator==(const date_time_value& a, const date_time_value& b) {
+inline bool operator==(const date_time& a, const date_time& b) {
   return a.date_part() == b.date_part() && a.time_part() == b.time_part();
 }
 
-inline bool operator!=(const date_time_value& a, const date_time_value& b) {
+inline bool operator!=(const date_time& a, const date_time& b) {
   return !(a == b);
 }
 
-class g_year_month_value {
+class g_year_month {
 public:
-  g_year_month_value() : year_(1), month_(1) {}
+  g_year_month() : year_(1), month_(1) {}
 
-  g_year_month_value(int year, int month,
-                     std::optional<time_zone> zone = std::nullopt)
+  g_year_month(int year, int month,
+               std::optional<time_zone> zone = std::nullopt)
       : year_(year), month_(month), zone_(zone) {}
 
   int year() const { return year_; }
@@ -163,21 +157,19 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const g_year_month_value& a,
-                       const g_year_month_value& b) {
+inline bool operator==(const g_year_month& a, const g_year_month& b) {
   return a.year() == b.year() && a.month() == b.month() && a.zone() == b.zone();
 }
 
-inline bool operator!=(const g_year_month_value& a,
-                       const g_year_month_value& b) {
+inline bool operator!=(const g_year_month& a, const g_year_month& b) {
   return !(a == b);
 }
 
-class g_year_value {
+class g_year {
 public:
-  g_year_value() : year_(1) {}
+  g_year() : year_(1) {}
 
-  explicit g_year_value(int year, std::optional<time_zone> zone = std::nullopt)
+  explicit g_year(int year, std::optional<time_zone> zone = std::nullopt)
       : year_(year), zone_(zone) {}
 
   int year() const { return year_; }
@@ -188,21 +180,18 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const g_year_value& a, const g_year_value& b) {
+inline bool operator==(const g_year& a, const g_year& b) {
   return a.year() == b.year() && a.zone() == b.zone();
 }
 
-inline bool operator!=(const g_year_value& a, const g_year_value& b) {
-  return !(a == b);
-}
+inline bool operator!=(const g_year& a, const g_year& b) { return !(a == b); }
 
 // A day of a month in no particular year, so --02-29 is a value.
-class g_month_day_value {
+class g_month_day {
 public:
-  g_month_day_value() : month_(1), day_(1) {}
+  g_month_day() : month_(1), day_(1) {}
 
-  g_month_day_value(int month, int day,
-                    std::optional<time_zone> zone = std::nullopt)
+  g_month_day(int month, int day, std::optional<time_zone> zone = std::nullopt)
       : month_(month), day_(day), zone_(zone) {}
 
   int month() const { return month_; }
@@ -215,19 +204,19 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const g_month_day_value& a, const g_month_day_value& b) {
+inline bool operator==(const g_month_day& a, const g_month_day& b) {
   return a.month() == b.month() && a.day() == b.day() && a.zone() == b.zone();
 }
 
-inline bool operator!=(const g_month_day_value& a, const g_month_day_value& b) {
+inline bool operator!=(const g_month_day& a, const g_month_day& b) {
   return !(a == b);
 }
 
-class g_day_value {
+class g_day {
 public:
-  g_day_value() : day_(1) {}
+  g_day() : day_(1) {}
 
-  explicit g_day_value(int day, std::optional<time_zone> zone = std::nullopt)
+  explicit g_day(int day, std::optional<time_zone> zone = std::nullopt)
       : day_(day), zone_(zone) {}
 
   int day() const { return day_; }
@@ -238,20 +227,17 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const g_day_value& a, const g_day_value& b) {
+inline bool operator==(const g_day& a, const g_day& b) {
   return a.day() == b.day() && a.zone() == b.zone();
 }
 
-inline bool operator!=(const g_day_value& a, const g_day_value& b) {
-  return !(a == b);
-}
+inline bool operator!=(const g_day& a, const g_day& b) { return !(a == b); }
 
-class g_month_value {
+class g_month {
 public:
-  g_month_value() : month_(1) {}
+  g_month() : month_(1) {}
 
-  explicit g_month_value(int month,
-                         std::optional<time_zone> zone = std::nullopt)
+  explicit g_month(int month, std::optional<time_zone> zone = std::nullopt)
       : month_(month), zone_(zone) {}
 
   int month() const { return month_; }
@@ -262,26 +248,24 @@ private:
   std::optional<time_zone> zone_;
 };
 
-inline bool operator==(const g_month_value& a, const g_month_value& b) {
+inline bool operator==(const g_month& a, const g_month& b) {
   return a.month() == b.month() && a.zone() == b.zone();
 }
 
-inline bool operator!=(const g_month_value& a, const g_month_value& b) {
-  return !(a == b);
-}
+inline bool operator!=(const g_month& a, const g_month& b) { return !(a == b); }
 
 // A signed span of years, months, days, hours, minutes and seconds, each as
 // written (PT90M stays 90 minutes; nothing is carried into the next field).
-class duration_value {
+class duration {
 public:
-  duration_value()
+  duration()
       : negative_(false), years_(0), months_(0), days_(0), hours_(0),
         minutes_(0), seconds_(0), nanoseconds_(0) {}
 
-  duration_value(bool negative, unsigned long long years,
-                 unsigned long long months, unsigned long long days,
-                 unsigned long long hours, unsigned long long minutes,
-                 unsigned long long seconds, unsigned long nanoseconds = 0)
+  duration(bool negative, unsigned long long years, unsigned long long months,
+           unsigned long long days, unsigned long long hours,
+           unsigned long long minutes, unsigned long long seconds,
+           unsigned long nanoseconds = 0)
       : negative_(negative), years_(years), months_(months), days_(days),
         hours_(hours), minutes_(minutes), seconds_(seconds),
         nanoseconds_(nanoseconds) {}
@@ -306,20 +290,19 @@ private:
   unsigned long nanoseconds_;
 };
 
-inline bool operator==(const duration_value& a, const duration_value& b) {
+inline bool operator==(const duration& a, const duration& b) {
   return a.negative() == b.negative() && a.years() == b.years() &&
          a.months() == b.months() && a.days() == b.days() &&
          a.hours() == b.hours() && a.minutes() == b.minutes() &&
          a.seconds() == b.seconds() && a.nanoseconds() == b.nanoseconds();
 }
 
-inline bool operator!=(const duration_value& a, const duration_value& b) {
+inline bool operator!=(const duration& a, const duration& b) {
   return !(a == b);
 }
 
-} // namespace non_validating
 } // namespace parser
 } // namespace cxx
 } // namespace zemro
 
-#endif // ZEMRO_CXX_PARSER_NON_VALIDATING_DATE_TIME_VALUES_HXX
+#endif // ZEMRO_CXX_PARSER_DATE_TIME_VALUES_HXX
