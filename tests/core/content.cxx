@@ -478,7 +478,11 @@ TEST(ComplexContent, RecursionLeavesEveryStackEmpty) {
 
 // ---------------------------------------------------------------- invariants
 
-#ifndef NDEBUG
+// The core tests are built with the runtime's assertions on, so the death
+// tests below always run.
+#ifdef NDEBUG
+#error "the core tests need the runtime's assertions: build them without NDEBUG"
+#endif
 
 // Chooses itself for r but does not recognise the end of r.
 class forgetful : public node {
@@ -532,17 +536,5 @@ TEST(ComplexContentDeathTest, NestedUseMustBelongToThisParser) {
       },
       "this == s.parser_");
 }
-
-#else
-
-TEST(ComplexContentDeathTest, SelfChosenChildEndMustBeRecognised) {
-  GTEST_SKIP() << "assertions are compiled out (NDEBUG)";
-}
-
-TEST(ComplexContentDeathTest, NestedUseMustBelongToThisParser) {
-  GTEST_SKIP() << "assertions are compiled out (NDEBUG)";
-}
-
-#endif
 
 } // namespace

@@ -278,7 +278,11 @@ TEST(ExpectedElement, OwnsCopiesOfTheNames) {
   EXPECT_EQ(printed(copy), printed(e));
 }
 
-#ifndef NDEBUG
+// The core tests are built with the runtime's assertions on, so the death
+// tests below always run.
+#ifdef NDEBUG
+#error "the core tests need the runtime's assertions: build them without NDEBUG"
+#endif
 TEST(DocumentDeathTest, EventsOutsideTheRootBreakTheContract) {
   const struct {
     const char* label;
@@ -304,10 +308,5 @@ TEST(DocumentDeathTest, EventsOutsideTheRootBreakTheContract) {
         "depth_ > 0");
   }
 }
-#else
-TEST(DocumentDeathTest, EventsOutsideTheRootBreakTheContract) {
-  GTEST_SKIP() << "assertions are compiled out (NDEBUG)";
-}
-#endif
 
 } // namespace
