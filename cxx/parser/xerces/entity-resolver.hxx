@@ -1,0 +1,188 @@
+#ifndef ZEMRO_CXX_PARSER_XERCES_ENTITY_RESOLVER_HXX
+#define ZEMRO_CXX_PARSER_XERCES_ENTITY_RESOLVER_HXX
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLErrorCodes.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLURL.hpp>
+
+#include <cxx/parser/xerces/network-fetch.hxx>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+namespace xerces {
+
+// Decides, for the length of one parse, what a document may load besides
+// itself. Schemas (the ones the document names, the ones the properties
+// give, and their imports and includes) load; those at http, https or ftp
+// URLs are fetched here within the connect and stall bounds, local ones are
+// left to the XML library. External general and parameter entities and
+// external DTD subsets load only when allowed; otherwise the reference ends
+// the parse with a diagnostic at its position. Installs itself on the
+// reader when made and puts the previous resolver back when destroyed.
+class entity_resolver : public xercesc::XMLEntityResolver {
+public:
+  entity_resolver(xercesc::SAX2XMLReader& reader,
+                  xercesc::ErrorHandler& handler, bool load_entities,
+                  std::chrono::milliseconds connect_timeout,
+                  std::chrono::milliseconds stall_timeout)
+      : reader_(impl(reader)), previous_(reader_.getXMLEntityResolver()),
+        handler_(handler), load_entities_(load_entities),
+        connect_timeout_(connect_timeout), stall_timeout_(stall_timeout) {
+    reader_.setXMLEntityResolver(this);
+  }
+
+  ~entity_resolver() override { reader_.setXMLEntityResolver(previous_); }
+
+  entity_resolver(const entity_resolver&) = delete;
+  entity_resolver& operator=(const entity_resolver&) = delete;
+
+  // A source for a network resource, the reader's own resolution (null)
+  // for a local one; an entity that may not load does not return.
+  xercesc::InputSource*
+  resolveEntity(xercesc::XMLResourceIdentifier* ri) override {
+    using id = xercesc::XMLResourceIdentifier;
+    switch (ri->getResourceIdentifierType()) {
+    case id::ExternalEntity:
+      if (!load_entities_)
+        fail_(*ri, widen("external entity '") + text(ri->getSystemId()) +
+                       widen("' not loaded: external entities are not "
+                             "loaded unless the parse sets "
+                             "flags::load_external_entities"));
+      return load_(*ri);
+    case id::SchemaGrammar:
+    case id::SchemaImport:
+    case id::SchemaInclude:
+    case id::SchemaRedefine:
+      return load_(*ri);
+    default:
+      return nullptr;
+    }
+  }
+
+private:
+  using xstring = std::basic_string<XMLCh>;
+
+  static xercesc::SAX2XMLReaderImpl& impl(xercesc::SAX2XMLReader& reader) {
+    auto* r = dynamic_cast<xercesc::SAX2XMLReaderImpl*>(&reader);
+    if (r == nullptr)
+      throw std::invalid_argument("the SAX2 reader takes no entity resolver");
+    return *r;
+  }
+
+  static xstring text(const XMLCh* s) {
+    return s != nullptr ? xstring(s) : xstring();
+  }
+
+  // ASCII text (what the fetch reports) as UTF-16.
+  static xstring widen(const std::string& s) {
+    xstring r;
+    r.reserve(s.size());
+    for (char c : s)
+      r += static_cast<XMLCh>(static_cast<unsigned char>(c));
+    return r;
+  }
+
+  // The URL as UTF-8 with every byte that is not printable ASCII
+  // percent-encoded, as the network library expects it.
+  static std::string narrow(const XMLCh* url) {
+    static const char hex[] = "0123456789ABCDEF";
+    xercesc::TranscodeToStr utf8(url, "UTF-8");
+    std::string r;
+    for (XMLSize_t i = 0; i < utf8.length(); ++i) {
+      unsigned char b = utf8.str()[i];
+      if (b > 0x20 && b < 0x7F) {
+        r += static_cast<char>(b);
+      } else {
+        r += '%';
+        r += hex[b >> 4];
+        r += hex[b & 0x0F];
+      }
+    }
+    return r;
+  }
+
+  // Fetches a resource whose system id, resolved against its base, is a
+  // network URL; anything else goes back to the reader (null).
+  xercesc::InputSource* load_(const xercesc::XMLResourceIdentifier& ri) {
+    const XMLCh* system_id = ri.getSystemId();
+    if (system_id == nullptr || *system_id == 0)
+      return nullptr;
+    const XMLCh* base = ri.getBaseURI();
+    if ((base == nullptr || *base == 0) && ri.getLocator() != nullptr)
+      base = ri.getLocator()->getSystemId();
+
+    xercesc::XMLURL url;
+    if (!url.setURL(base, system_id, url) || url.isRelative())
+      return nullptr;
+    switch (url.getProtocol()) {
+    case xercesc::XMLURL::HTTP:
+    case xercesc::XMLURL::HTTPS:
+    case xercesc::XMLURL::FTP:
+      break;
+    default:
+      return nullptr;
+    }
+
+    network_fetch fetch(connect_timeout_, stall_timeout_);
+    if (!fetch.run(narrow(url.getURLText())))
+      fail_(ri, widen(fetch.failure()));
+
+    // The source owns the bytes and names the URL, against which the
+    // resource's own relative references resolve.
+    const std::string& body = fetch.body();
+    std::unique_ptr<XMLByte[]> bytes(new XMLByte[body.size() + 1]);
+    std::copy(body.begin(), body.end(), bytes.get());
+    auto* source = new xercesc::MemBufInputSource(bytes.get(), body.size(),
+                                                  url.getURLText(), true);
+    bytes.release();
+    return source;
+  }
+
+  // Reports message as a fatal error at the reference and ends the parse.
+  [[noreturn]] void fail_(const xercesc::XMLResourceIdentifier& ri,
+                          const xstring& message) {
+    const xercesc::Locator* at = ri.getLocator();
+    if (at != nullptr) {
+      xercesc::SAXParseException e(message.c_str(), *at);
+      handler_.fatalError(e);
+    } else {
+      xercesc::SAXParseException e(message.c_str(), nullptr, ri.getSystemId(),
+                                   0, 0);
+      handler_.fatalError(e);
+    }
+    // The scanner's own way out after a fatal error when it stops at the
+    // first one: it catches the code, releases what it holds and returns.
+    throw xercesc::XMLErrs::XMLException_Fatal;
+  }
+
+  xercesc::SAX2XMLReaderImpl& reader_;
+  xercesc::XMLEntityResolver* previous_;
+  xercesc::ErrorHandler& handler_;
+  bool load_entities_;
+  std::chrono::milliseconds connect_timeout_;
+  std::chrono::milliseconds stall_timeout_;
+};
+
+} // namespace xerces
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_XERCES_ENTITY_RESOLVER_HXX
