@@ -3,6 +3,11 @@
 #   find_package  configure, build and run project/ against PREFIX
 #   pkg_config    compile project/ with the flags pkg-config gives for PREFIX
 #                 and run it
+#   add_subdirectory
+#                 build project/'s program in SUBPROJECT_DIR, which adds the
+#                 runtime's SOURCE_DIR as a subdirectory, and run it; with
+#                 TESTS=ON configure it with the runtime's tests on instead
+#                 and check which tests that registers
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc
@@ -96,6 +101,48 @@ elseif(STEP STREQUAL "pkg_config")
   run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror
     ${PROJECT_DIR}/outline.cxx -o ${WORK_DIR}/outline ${flags})
   check_program(${WORK_DIR}/outline)
+
+elseif(STEP STREQUAL "add_subdirectory")
+  file(REMOVE_RECURSE ${WORK_DIR})
+  set(options -S ${SUBPROJECT_DIR} -B ${WORK_DIR} -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${CONFIG}
+    -DZEMRO_SOURCE_DIR=${SOURCE_DIR} -DOUTLINE_DIR=${PROJECT_DIR})
+
+  if(NOT TESTS)
+    # What a project gets by default: the runtime alone, no tests, no
+    # program, no install rules of its own.
+    run(${CMAKE_COMMAND} ${options}
+      "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror")
+    foreach(option ZEMRO_BUILD_TESTS ZEMRO_BUILD_HELLO ZEMRO_INSTALL)
+      file(STRINGS ${WORK_DIR}/CMakeCache.txt value REGEX "^${option}:")
+      if(NOT value STREQUAL "${option}:BOOL=OFF")
+        message(FATAL_ERROR "as a subdirectory, ${option} is not off: ${value}")
+      endif()
+    endforeach()
+    run(${CMAKE_COMMAND} --build ${WORK_DIR} --config ${CONFIG}
+      --target outline)
+    if(EXISTS ${WORK_DIR}/${CONFIG}/outline)
+      check_program(${WORK_DIR}/${CONFIG}/outline)
+    else()
+      check_program(${WORK_DIR}/outline)
+    endif()
+  else()
+    # The runtime's tests on inside another project: they configure, and the
+    # consumer tests, which install the build, stay out since the install
+    # rules do.
+    run(${CMAKE_COMMAND} ${options} -DZEMRO_BUILD_TESTS=ON)
+    run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK_DIR}/zemro -N)
+    string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" tests "${out}")
+    if(NOT tests)
+      message(FATAL_ERROR "no tests registered:\n${out}")
+    endif()
+    string(REGEX MATCHALL "Test +#[0-9]+: consumer\\.[^\n]+" consumer
+      "${out}")
+    if(consumer)
+      message(FATAL_ERROR "consumer tests registered without install rules: "
+        "${consumer}")
+    endif()
+  endif()
 
 else()
   message(FATAL_ERROR "unknown STEP '${STEP}'")
