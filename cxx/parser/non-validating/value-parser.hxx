@@ -74,6 +74,9 @@ public:
     space_ = false;
   }
 
+  // The XML Schema name of the type, as invalid_value reports it.
+  const char* type_name() const { return type_; }
+
   // The largest buffer _reset() keeps, in characters.
   static constexpr std::size_t retained_capacity = 4096;
 
@@ -96,8 +99,6 @@ protected:
     text_.clear();
     return r;
   }
-
-  const char* type_name() const { return type_; }
 
   // Reports the gathered text as invalid for this parser's type.
   [[noreturn]] void invalid() const { throw invalid_value<C>(type_, text_); }

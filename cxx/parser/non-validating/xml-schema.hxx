@@ -7,15 +7,32 @@
 // keyword. Each is a parser for char, ready to construct. The value types
 // and the rules of each parser are listed in docs/value-parsers.md.
 
+#include <cxx/parser/non-validating/binary.hxx>
 #include <cxx/parser/non-validating/boolean.hxx>
 #include <cxx/parser/non-validating/date-time.hxx>
+#include <cxx/parser/non-validating/decimal.hxx>
+#include <cxx/parser/non-validating/floats.hxx>
 #include <cxx/parser/non-validating/integers.hxx>
+#include <cxx/parser/non-validating/lists.hxx>
+#include <cxx/parser/non-validating/qname.hxx>
+#include <cxx/parser/non-validating/string-family.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 
 namespace xml_schema {
 
 // The string family.
 using string = zemro::cxx::parser::non_validating::string<char>;
+using normalized_string =
+    zemro::cxx::parser::non_validating::normalized_string<char>;
+using token = zemro::cxx::parser::non_validating::token<char>;
+using language = zemro::cxx::parser::non_validating::language<char>;
+using name = zemro::cxx::parser::non_validating::name<char>;
+using ncname = zemro::cxx::parser::non_validating::ncname<char>;
+using nmtoken = zemro::cxx::parser::non_validating::nmtoken<char>;
+using id = zemro::cxx::parser::non_validating::id<char>;
+using idref = zemro::cxx::parser::non_validating::idref<char>;
+using entity = zemro::cxx::parser::non_validating::entity<char>;
+using any_uri = zemro::cxx::parser::non_validating::any_uri<char>;
 
 // Booleans and numbers.
 using boolean = zemro::cxx::parser::non_validating::boolean<char>;
@@ -36,6 +53,9 @@ using non_negative_integer =
     zemro::cxx::parser::non_validating::non_negative_integer<char>;
 using positive_integer =
     zemro::cxx::parser::non_validating::positive_integer<char>;
+using decimal = zemro::cxx::parser::non_validating::decimal<char>;
+using float_ = zemro::cxx::parser::non_validating::float_<char>;
+using double_ = zemro::cxx::parser::non_validating::double_<char>;
 
 // Dates, times and durations.
 using date = zemro::cxx::parser::non_validating::date<char>;
@@ -47,6 +67,17 @@ using g_month_day = zemro::cxx::parser::non_validating::g_month_day<char>;
 using g_day = zemro::cxx::parser::non_validating::g_day<char>;
 using g_month = zemro::cxx::parser::non_validating::g_month<char>;
 using duration = zemro::cxx::parser::non_validating::duration<char>;
+
+// Names, lists of names and tokens.
+using qname = zemro::cxx::parser::non_validating::qname<char>;
+using notation = zemro::cxx::parser::non_validating::notation<char>;
+using nmtokens = zemro::cxx::parser::non_validating::nmtokens<char>;
+using idrefs = zemro::cxx::parser::non_validating::idrefs<char>;
+using entities = zemro::cxx::parser::non_validating::entities<char>;
+
+// Binary data.
+using hex_binary = zemro::cxx::parser::non_validating::hex_binary<char>;
+using base64_binary = zemro::cxx::parser::non_validating::base64_binary<char>;
 
 } // namespace xml_schema
 

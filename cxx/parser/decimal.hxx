@@ -1,0 +1,140 @@
+#ifndef ZEMRO_CXX_PARSER_DECIMAL_HXX
+#define ZEMRO_CXX_PARSER_DECIMAL_HXX
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+
+// The value of an XML Schema decimal, every digit kept: a sign, the digits
+// before the point without leading zeros and the digits after it without
+// trailing zeros ("-012.50" holds "-", "12" and "5"; zero holds two empty
+// digit strings and no sign). Two decimals are equal when their values
+// are, so 12.50 == 12.5. to_double() rounds to the nearest double; the
+// value itself is never rounded. Digit strings longer than a string keeps
+// in place (15 characters with GCC) take a block from the heap.
+class decimal {
+public:
+  decimal() : negative_(false) {}
+
+  // From digit strings (ASCII digits only); leading zeros of integer and
+  // trailing zeros of fraction are dropped, and a zero loses its sign.
+  decimal(bool negative, const std::string& integer,
+          const std::string& fraction)
+      : negative_(false) {
+    assign(negative, integer.data(), integer.data() + integer.size(),
+           fraction.data(), fraction.data() + fraction.size());
+  }
+
+  // The same from ranges of digits of any character type.
+  template <typename C>
+  void assign(bool negative, const C* ib, const C* ie, const C* fb,
+              const C* fe) {
+    while (ib != ie && *ib == C('0'))
+      ++ib;
+    while (fe != fb && *(fe - 1) == C('0'))
+      --fe;
+    integer_.clear();
+    fraction_.clear();
+    for (; ib != ie; ++ib)
+      integer_ += static_cast<char>(*ib);
+    for (; fb != fe; ++fb)
+      fraction_ += static_cast<char>(*fb);
+    negative_ = negative && !zero();
+  }
+
+  bool negative() const { return negative_; }
+  const std::string& integer_digits() const { return integer_; }
+  const std::string& fraction_digits() const { return fraction_; }
+  bool zero() const { return integer_.empty() && fraction_.empty(); }
+
+  // The canonical form: "-12.5", "0.25", "3", "0".
+  std::string to_string() const {
+    std::string r;
+    if (negative_)
+      r += '-';
+    r += integer_.empty() ? std::string("0") : integer_;
+    if (!fraction_.empty()) {
+      r += '.';
+      r += fraction_;
+    }
+    return r;
+  }
+
+  // The nearest double; a value beyond double's range is an infinity.
+  double to_double() const {
+    std::string s = to_string();
+    double d = 0;
+    std::from_chars_result r =
+        std::from_chars(s.data(), s.data() + s.size(), d);
+    if (r.ec == std::errc::result_out_of_range) {
+      d = integer_.empty() ? 0.0 : std::numeric_limits<double>::infinity();
+      d = negative_ ? -d : d;
+    }
+    return d;
+  }
+
+  explicit operator double() const { return to_double(); }
+
+  // Orders by value.
+  friend int compare(const decimal& a, const decimal& b) {
+    if (a.negative_ != b.negative_)
+      return a.negative_ ? -1 : 1;
+    int m = magnitude_compare(a, b);
+    return a.negative_ ? -m : m;
+  }
+
+  friend bool operator==(const decimal& a, const decimal& b) {
+    return a.negative_ == b.negative_ && a.integer_ == b.integer_ &&
+           a.fraction_ == b.fraction_;
+  }
+  friend bool operator!=(const decimal& a, const decimal& b) {
+    return !(a == b);
+  }
+  friend bool operator<(const decimal& a, const decimal& b) {
+    return compare(a, b) < 0;
+  }
+  friend bool operator>(const decimal& a, const decimal& b) {
+    return compare(a, b) > 0;
+  }
+  friend bool operator<=(const decimal& a, const decimal& b) {
+    return compare(a, b) <= 0;
+  }
+  friend bool operator>=(const decimal& a, const decimal& b) {
+    return compare(a, b) >= 0;
+  }
+
+private:
+  // Without leading zeros the longer integer part is the larger; without
+  // trailing zeros the fractions order as strings.
+  static int magnitude_compare(const decimal& a, const decimal& b) {
+    if (a.integer_.size() != b.integer_.size())
+      return a.integer_.size() < b.integer_.size() ? -1 : 1;
+    int r = a.integer_.compare(b.integer_);
+    if (r == 0)
+      r = a.fraction_.compare(b.fraction_);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+  }
+
+  bool negative_;
+  std::string integer_;
+  std::string fraction_;
+};
+
+// Writes the canonical form.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os, const decimal& d) {
+  return os << d.to_string().c_str();
+}
+
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_DECIMAL_HXX

@@ -1,0 +1,155 @@
+#ifndef ZEMRO_CXX_PARSER_NON_VALIDATING_BINARY_HXX
+#define ZEMRO_CXX_PARSER_NON_VALIDATING_BINARY_HXX
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <cxx/parser/non-validating/value-parser.hxx>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+namespace non_validating {
+
+// The value of hexBinary and base64Binary.
+using binary_value = std::vector<unsigned char>;
+
+template <typename C>
+int hex_digit(C c) {
+  if (c >= C('0') && c <= C('9'))
+    return c - C('0');
+  if (c >= C('a') && c <= C('f'))
+    return c - C('a') + 10;
+  if (c >= C('A') && c <= C('F'))
+    return c - C('A') + 10;
+  return -1;
+}
+
+// Reads [b, e) as pairs of hexadecimal digits, either case; empty is no
+// octets.
+template <typename C>
+bool read_hex_binary(const C* b, const C* e, binary_value& v) {
+  std::size_t n = static_cast<std::size_t>(e - b);
+  if (n % 2 != 0)
+    return false;
+  v.clear();
+  v.reserve(n / 2);
+  for (; b != e; b += 2) {
+    int h = hex_digit(b[0]), l = hex_digit(b[1]);
+    if (h < 0 || l < 0)
+      return false;
+    v.push_back(static_cast<unsigned char>(h * 16 + l));
+  }
+  return true;
+}
+
+template <typename C>
+int base64_digit(C c) {
+  if (c >= C('A') && c <= C('Z'))
+    return c - C('A');
+  if (c >= C('a') && c <= C('z'))
+    return c - C('a') + 26;
+  if (c >= C('0') && c <= C('9'))
+    return c - C('0') + 52;
+  if (c == C('+'))
+    return 62;
+  if (c == C('/'))
+    return 63;
+  return -1;
+}
+
+// Reads [b, e), whitespace already collapsed, as base64: groups of four
+// characters of the base64 alphabet, spaces allowed between any two (so
+// line breaks anywhere), the last group ending in "=" or "==" when the
+// octets do not fill it; the bits that padding leaves over must be zero.
+// Empty is no octets.
+template <typename C>
+bool read_base64_binary(const C* b, const C* e, binary_value& v) {
+  v.clear();
+  v.reserve(static_cast<std::size_t>(e - b) / 4 * 3);
+  unsigned bits = 0;
+  int count = 0; // characters of the current group
+  int pad = 0;
+  for (; b != e; ++b) {
+    if (*b == C(' '))
+      continue;
+    if (pad > 0 && *b != C('='))
+      return false; // data after padding
+    if (*b == C('=')) {
+      // Padding takes the last one or two places of a group.
+      if (count < 2)
+        return false;
+      ++pad;
+      ++count;
+    } else {
+      int d = base64_digit(*b);
+      if (d < 0)
+        return false;
+      bits = (bits << 6) | static_cast<unsigned>(d);
+      ++count;
+    }
+    if (count == 4) {
+      if (pad == 0) {
+        v.push_back(static_cast<unsigned char>(bits >> 16));
+        v.push_back(static_cast<unsigned char>(bits >> 8));
+        v.push_back(static_cast<unsigned char>(bits));
+      } else if (pad == 1) {
+        if ((bits & 0x3u) != 0)
+          return false;
+        v.push_back(static_cast<unsigned char>(bits >> 10));
+        v.push_back(static_cast<unsigned char>(bits >> 2));
+      } else {
+        if ((bits & 0xfu) != 0)
+          return false;
+        v.push_back(static_cast<unsigned char>(bits >> 4));
+      }
+      bits = 0;
+      count = 0;
+      if (pad > 0)
+        pad = 3; // only spaces may follow
+    }
+  }
+  return count == 0;
+}
+
+// Parser for hexBinary, whitespace collapsed (so none inside).
+template <typename C>
+class hex_binary : public value_parser<binary_value, C> {
+public:
+  hex_binary()
+      : value_parser<binary_value, C>("hexBinary", whitespace::collapse) {}
+  ~hex_binary() override = default;
+
+  binary_value post() override {
+    const std::basic_string<C>& t = this->text();
+    binary_value v;
+    if (!read_hex_binary(t.data(), t.data() + t.size(), v))
+      this->invalid();
+    return v;
+  }
+};
+
+// Parser for base64Binary, whitespace collapsed.
+template <typename C>
+class base64_binary : public value_parser<binary_value, C> {
+public:
+  base64_binary()
+      : value_parser<binary_value, C>("base64Binary", whitespace::collapse) {}
+  ~base64_binary() override = default;
+
+  binary_value post() override {
+    const std::basic_string<C>& t = this->text();
+    binary_value v;
+    if (!read_base64_binary(t.data(), t.data() + t.size(), v))
+      this->invalid();
+    return v;
+  }
+};
+
+} // namespace non_validating
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_NON_VALIDATING_BINARY_HXX

@@ -1,0 +1,153 @@
+// hexBinary and base64Binary: forms fed whole and in pieces, then the
+// octets against the XML library's XSValue over generated forms.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <cxx/parser/non-validating/xml-schema.hxx>
+
+#include "run.hxx"
+#include "xerces-value.hxx"
+
+namespace {
+
+using values_test::chunks;
+using values_test::outcome;
+using xercesc::XSValue;
+using zemro::cxx::parser::non_validating::binary_value;
+using zemro::cxx::parser::non_validating::whitespace;
+
+std::string hex(const unsigned char* p, std::size_t n) {
+  std::string r;
+  char b[3];
+  for (std::size_t i = 0; i < n; ++i) {
+    std::snprintf(b, sizeof b, "%02x", p[i]);
+    r += b;
+  }
+  return "[" + r + "]";
+}
+
+std::string show(const binary_value& v) { return hex(v.data(), v.size()); }
+
+struct value_case {
+  const char* text;
+  const char* expected;
+};
+
+template <typename P>
+void check_table(const std::vector<value_case>& table) {
+  for (const value_case& c : table) {
+    SCOPED_TRACE(std::string("text '") + c.text + "'");
+    for (std::size_t chunk : chunks) {
+      SCOPED_TRACE("chunk " + std::to_string(chunk));
+      P p;
+      EXPECT_EQ(outcome(p, c.text, chunk, [](auto v) { return show(v); }),
+                c.expected);
+    }
+  }
+}
+
+TEST(Binary, HexForms) {
+  check_table<xml_schema::hex_binary>({
+      {"", "[]"},
+      {"0fA0", "[0fa0]"},
+      {" \n00ff\t", "[00ff]"},
+      {"abc", "error: invalid hexBinary value 'abc'"},
+      {"0g", "error: invalid hexBinary value '0g'"},
+      {"00 ff", "error: invalid hexBinary value '00 ff'"},
+      {"0x00", "error: invalid hexBinary value '0x00'"},
+  });
+}
+
+TEST(Binary, Base64Forms) {
+  check_table<xml_schema::base64_binary>({
+      {"", "[]"},
+      {"AQID", "[010203]"},
+      {"AQI=", "[0102]"},
+      {"AQ==", "[01]"},
+      {"+/+/", "[fbffbf]"},
+      // Line breaks and spaces anywhere, as in wrapped data.
+      {"AQID\nBAUG\r\nBw==\n", "[01020304050607]"},
+      {" A Q I D ", "[010203]"},
+      {"AQ= =", "[01]"},
+      {"AQI", "error: invalid base64Binary value 'AQI'"},
+      {"AQ=", "error: invalid base64Binary value 'AQ='"},
+      {"A===", "error: invalid base64Binary value 'A==='"},
+      {"====", "error: invalid base64Binary value '===='"},
+      {"AQ==AQID", "error: invalid base64Binary value 'AQ==AQID'"},
+      {"AQ=A", "error: invalid base64Binary value 'AQ=A'"},
+      // Bits left over by the padding must be zero.
+      {"AR==", "error: invalid base64Binary value 'AR=='"},
+      {"AQJ=", "error: invalid base64Binary value 'AQJ='"},
+      {"AQ-_", "error: invalid base64Binary value 'AQ-_'"},
+      {"AQ\xc3\xa9", "error: invalid base64Binary value 'AQ\xc3\xa9'"},
+  });
+}
+
+std::vector<std::string> binary_forms() {
+  const char* atoms[] = {"",     "00",   "0f",   "FF",       "abc",  "0g",
+                         "AQID", "AQI=", "AQ==", "AR==",     "AQJ=", "A===",
+                         "AQ=",  "+/+/", "-_",   "AQ==AQID", "AQ=A", "===="};
+  const char* joins[] = {"", " ", "\n", "  \r\n"};
+  std::vector<std::string> r;
+  for (const char* a : atoms)
+    for (const char* j : joins)
+      for (const char* b : {"", "AQID", "00"}) {
+        r.push_back(std::string(a) + j + b);
+        r.push_back(std::string(j) + a + b + j);
+      }
+  return r;
+}
+
+// The library's octets, or "invalid". Its decoders return no value for an
+// empty text, which it validates; XML Schema's value there is no octets.
+std::string xerces_octets(const std::string& n, XSValue::DataType t) {
+  values_test::xerces_verdict x = values_test::xerces_check(n, t);
+  if (!x.valid_)
+    return "invalid";
+  if (!x.value_)
+    return n.empty() ? "[]" : "no value";
+  const XMLByte* p = x.value_->fData.fValue.f_byteVal;
+  std::size_t size = 0;
+  if (t == XSValue::dt_hexBinary) {
+    size = n.size() / 2;
+  } else {
+    // The library gives no length; count what a canonical decoding holds.
+    std::size_t chars = 0, pad = 0;
+    for (char c : n) {
+      chars += c != ' ';
+      pad += c == '=';
+    }
+    size = chars / 4 * 3 - pad;
+  }
+  return hex(p, size);
+}
+
+// Every form is compared: no difference is left out on purpose.
+template <typename P>
+void differ(XSValue::DataType t) {
+  std::string disagreements;
+  for (const std::string& form : binary_forms()) {
+    std::string n = values_test::normalized(form, whitespace::collapse);
+    std::string want = xerces_octets(n, t);
+    P p;
+    std::string got = outcome(p, form, 0, [](auto v) { return show(v); });
+    if (got.compare(0, 6, "error:") == 0)
+      got = "invalid";
+    if (got != want)
+      disagreements +=
+          "  '" + n + "': ours " + got + ", the library's " + want + "\n";
+  }
+  EXPECT_EQ(disagreements, "");
+}
+
+TEST(Binary, AgreeWithTheLibrary) {
+  differ<xml_schema::hex_binary>(XSValue::dt_hexBinary);
+  differ<xml_schema::base64_binary>(XSValue::dt_base64Binary);
+}
+
+} // namespace
