@@ -40,8 +40,7 @@ TEST(DateTimeLexical, Date) {
 }
 
 TEST(DateTimeLexical, Time) {
-  check(date_time_cases::time, zp::parse_time<char>,
-        zp::time(7, 7, 7, 7));
+  check(date_time_cases::time, zp::parse_time<char>, zp::time(7, 7, 7, 7));
 }
 
 TEST(DateTimeLexical, DateTime) {
@@ -68,8 +67,7 @@ TEST(DateTimeLexical, GDay) {
 }
 
 TEST(DateTimeLexical, GMonth) {
-  check(date_time_cases::g_month, zp::parse_g_month<char>,
-        zp::g_month(7));
+  check(date_time_cases::g_month, zp::parse_g_month<char>, zp::g_month(7));
 }
 
 TEST(DateTimeLexical, Duration) {
@@ -83,9 +81,9 @@ TEST(DateTimeLexical, WideCharacters) {
   zp::date_time v;
   const char16_t text[] = u"2000-02-29T23:00:00.5-01:30";
   ASSERT_TRUE(zp::parse_date_time(text, sizeof(text) / 2 - 1, v));
-  EXPECT_TRUE(v == zp::date_time(zp::date(2000, 2, 29),
-                                       zp::time(23, 0, 0, 500000000,
-                                                      zp::time_zone(-1, -30))));
+  EXPECT_TRUE(v == zp::date_time(
+                       zp::date(2000, 2, 29),
+                       zp::time(23, 0, 0, 500000000, zp::time_zone(-1, -30))));
   zp::duration d;
   const wchar_t wide[] = L"-P1DT2.25S";
   ASSERT_TRUE(zp::parse_duration(wide, std::wcslen(wide), d));

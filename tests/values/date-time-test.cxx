@@ -167,8 +167,7 @@ private:
 static_assert(std::is_base_of<nv::simple_content<char>, due_parser>::value);
 static_assert(std::is_base_of<parser<zp::date, char>, due_parser>::value);
 
-zp::date due(due_parser& p, const std::string& at,
-                   const std::string& text) {
+zp::date due(due_parser& p, const std::string& at, const std::string& text) {
   const std::string ns;
   const std::string name = "at";
   p.pre();
@@ -181,8 +180,7 @@ zp::date due(due_parser& p, const std::string& at,
 
 TEST(DateTimeValue, AttributesGoThroughTheSameParsers) {
   due_parser p;
-  EXPECT_TRUE(due(p, " 09:30:00Z ", "2000-02-29") ==
-              zp::date(2000, 2, 29));
+  EXPECT_TRUE(due(p, " 09:30:00Z ", "2000-02-29") == zp::date(2000, 2, 29));
   EXPECT_TRUE(p.at_ == zp::time(9, 30, 0, 0, zp::time_zone(0)));
 
   try {
@@ -197,8 +195,7 @@ TEST(DateTimeValue, AttributesGoThroughTheSameParsers) {
   } catch (const invalid_value<char>& e) {
     EXPECT_EQ(printed(e), "invalid date value '2001-02-29'");
   }
-  EXPECT_TRUE(due(p, "24:00:00", " -0001-12-31 ") ==
-              zp::date(-1, 12, 31));
+  EXPECT_TRUE(due(p, "24:00:00", " -0001-12-31 ") == zp::date(-1, 12, 31));
   EXPECT_TRUE(p.at_ == zp::time(24, 0, 0));
 }
 

@@ -145,6 +145,8 @@ civil civil_from_days(long long z) {
   return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
 }
 
+constexpr long long minutes_per_day = 24LL * 60;
+
 long long floor_div(long long a, long long b) {
   return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
@@ -221,7 +223,7 @@ TEST(DateTimeXerces, Date) {
                  long long m = utc_minutes(v.year(), v.month(), v.day(), 0, 0,
                                            offset(v.zone()));
                  return days_from_civil(x.f_year, x.f_month, x.f_day) ==
-                        floor_div(m, 24 * 60);
+                        floor_div(m, minutes_per_day);
                });
 }
 
@@ -231,9 +233,9 @@ TEST(DateTimeXerces, Time) {
   differential(p, XSValue::dt_time, product({clocks, zones}),
                [](const zp::time& v, const xs_date_time& x) {
                  long long m = (v.hours() * 60LL + v.minutes() -
-                                offset(v.zone()) + 2 * 1440) %
-                               1440;
-                 long long xm = (x.f_hour * 60LL + x.f_min) % 1440;
+                                offset(v.zone()) + 2 * minutes_per_day) %
+                               minutes_per_day;
+                 long long xm = (x.f_hour * 60LL + x.f_min) % minutes_per_day;
                  return m == xm && v.seconds() == x.f_second &&
                         same_fraction(v.nanoseconds(), x.f_milisec);
                });
@@ -292,29 +294,29 @@ TEST(DateTimeXerces, GMonthDay) {
       [](const zp::g_month_day& v, const xs_date_time& x) {
         civil c = civil_from_days(floor_div(
             utc_minutes(2000, v.month(), v.day(), 0, 0, offset(v.zone())),
-            24 * 60));
+            minutes_per_day));
         return c.month == x.f_month && c.day == x.f_day;
       });
 }
 
 TEST(DateTimeXerces, GDay) {
   xml_schema::g_day p;
-  differential(
-      p, XSValue::dt_gDay,
-      product({{{"---", same}, {"--", same}, {"----", same}},
-               {{"01", same},
-                {"15", same},
-                {"31", same},
-                {"00", same},
-                {"32", same},
-                {"1", same},
-                {"015", same}},
-               zones}),
-      [](const zp::g_day& v, const xs_date_time& x) {
-        civil c = civil_from_days(floor_div(
-            utc_minutes(2000, 1, v.day(), 0, 0, offset(v.zone())), 24 * 60));
-        return c.day == x.f_day;
-      });
+  differential(p, XSValue::dt_gDay,
+               product({{{"---", same}, {"--", same}, {"----", same}},
+                        {{"01", same},
+                         {"15", same},
+                         {"31", same},
+                         {"00", same},
+                         {"32", same},
+                         {"1", same},
+                         {"015", same}},
+                        zones}),
+               [](const zp::g_day& v, const xs_date_time& x) {
+                 civil c = civil_from_days(floor_div(
+                     utc_minutes(2000, 1, v.day(), 0, 0, offset(v.zone())),
+                     minutes_per_day));
+                 return c.day == x.f_day;
+               });
 }
 
 TEST(DateTimeXerces, GMonth) {
@@ -370,7 +372,8 @@ TEST(DateTimeXerces, Duration) {
         return eq(v.years(), x.f_year) && eq(v.months(), x.f_month) &&
                eq(v.days(), x.f_day) && eq(v.hours(), x.f_hour) &&
                eq(v.minutes(), x.f_min) && eq(v.seconds(), x.f_second) &&
-               same_fraction(v.nanoseconds(), sign * x.f_milisec);
+               same_fraction(v.nanoseconds(),
+                             v.negative() ? -x.f_milisec : x.f_milisec);
       });
 }
 
