@@ -1,5 +1,6 @@
 #include "hostile-inputs.hxx"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,84 @@ std::string unreachable_schema(const std::string& dir,
                       "<greeting>Hi</greeting><name>net</name></hello>\n");
 }
 
+// The secret beside the document, and a DTD that, once read, puts the
+// secret's text into a diagnostic: the name of a file it cannot open.
+void write_secret_and_leak(const std::string& dir) {
+  write_file(dir + "/secret.txt", secret_text);
+  write_file(dir + "/leak.dtd", "<!ENTITY % secret SYSTEM \"secret.txt\">\n"
+                                "<!ENTITY % wrap \"<!ENTITY &#x25; leak SYSTEM "
+                                "'file:///nonexistent/%secret;'>\">\n"
+                                "%wrap;\n"
+                                "%leak;\n");
+}
+
+std::string external_entity_file(const std::string& dir,
+                                 const std::string& schema) {
+  write_secret_and_leak(dir);
+  std::string secret =
+      std::filesystem::absolute(dir + "/secret.txt").lexically_normal();
+  return document(dir, schema, "external-entity-file",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello [\n"
+                      "<!ENTITY e SYSTEM \"file://" +
+                      secret + "\">\n]>\n" + root() +
+                      "<greeting>Hi</greeting><name>&e;</name></hello>\n");
+}
+
+std::string external_dtd_file(const std::string& dir,
+                              const std::string& schema) {
+  write_secret_and_leak(dir);
+  return document(dir, schema, "external-dtd-file",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello SYSTEM \"leak.dtd\">\n" + root() +
+                      "<greeting>Hi</greeting><name>dtd</name></hello>\n");
+}
+
+std::string external_parameter_entity_file(const std::string& dir,
+                                           const std::string& schema) {
+  write_secret_and_leak(dir);
+  return document(dir, schema, "external-parameter-entity-file",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello [\n"
+                      "<!ENTITY % p SYSTEM \"leak.dtd\">\n%p;\n]>\n" +
+                      root() +
+                      "<greeting>Hi</greeting><name>pe</name></hello>\n");
+}
+
+std::string dtd_at_host(const std::string& dir, const std::string& schema,
+                        const std::string& url) {
+  return document(dir, schema, "dtd-at-host",
+                  std::string(declaration) + "<!DOCTYPE hello SYSTEM \"" + url +
+                      "hello.dtd\">\n" + root() +
+                      "<greeting>Hi</greeting><name>dtd</name></hello>\n");
+}
+
+std::string entity_at_host(const std::string& dir, const std::string& schema,
+                           const std::string& url) {
+  return document(dir, schema, "entity-at-host",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello [\n<!ENTITY e SYSTEM \"" + url +
+                      "name.ent\">\n]>\n" + root() +
+                      "<greeting>Hi</greeting><name>&e;</name></hello>\n");
+}
+
+std::string parameter_entity_at_host(const std::string& dir,
+                                     const std::string& schema,
+                                     const std::string& url) {
+  return document(dir, schema, "parameter-entity-at-host",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello [\n<!ENTITY % p SYSTEM \"" + url +
+                      "p.ent\">\n%p;\n]>\n" + root() +
+                      "<greeting>Hi</greeting><name>pe</name></hello>\n");
+}
+
+std::string schema_at_host(const std::string& dir, const std::string& schema,
+                           const std::string& url) {
+  return document(dir, schema, "schema-at-host",
+                  declaration + root(url + "hello.xsd") +
+                      "<greeting>Hi</greeting><name>net</name></hello>\n");
+}
+
 } // namespace
 
 const std::vector<input>& inputs() {
@@ -199,6 +278,30 @@ const std::vector<input>& inputs() {
       {"entity_bomb", "entity expansion bomb, 10^10 expansions", entity_bomb},
       {"unreachable_schema", "schema named at http://127.0.0.1:9/",
        unreachable_schema},
+      {"external_entity_file",
+       "an external entity on a local file (file: URL) used in a name",
+       external_entity_file},
+      {"external_dtd_file",
+       "an external DTD that reads a local file into a diagnostic",
+       external_dtd_file},
+      {"external_parameter_entity_file",
+       "an external parameter entity that reads a local file into a "
+       "diagnostic",
+       external_parameter_entity_file},
+  };
+  return all;
+}
+
+const std::vector<network_input>& network_inputs() {
+  static const std::vector<network_input> all = {
+      {"dtd_at_host", "an external DTD at the server",
+       "<!ENTITY x \"served\">\n", dtd_at_host},
+      {"entity_at_host", "an external entity at the server used in a name",
+       "served", entity_at_host},
+      {"parameter_entity_at_host", "an external parameter entity at the server",
+       "<!ENTITY x \"served\">\n", parameter_entity_at_host},
+      {"schema_at_host", "the schema named at the server", nullptr,
+       schema_at_host},
   };
   return all;
 }

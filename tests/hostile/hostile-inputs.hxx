@@ -24,6 +24,23 @@ struct input {
 // the documents name as "hello.xsd" next to themselves.
 const std::vector<input>& inputs();
 
+// Text of the local file that the disclosure documents try to read: it
+// must never reach the output while external entities are not allowed.
+inline constexpr char secret_text[] = "zemro-hostile-secret-8c41";
+
+// Hostile documents that name a resource at url, the base URL of a
+// loopback server ("http://127.0.0.1:PORT/"), which answers with served
+// (null: the sample schema).
+struct network_input {
+  const char* name;
+  const char* what;
+  const char* served;
+  std::string (*write)(const std::string& dir, const std::string& schema,
+                       const std::string& url);
+};
+
+const std::vector<network_input>& network_inputs();
+
 // Size in bytes of the one name in the huge-name document.
 constexpr std::size_t huge_name_size = std::size_t{100} * 1024 * 1024;
 

@@ -5,16 +5,19 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "child.hxx"
 #include "hostile-inputs.hxx"
+#include "loopback-server.hxx"
 #include "quiet-regex.hxx"
 
 #ifndef HELLO_PROGRAM
@@ -78,9 +81,18 @@ const expectation expectations[] = {
     {"invalid_utf8", 1, "invalid-utf8.xml", 200 * mib},
     {"utf16le", 0, "Hi, world!\n", 200 * mib},
     {"utf16be", 0, "Hi, world!\n", 200 * mib},
-    {"missing_entity", 1, "does-not-exist.ent", 200 * mib},
+    {"missing_entity", 1,
+     "'does-not-exist.ent' not loaded: external entities are not loaded",
+     200 * mib},
     {"entity_bomb", 1, "entity-bomb.xml", 200 * mib},
-    {"unreachable_schema", 1, "http://127.0.0.1:9/hello.xsd", 200 * mib},
+    {"unreachable_schema", 1,
+     "cannot load 'http://127.0.0.1:9/hello.xsd': ", 200 * mib},
+    {"external_entity_file", 1,
+     "/secret.txt' not loaded: external entities are not loaded", 200 * mib},
+    {"external_dtd_file", 1,
+     "'leak.dtd' not loaded: external entities are not loaded", 200 * mib},
+    {"external_parameter_entity_file", 1,
+     "'leak.dtd' not loaded: external entities are not loaded", 200 * mib},
 };
 
 // The string parser holds the name, the program composes its line, and
@@ -156,6 +168,9 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
     // The run ends on the report: no greeting line comes after it.
     EXPECT_EQ(err.find(", after!"), std::string::npos);
   }
+  EXPECT_EQ(err.find(hostile::secret_text), std::string::npos)
+      << in.what << ": a local file's text in the output\n"
+      << err.substr(0, 4000);
   if (!child::sanitized) {
     EXPECT_LT(peak_rss, e->rss_bound);
   }
@@ -166,5 +181,242 @@ INSTANTIATE_TEST_SUITE_P(hello, hostile_input,
                          [](const ::testing::TestParamInfo<hostile::input>& i) {
                            return std::string(i.param.name);
                          });
+
+} // namespace
+
+// Documents that name a loopback server this test starts. Blocked entities
+// must not even connect; schemas load, and a server that does not answer
+// ends the run with the timeout's diagnostic.
+
+#ifndef HELLO_FLAGS_PROGRAM
+#error "HELLO_FLAGS_PROGRAM must name the hello-flags executable"
+#endif
+#ifndef SHORT_TIMEOUTS_PROGRAM
+#error "SHORT_TIMEOUTS_PROGRAM must name the short-timeouts executable"
+#endif
+
+namespace {
+
+// How a case runs the document.
+enum class runner {
+  hello,          // the hello program, default timeouts
+  allowed,        // hello-flags with flags::load_external_entities
+  short_timeouts, // the hello parse, 2 s to connect, 1 s without a byte
+};
+
+std::vector<std::string> command(runner r, const std::string& document) {
+  switch (r) {
+  case runner::allowed:
+    return {HELLO_FLAGS_PROGRAM, "4", document};
+  case runner::short_timeouts:
+    return {SHORT_TIMEOUTS_PROGRAM, "2000", "1000", document};
+  case runner::hello:
+    break;
+  }
+  return {HELLO_PROGRAM, document};
+}
+
+struct network_case {
+  const char* name;
+  const char* input; // a hostile::network_inputs() row
+  loopback::mode mode;
+  runner run;
+  int status;
+  // Exact standard error for status 0; otherwise a text the report must
+  // contain. "{url}" stands for the server's base URL.
+  const char* text;
+  // Connections the server must have accepted; -1 when it accepts none.
+  int connections;
+};
+
+const network_case network_cases[] = {
+    {"dtd_at_host", "dtd_at_host", loopback::mode::serve, runner::hello, 1,
+     "external entity '{url}hello.dtd' not loaded: external entities are not "
+     "loaded",
+     0},
+    {"entity_at_host", "entity_at_host", loopback::mode::serve, runner::hello,
+     1, "external entity '{url}name.ent' not loaded", 0},
+    {"parameter_entity_at_host", "parameter_entity_at_host",
+     loopback::mode::serve, runner::hello, 1,
+     "external entity '{url}p.ent' not loaded", 0},
+    {"entity_at_host_allowed", "entity_at_host", loopback::mode::serve,
+     runner::allowed, 0, "Hi, served!\n", 1},
+    {"schema_at_host", "schema_at_host", loopback::mode::serve, runner::hello,
+     0, "Hi, net!\n", 1},
+    {"schema_server_silent", "schema_at_host", loopback::mode::silent,
+     runner::short_timeouts, 1,
+     "timed out reading '{url}hello.xsd': no data for 1000 ms", 1},
+    {"schema_server_stalls", "schema_at_host", loopback::mode::stall,
+     runner::short_timeouts, 1,
+     "timed out reading '{url}hello.xsd': no data for 1000 ms", 1},
+    {"schema_server_never_accepts", "schema_at_host", loopback::mode::no_accept,
+     runner::hello, 1,
+     "timed out connecting to '{url}hello.xsd': no connection within 10000 ms",
+     -1},
+};
+
+const hostile::network_input* find_network_input(const std::string& name) {
+  for (const hostile::network_input& i : hostile::network_inputs())
+    if (name == i.name)
+      return &i;
+  return nullptr;
+}
+
+std::string with_url(std::string text, const std::string& url) {
+  const std::string mark = "{url}";
+  for (std::size_t at = text.find(mark); at != std::string::npos;
+       at = text.find(mark, at + url.size()))
+    text.replace(at, mark.size(), url);
+  return text;
+}
+
+// Every line a report: nothing was printed before the failure.
+bool only_reports(const std::string& err) {
+  std::size_t begin = 0;
+  while (begin < err.size()) {
+    std::size_t end = err.find('\n', begin);
+    if (end == std::string::npos)
+      end = err.size();
+    if (!std::regex_match(err.substr(begin, end - begin), report))
+      return false;
+    begin = end + 1;
+  }
+  return !err.empty();
+}
+
+// The network library would send loopback requests through a proxy named
+// in the environment; the children inherit this process's environment.
+void without_proxies() {
+  for (const char* v :
+       {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ftp_proxy",
+        "FTP_PROXY", "all_proxy", "ALL_PROXY"})
+    unsetenv(v);
+}
+
+std::string work_dir(const std::string& name) {
+  std::string dir = std::string(HOSTILE_WORK_DIR) + "/" + name;
+  mkdir(HOSTILE_WORK_DIR, 0755);
+  mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+void PrintTo(const network_case& c, std::ostream* os) { *os << c.name; }
+
+class network_input : public ::testing::TestWithParam<network_case> {};
+
+TEST_P(network_input, reaches_only_what_it_may_and_ends_in_time) {
+  const network_case& c = GetParam();
+  const hostile::network_input* in = find_network_input(c.input);
+  ASSERT_NE(in, nullptr) << "no network input " << c.input;
+  without_proxies();
+
+  std::string schema = read_file(HELLO_SCHEMA);
+  loopback::server server(c.mode, in->served != nullptr ? in->served : schema);
+  ASSERT_TRUE(server.listening());
+
+  std::string dir = work_dir(c.name);
+  std::string doc = in->write(dir, schema, server.url());
+  child::options opt;
+  opt.limit = time_limit;
+  opt.err_file = dir + "/stderr.txt";
+  child::outcome o =
+      child::run(command(c.run, doc).front(), command(c.run, doc), opt);
+  server.stop();
+  std::string err = read_file(opt.err_file);
+  const long peak_rss = o.peak_rss_kib * 1024L;
+
+  std::cout << "hostile " << c.name << ": exit " << o.status << ", signal "
+            << o.signal << ", peak RSS " << peak_rss / mib << " MiB, "
+            << o.seconds << " s, " << server.connections() << " connections"
+            << std::endl;
+
+  ASSERT_TRUE(o.started) << in->what << ": not started";
+  ASSERT_FALSE(o.timed_out)
+      << in->what << ": still running after " << time_limit.count() << " s";
+  ASSERT_EQ(o.signal, 0) << in->what << ": killed by signal " << o.signal;
+  EXPECT_EQ(o.status, c.status) << in->what << "\n" << err;
+
+  std::string text = with_url(c.text, server.url());
+  if (c.status == 0) {
+    EXPECT_EQ(err, text);
+  } else {
+    EXPECT_TRUE(only_reports(err)) << in->what << "\n" << err;
+    EXPECT_NE(err.find(text), std::string::npos) << in->what << "\n" << err;
+  }
+  if (c.connections >= 0) {
+    EXPECT_EQ(server.connections(), static_cast<std::size_t>(c.connections))
+        << in->what;
+  }
+  if (!child::sanitized) {
+    EXPECT_LT(peak_rss, 200 * mib);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(hello, network_input,
+                         ::testing::ValuesIn(network_cases),
+                         [](const ::testing::TestParamInfo<network_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// The same disclosure documents load as before with the flag: proof that
+// the documents do reach the file, and that the flag gives entities back.
+TEST(external_entities_allowed, load_as_before) {
+  struct row {
+    const char* input;
+    int status;
+  } const rows[] = {{"external_entity_file", 0}, {"external_dtd_file", 1}};
+
+  for (const row& r : rows) {
+    const hostile::input* in = nullptr;
+    for (const hostile::input& i : hostile::inputs())
+      if (std::string(r.input) == i.name)
+        in = &i;
+    ASSERT_NE(in, nullptr) << r.input;
+
+    std::string dir = work_dir(std::string(r.input) + "_allowed");
+    std::string doc = in->write(dir, read_file(HELLO_SCHEMA));
+    child::options opt;
+    opt.limit = time_limit;
+    child::outcome o =
+        child::run(HELLO_FLAGS_PROGRAM, {HELLO_FLAGS_PROGRAM, "4", doc}, opt);
+
+    ASSERT_TRUE(o.exited) << r.input << ": " << child::describe(o);
+    EXPECT_EQ(o.status, r.status) << r.input << "\n" << o.err;
+    if (r.status == 0) {
+      EXPECT_EQ(o.err, "Hi, " + std::string(hostile::secret_text) + "!\n");
+    } else {
+      // The DTD read the file and put its text into a diagnostic.
+      EXPECT_NE(o.err.find(hostile::secret_text), std::string::npos) << o.err;
+    }
+  }
+}
+
+// With descriptor 2 closed at start, nothing the program writes may reach
+// the schema server's connection, whatever descriptor it got.
+TEST(closed_standard_error, sends_the_schema_server_only_the_request) {
+  without_proxies();
+  std::string schema = read_file(HELLO_SCHEMA);
+  loopback::server server(loopback::mode::serve, schema);
+  ASSERT_TRUE(server.listening());
+
+  const hostile::network_input* in = find_network_input("schema_at_host");
+  ASSERT_NE(in, nullptr);
+  std::string doc = in->write(work_dir("closed_stderr"), schema, server.url());
+
+  child::options opt;
+  opt.limit = time_limit;
+  opt.closed_fds = {2};
+  child::outcome o = child::run(HELLO_PROGRAM, {HELLO_PROGRAM, doc}, opt);
+  server.stop();
+
+  ASSERT_TRUE(o.exited) << child::describe(o);
+  // The greeting cannot be written, so the run fails.
+  EXPECT_EQ(o.status, 1);
+  ASSERT_EQ(server.connections(), 1U);
+  const std::string& got = server.received()[0];
+  EXPECT_EQ(got.rfind("GET /hello.xsd HTTP/1.1\r\n", 0), 0U) << got;
+  EXPECT_EQ(got.find("\r\n\r\n"), got.size() - 4) << got;
+  EXPECT_EQ(got.find("Hi, net!"), std::string::npos) << got;
+}
 
 } // namespace

@@ -31,5 +31,12 @@ int main(int argc, char* argv[]) {
     mkdir(dir.c_str(), 0755);
     std::cout << i.write(dir, schema) << std::endl;
   }
+  // Nothing listens on the discard port: the documents that name the
+  // network end as they would against an unreachable host.
+  for (const hostile::network_input& i : hostile::network_inputs()) {
+    std::string dir = out + "/" + i.name;
+    mkdir(dir.c_str(), 0755);
+    std::cout << i.write(dir, schema, "http://127.0.0.1:9/") << std::endl;
+  }
   return 0;
 }
