@@ -169,7 +169,7 @@ private:
     }
     // The scanner's own way out after a fatal error when it stops at the
     // first one: it catches the code, releases what it holds and returns.
-    throw xercesc::XMLErrs::XMLException_Fatal;
+    throw xercesc::XMLErrs::Codes(xercesc::XMLErrs::XMLException_Fatal);
   }
 
   xercesc::SAX2XMLReaderImpl& reader_;
