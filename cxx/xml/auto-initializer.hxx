@@ -1,6 +1,8 @@
 #ifndef ZEMRO_CXX_XML_AUTO_INITIALIZER_HXX
 #define ZEMRO_CXX_XML_AUTO_INITIALIZER_HXX
 
+#include <mutex>
+
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -8,14 +10,27 @@ namespace zemro {
 namespace cxx {
 namespace xml {
 
+// The library counts initialisations and terminates on the last
+// termination, but neither call is safe against another at the same time.
+// Every start and stop of the runtime's goes through this one lock, so
+// threads that each parse with their own objects may do so at once.
+inline std::mutex& platform_mutex() {
+  static std::mutex m;
+  return m;
+}
+
 // Starts the XML library's process-wide platform services, every argument
 // at the library's default.
 inline void initialize() {
+  std::lock_guard<std::mutex> lock(platform_mutex());
   xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale,
                                         nullptr, nullptr, nullptr);
 }
 
-inline void terminate() { xercesc::XMLPlatformUtils::Terminate(); }
+inline void terminate() {
+  std::lock_guard<std::mutex> lock(platform_mutex());
+  xercesc::XMLPlatformUtils::Terminate();
+}
 
 // Scope guard for the platform: it terminates only what it initialised
 // itself, also when the scope is left by an exception.

@@ -1,11 +1,18 @@
 #ifndef ZEMRO_CXX_PARSER_XERCES_EVENT_ROUTER_HXX
 #define ZEMRO_CXX_PARSER_XERCES_EVENT_ROUTER_HXX
 
+#include <cstddef>
+#include <string>
+
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include <cxx/parser/error.hxx>
 #include <cxx/parser/event-consumer.hxx>
+#include <cxx/parser/parsing.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/xerces/limits.hxx>
 #include <cxx/xml/transcode.hxx>
 
 namespace zemro {
@@ -15,11 +22,14 @@ namespace xerces {
 
 // Turns the SAX2 reader's content callbacks into events of a consumer, every
 // name and text converted to the application's character type. It filters,
-// joins and splits nothing; qualified names are never read.
+// joins and splits nothing; qualified names are never read. An element
+// nested deeper than max_depth ends the parse.
 template <typename C>
 class event_router : public xercesc::DefaultHandler {
 public:
-  explicit event_router(event_consumer<C>& consumer) : consumer_(consumer) {}
+  explicit event_router(event_consumer<C>& consumer,
+                        std::size_t max_depth = default_max_depth)
+      : consumer_(consumer), max_depth_(max_depth) {}
 
   ~event_router() override = default;
 
@@ -33,6 +43,7 @@ public:
 
   void endElement(const XMLCh* const uri, const XMLCh* const name,
                   const XMLCh* const /* qname */) override {
+    --depth_;
     xml::transcoded<C> ns(uri);
     xml::transcoded<C> n(name);
     consumer_.end_element(view(ns), view(n));
@@ -42,6 +53,9 @@ public:
   void startElement(const XMLCh* const uri, const XMLCh* const name,
                     const XMLCh* const /* qname */,
                     const xercesc::Attributes& attributes) override {
+    if (++depth_ > max_depth_)
+      too_deep();
+
     {
       xml::transcoded<C> ns(uri);
       xml::transcoded<C> n(name);
@@ -56,13 +70,41 @@ public:
     }
   }
 
+  void setDocumentLocator(const xercesc::Locator* const locator) override {
+    locator_ = locator;
+  }
+
 private:
+  // Reported where the element starts, in the form of the reader's own
+  // diagnostics.
+  [[noreturn]] void too_deep() const {
+    std::basic_string<C> id;
+    unsigned long line = 0;
+    unsigned long column = 0;
+    if (locator_ != nullptr) {
+      id = xml::transcode<C>(locator_->getPublicId() != nullptr
+                                 ? locator_->getPublicId()
+                                 : locator_->getSystemId());
+      line = static_cast<unsigned long>(locator_->getLineNumber());
+      column = static_cast<unsigned long>(locator_->getColumnNumber());
+    }
+    std::string text =
+        "element nesting deeper than " + std::to_string(max_depth_) + " levels";
+    errors<C> es;
+    es.push_back(zemro::cxx::parser::error<C>(
+        id, line, column, std::basic_string<C>(text.begin(), text.end())));
+    throw parsing<C>(es);
+  }
+
   // The converted text is viewed where the library put it, not copied.
   static ro_string<C> view(const xml::transcoded<C>& t) {
     return ro_string<C>(t.data(), t.size());
   }
 
   event_consumer<C>& consumer_;
+  std::size_t max_depth_;
+  std::size_t depth_ = 0;
+  const xercesc::Locator* locator_ = nullptr;
 };
 
 } // namespace xerces
