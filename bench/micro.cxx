@@ -1,10 +1,13 @@
 // Microbenchmarks of the runtime's hot paths: the event path from
 // document<char> through the hello skeleton and the string parser, next to
 // the same events handled by hand (no XML library involved, the lines going
-// to a null stream buffer), ro_string comparison, and both transcode forms
-// next to the library call they wrap.
+// to a null stream buffer), ro_string comparison, both transcode forms
+// next to the library call they wrap, and the value parsers of numbers and
+// booleans next to std::from_chars and strtod on the same texts.
 
+#include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <streambuf>
@@ -19,6 +22,7 @@
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/non-validating/string.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/xml/bits/literals.hxx>
 #include <cxx/xml/transcode.hxx>
@@ -268,6 +272,124 @@ void transcode_counted(benchmark::State& state) {
   }
 }
 BENCHMARK(transcode_counted)->Arg(8)->Arg(64)->Arg(1024);
+
+// Texts of numbers of 1 to 10 digits, some signed, and of decimals and
+// doubles with fractions and exponents: the inputs of the value-parser
+// rows and of the library calls next to them.
+std::vector<std::string> int_texts() {
+  std::vector<std::string> r;
+  std::uint32_t x = 54321;
+  for (std::size_t i = 0; i < 1000; ++i) {
+    x = x * 1103515245u + 12345u;
+    std::string t = std::to_string((x >> 4) % (1u << (1 + i % 27)));
+    r.push_back(i % 3 == 0 ? "-" + t : t);
+  }
+  return r;
+}
+
+std::vector<std::string> double_texts() {
+  std::vector<std::string> r;
+  std::uint32_t x = 999;
+  for (std::size_t i = 0; i < 1000; ++i) {
+    x = x * 1103515245u + 12345u;
+    std::string t =
+        std::to_string(x % 100000) + "." + std::to_string(x / 100000 % 1000);
+    if (i % 4 == 0)
+      t += "e" + std::to_string(static_cast<int>(i % 40) - 20);
+    r.push_back(t);
+  }
+  return r;
+}
+
+// One value through the parser protocol, as an element's text arrives.
+template <typename P>
+auto parse_value(P& p, const ro_string<char>& text) {
+  p.pre();
+  p._pre_impl();
+  p._characters(text);
+  p._post_impl();
+  return p.post();
+}
+
+template <typename P>
+void value_parser_row(benchmark::State& state,
+                      const std::vector<std::string>& texts) {
+  P p;
+  for (auto _ : state)
+    for (const std::string& t : texts) {
+      auto v = parse_value(p, ro_string<char>(t));
+      benchmark::DoNotOptimize(v);
+    }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+
+void value_int(benchmark::State& state) {
+  value_parser_row<xml_schema::int_>(state, int_texts());
+}
+BENCHMARK(value_int);
+
+void from_chars_int(benchmark::State& state) {
+  std::vector<std::string> texts = int_texts();
+  for (auto _ : state)
+    for (const std::string& t : texts) {
+      int v = 0;
+      std::from_chars(t.data(), t.data() + t.size(), v);
+      benchmark::DoNotOptimize(v);
+    }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(from_chars_int);
+
+void value_long(benchmark::State& state) {
+  value_parser_row<xml_schema::long_>(state, int_texts());
+}
+BENCHMARK(value_long);
+
+void value_double(benchmark::State& state) {
+  value_parser_row<xml_schema::double_>(state, double_texts());
+}
+BENCHMARK(value_double);
+
+void from_chars_double(benchmark::State& state) {
+  std::vector<std::string> texts = double_texts();
+  for (auto _ : state)
+    for (const std::string& t : texts) {
+      double v = 0;
+      std::from_chars(t.data(), t.data() + t.size(), v);
+      benchmark::DoNotOptimize(v);
+    }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(from_chars_double);
+
+void strtod_double(benchmark::State& state) {
+  std::vector<std::string> texts = double_texts();
+  for (auto _ : state)
+    for (const std::string& t : texts) {
+      double v = std::strtod(t.c_str(), nullptr);
+      benchmark::DoNotOptimize(v);
+    }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(strtod_double);
+
+void value_decimal(benchmark::State& state) {
+  std::vector<std::string> texts = double_texts();
+  for (std::string& t : texts)
+    t = t.substr(0, t.find('e'));
+  value_parser_row<xml_schema::decimal>(state, texts);
+}
+BENCHMARK(value_decimal);
+
+void value_boolean(benchmark::State& state) {
+  value_parser_row<xml_schema::boolean>(
+      state, std::vector<std::string>{"true", "false", "1", "0"});
+}
+BENCHMARK(value_boolean);
 
 } // namespace
 

@@ -1,8 +1,10 @@
 // Arbitrary bytes through the whole hello pipeline: the SAX2 reader, the
 // event router, the root element dispatcher, the hello skeleton and the
 // string parser. Every input is parsed twice, without validation and then
-// validated against the sample schema. A reported failure is a normal
-// outcome; a crash, a sanitizer report or a broken invariant is not.
+// validated against the sample schema, and its first bytes go through the
+// value parser of every XML Schema built-in type, whole and split. A reported
+// failure is a normal outcome; a crash, a sanitizer report or a broken
+// invariant is not.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,7 @@
 
 #include "harness.hxx"
 #include "hello-parser.hxx"
+#include "values.hxx"
 
 #ifndef ZEMRO_FUZZ_SCHEMA
 #error "ZEMRO_FUZZ_SCHEMA must name the sample schema file"
@@ -178,5 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   parse_once(data, size, false);
   parse_once(data, size, true);
+  // The input's first bytes as the text of a value of every built-in type,
+  // split where its first byte says.
+  std::string text(reinterpret_cast<const char*>(data),
+                   size < 256 ? size : 256);
+  zemro_fuzz::check_values(
+      text,
+      text.empty() ? 0 : static_cast<unsigned char>(text[0]) % text.size());
   return 0;
 }

@@ -10,7 +10,9 @@
 // predicts which elements the skeletons recognise and how much text the
 // string parser collects; after a complete parse both must agree, every
 // state and value stack must be empty, and every parser must have received
-// as many post() calls as pre() calls.
+// as many post() calls as pre() calls. The text of every v goes through
+// the value parser of every XML Schema built-in type as well, whole and
+// split, which must give the same value or the same error.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include <cxx/xml/auto-initializer.hxx>
 
 #include "harness.hxx"
+#include "values.hxx"
 
 namespace {
 
@@ -50,6 +53,8 @@ public:
     ++posts_;
     std::string v(nv::string<char>::post());
     text_ += v.size();
+    // Every typed value parser reads the same text, split once inside it.
+    zemro_fuzz::check_values(v, v.size() / 2 + posts_ % 3);
     return v;
   }
 

@@ -232,8 +232,7 @@ std::string xerces_integer(const XSValue& v, XSValue::DataType t) {
 // True when n, an optional sign and digits, lies outside long long.
 bool beyond_long_long(const std::string& n) {
   std::size_t b = n.find_first_not_of("+-");
-  if (b == std::string::npos || b > 1 ||
-      n.find_first_not_of("0123456789", b) != std::string::npos)
+  if (b > 1 || n.find_first_not_of("0123456789", b) != std::string::npos)
     return false;
   b = std::min(n.find_first_not_of('0', b), n.size());
   std::string digits = n.substr(b);
