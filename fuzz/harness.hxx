@@ -21,7 +21,6 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -34,6 +33,7 @@
 #include <cxx/parser/xerces/flags.hxx>
 #include <cxx/parser/xerces/handler-guards.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/sax-reader.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 #include <cxx/xml/sax/bits/error-handler-proxy.hxx>
 
@@ -125,21 +125,20 @@ public:
     parser::error_handler<char> handler;
     zemro::cxx::xml::sax::bits::error_handler_proxy<char> proxy(handler);
 
-    xercesc::SecurityManager security;
-    security.setEntityExpansionLimit(xerces::entity_expansion_limit);
-
-    std::unique_ptr<xercesc::SAX2XMLReader> sax(create_sax_(f, p, security));
-    sax->setEntityResolver(&resolver);
-    sax->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    xerces::sax_reader<char> reader(f, p);
+    xercesc::SAX2XMLReader& sax = reader.sax();
+    sax.setEntityResolver(&resolver);
+    sax.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
 
     {
-      xerces::event_router<char> router(front != nullptr ? *front : doc_);
-      xerces::Bits::ErrorHandlingController error_guard(*sax, proxy);
-      xerces::Bits::ContentHandlingController content_guard(*sax, router);
+      xerces::event_router<char> router(front != nullptr ? *front : doc_,
+                                        p.max_depth(), &reader.budget());
+      xerces::Bits::ErrorHandlingController error_guard(sax, proxy);
+      xerces::Bits::ContentHandlingController content_guard(sax, router);
 
       xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(data),
                                        size, "input", false);
-      sax->parse(input);
+      reader.parse(input);
     }
 
     handler.throw_if_failed();

@@ -25,6 +25,7 @@
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/parsing.hxx>
+#include <cxx/parser/xerces/budget-memory-manager.hxx>
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 #include <cxx/parser/xerces/handler-guards.hxx>
@@ -98,10 +99,13 @@ SAX2XMLReader* XMLReaderFactory::createXMLReader(MemoryManager* const memory,
   static F real = next_definition<F>(
       "_ZN11xercesc_3_216XMLReaderFactory15createXMLReaderEPNS_"
       "13MemoryManagerEPNS_14XMLGrammarPoolE");
+  // The parse's own memory manager charges the expansion budget and takes
+  // the memory from the library's default one.
+  bool budgeted =
+      dynamic_cast<zemro::cxx::parser::xerces::budget_memory_manager*>(
+          memory) != nullptr;
   journal.push_back(std::string("create reader") +
-                    (memory == XMLPlatformUtils::fgMemoryManager
-                         ? ""
-                         : " (other memory manager)") +
+                    (budgeted ? "" : " (other memory manager)") +
                     (pool == nullptr ? "" : " (grammar pool)"));
   return real(memory, pool);
 }

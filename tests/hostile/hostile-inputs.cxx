@@ -35,13 +35,13 @@ std::string document(const std::string& dir, const std::string& schema,
   return path;
 }
 
-std::string deep_content() {
+std::string deep_content(std::size_t depth = nesting_depth) {
   std::string s;
-  s.reserve(nesting_depth * 7 + 4);
-  for (std::size_t i = 0; i < nesting_depth; ++i)
+  s.reserve(depth * 7 + 4);
+  for (std::size_t i = 0; i < depth; ++i)
     s += "<a>";
   s += "deep";
-  for (std::size_t i = 0; i < nesting_depth; ++i)
+  for (std::size_t i = 0; i < depth; ++i)
     s += "</a>";
   return s;
 }
@@ -170,6 +170,122 @@ std::string entity_bomb(const std::string& dir, const std::string& schema) {
                       "<greeting>Hi</greeting><name>&l10;</name></hello>\n");
 }
 
+// A million levels: the XML library alone would need hours for them.
+std::string deeper_than_limit(const std::string& dir,
+                              const std::string& schema) {
+  return document(dir, schema, "deeper-than-limit",
+                  declaration + root() + "<greeting>Hi</greeting><name>" +
+                      deep_content(excessive_depth) + "</name></hello>\n");
+}
+
+// The entity definitions of a bomb: l0 is "lol", each further level ten
+// references to the one below.
+std::string lol_levels(const std::string& prefix, int levels) {
+  std::string percent = prefix == "%" ? "% " : "";
+  std::string ref = prefix == "%" ? "%" : "&";
+  std::string s = "<!ENTITY " + percent + "l0 \"lol\">\n";
+  for (int level = 1; level <= levels; ++level) {
+    s += "<!ENTITY " + percent + "l" + std::to_string(level) + " \"";
+    for (int i = 0; i < 10; ++i)
+      s += ref + "l" + std::to_string(level - 1) + ";";
+    s += "\">\n";
+  }
+  return s;
+}
+
+// The bomb in an attribute default, which the XML library expands while it
+// reads the declaration.
+std::string bomb_in_attribute_default(const std::string& dir,
+                                      const std::string& schema) {
+  return document(dir, schema, "bomb-in-attribute-default",
+                  std::string(declaration) + "<!DOCTYPE hello [\n" +
+                      lol_levels("&", 10) +
+                      "<!ATTLIST name a CDATA \"&l10;\">\n]>\n" + root() +
+                      "<greeting>Hi</greeting><name>x</name></hello>\n");
+}
+
+// A parameter entity bomb in an external DTD, loaded because the run sets
+// the flag for external entities: every level's value is built in full.
+std::string parameter_bomb_in_external_dtd(const std::string& dir,
+                                           const std::string& schema) {
+  write_file(dir + "/bomb.dtd", lol_levels("%", 10));
+  return document(dir, schema, "parameter-bomb-in-external-dtd",
+                  std::string(declaration) +
+                      "<!DOCTYPE hello SYSTEM \"bomb.dtd\">\n" + root() +
+                      "<greeting>Hi</greeting><name>x</name></hello>\n");
+}
+
+// The bomb in the internal subset of the schema the document names, used
+// in the schema's documentation.
+std::string bomb_in_schema(const std::string& dir, const std::string& schema) {
+  std::string body = schema.substr(schema.find("?>") + 2);
+  const std::string element = "<xs:element name=\"hello\">";
+  body.replace(body.find(element), element.size(),
+               "<xs:annotation><xs:documentation>&l10;</xs:documentation>"
+               "</xs:annotation>" +
+                   element);
+  write_file(dir + "/bomb.xsd", std::string(declaration) +
+                                    "<!DOCTYPE xs:schema [\n" +
+                                    lol_levels("&", 10) + "]>" + body);
+  std::string path = dir + "/bomb-in-schema.xml";
+  write_file(path, declaration + root("bomb.xsd") +
+                       "<greeting>Hi</greeting><name>x</name></hello>\n");
+  return path;
+}
+
+// One entity of 50 KB referenced 50,000 times: within the count of
+// expansions, but 2.5 GB of text from a document of 200 KB.
+std::string big_entity_subset() {
+  return "<!DOCTYPE hello [\n<!ENTITY b \"" + std::string(50000, 'x') +
+         "\">\n]>\n";
+}
+
+std::string references(std::size_t n) {
+  std::string s;
+  s.reserve(n * 3);
+  for (std::size_t i = 0; i < n; ++i)
+    s += "&b;";
+  return s;
+}
+
+std::string big_entity_in_name(const std::string& dir,
+                               const std::string& schema) {
+  return document(dir, schema, "big-entity-in-name",
+                  declaration + big_entity_subset() + root() +
+                      "<greeting>Hi</greeting><name>" + references(50000) +
+                      "</name></hello>\n");
+}
+
+std::string big_entity_in_attribute(const std::string& dir,
+                                    const std::string& schema) {
+  return document(dir, schema, "big-entity-in-attribute",
+                  declaration + big_entity_subset() +
+                      root("hello.xsd", " a=\"" + references(50000) + "\"") +
+                      "<greeting>Hi</greeting><name>x</name></hello>\n");
+}
+
+// Modest use: the same entity ten times in a name and in an attribute that
+// the runtime ignores, 1 MB of text from a document of 50 KB.
+std::string modest_entities(const std::string& dir, const std::string&) {
+  write_file(dir + "/lax.xsd",
+             "<?xml version=\"1.0\"?>\n"
+             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+             " <xs:element name=\"hello\"><xs:complexType>\n"
+             "  <xs:choice minOccurs=\"0\" maxOccurs=\"unbounded\">\n"
+             "   <xs:element name=\"greeting\" type=\"xs:string\"/>\n"
+             "   <xs:element name=\"name\" type=\"xs:string\"/>\n"
+             "  </xs:choice>\n"
+             "  <xs:attribute name=\"a\" type=\"xs:string\"/>\n"
+             " </xs:complexType></xs:element>\n"
+             "</xs:schema>\n");
+  std::string path = dir + "/modest-entities.xml";
+  write_file(path, declaration + big_entity_subset() +
+                       root("lax.xsd", " a=\"" + references(10) + "\"") +
+                       "<greeting>Hi</greeting><name>" + references(10) +
+                       "</name></hello>\n");
+  return path;
+}
+
 // Nothing listens on the discard port of the loopback address.
 std::string unreachable_schema(const std::string& dir,
                                const std::string& schema) {
@@ -276,6 +392,26 @@ const std::vector<input>& inputs() {
       {"missing_entity", "an external entity whose file does not exist",
        missing_entity},
       {"entity_bomb", "entity expansion bomb, 10^10 expansions", entity_bomb},
+      {"deeper_than_limit", "10^6 elements nested inside a name",
+       deeper_than_limit},
+      {"bomb_in_attribute_default",
+       "entity expansion bomb in an attribute default",
+       bomb_in_attribute_default},
+      {"parameter_bomb_in_external_dtd",
+       "parameter entity bomb in an external DTD, external entities allowed",
+       parameter_bomb_in_external_dtd},
+      {"bomb_in_schema",
+       "entity expansion bomb in the internal subset of the schema",
+       bomb_in_schema},
+      {"big_entity_in_name", "a 50 KB entity 50,000 times in a name",
+       big_entity_in_name},
+      {"big_entity_in_name_not_validating",
+       "a 50 KB entity 50,000 times in a name, without validation",
+       big_entity_in_name},
+      {"big_entity_in_attribute", "a 50 KB entity 50,000 times in an attribute",
+       big_entity_in_attribute},
+      {"modest_entities", "a 50 KB entity ten times in a name and an attribute",
+       modest_entities},
       {"unreachable_schema", "schema named at http://127.0.0.1:9/",
        unreachable_schema},
       {"external_entity_file",

@@ -44,8 +44,12 @@ const std::vector<network_input>& network_inputs();
 // Size in bytes of the one name in the huge-name document.
 constexpr std::size_t huge_name_size = std::size_t{100} * 1024 * 1024;
 
-// Nesting depth inside the name of the deep documents.
-constexpr std::size_t nesting_depth = 10000;
+// Nesting depth inside the name of the deep documents: with the root and
+// the name, exactly the runtime's default limit.
+constexpr std::size_t nesting_depth = 9998;
+
+// Nesting depth of the document far past the limit.
+constexpr std::size_t excessive_depth = 1000000;
 
 // Attributes (or namespace declarations) on the root of the wide documents.
 constexpr std::size_t attribute_count = 10000;

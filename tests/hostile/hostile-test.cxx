@@ -40,10 +40,15 @@ std::string read_file(const std::string& path) {
 // Runs the hello program on one document, standard error into err_path:
 // kept out of this process, whose resident pages at fork time count in the
 // child's peak RSS.
-child::outcome run(const std::string& document, const std::string& err_path) {
+// With flags, the run goes through hello-flags, which takes them first.
+child::outcome run(const std::string& document, const std::string& err_path,
+                   const char* flags = nullptr) {
   child::options opt;
   opt.limit = time_limit;
   opt.err_file = err_path;
+  if (flags != nullptr)
+    return child::run(HELLO_FLAGS_PROGRAM,
+                      {HELLO_FLAGS_PROGRAM, flags, document}, opt);
   return child::run(HELLO_PROGRAM, {HELLO_PROGRAM, document}, opt);
 }
 
@@ -70,6 +75,8 @@ struct expectation {
   // report must contain (may be empty).
   const char* text;
   long rss_bound;
+  // Parse flags for hello-flags; none: the run is hello's.
+  const char* flags = nullptr;
 };
 
 const expectation expectations[] = {
@@ -85,6 +92,18 @@ const expectation expectations[] = {
      "'does-not-exist.ent' not loaded: external entities are not loaded",
      200 * mib},
     {"entity_bomb", 1, "entity-bomb.xml", 200 * mib},
+    {"deeper_than_limit", 1, "error: element nesting deeper than 10000 levels",
+     200 * mib},
+    {"bomb_in_attribute_default", 1, "more than 100000 entity expansions",
+     200 * mib},
+    {"parameter_bomb_in_external_dtd", 1, "more than 100 times", 200 * mib,
+     "4"},
+    {"bomb_in_schema", 1, "more than 100000 entity expansions", 200 * mib},
+    {"big_entity_in_name", 1, "more than 100 times", 200 * mib},
+    {"big_entity_in_name_not_validating", 1,
+     "big-entity-in-name.xml:5:", 200 * mib, "1"},
+    {"big_entity_in_attribute", 1, "more than 100 times", 200 * mib},
+    {"modest_entities", 0, nullptr, 200 * mib}, // checked apart, below
     {"unreachable_schema", 1,
      "cannot load 'http://127.0.0.1:9/hello.xsd': ", 200 * mib},
     {"external_entity_file", 1,
@@ -128,7 +147,7 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
   std::string doc = in.write(dir, read_file(HELLO_SCHEMA));
   std::string err_path = dir + "/stderr.txt";
 
-  child::outcome o = run(doc, err_path);
+  child::outcome o = run(doc, err_path, e->flags);
   std::string err = read_file(err_path);
   std::remove(err_path.c_str());
   if (std::string(in.name) == "huge_name")
@@ -158,7 +177,9 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
     return;
   }
 
-  if (e->status == 0) {
+  if (std::string(in.name) == "modest_entities") {
+    EXPECT_EQ(err, "Hi, " + std::string(500000, 'x') + "!\n");
+  } else if (e->status == 0) {
     EXPECT_EQ(err, e->text);
   } else {
     EXPECT_TRUE(has_report(err)) << in.what << ": no report\n"

@@ -1,19 +1,14 @@
 #ifndef ZEMRO_CXX_PARSER_XERCES_DOCUMENT_HXX
 #define ZEMRO_CXX_PARSER_XERCES_DOCUMENT_HXX
 
-#include <memory>
 #include <new>
 #include <string>
 
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/error-handler.hxx>
@@ -24,6 +19,7 @@
 #include <cxx/parser/xerces/handler-guards.hxx>
 #include <cxx/parser/xerces/library-failure.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/sax-reader.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 #include <cxx/xml/sax/bits/error-handler-proxy.hxx>
 #include <cxx/xml/string.hxx>
@@ -33,10 +29,6 @@ namespace zemro {
 namespace cxx {
 namespace parser {
 namespace xerces {
-
-// Entity expansions one parse may make. Ordinary documents stay far below
-// it; an entity-expansion bomb is stopped with a diagnostic.
-constexpr XMLSize_t entity_expansion_limit = 100000;
 
 // Holds the root element dispatcher and runs one parse through a freshly
 // created and configured SAX2 reader. Everything a parse needs is created
@@ -95,66 +87,25 @@ protected:
   void run_(const std::basic_string<C>& id, flags f, const properties<C>& p) {
     error_handler<C> handler;
     xml::sax::bits::error_handler_proxy<C> proxy(handler);
+    sax_reader<C> reader(f, p);
 
-    // Must outlive the reader, which keeps a pointer to it.
-    xercesc::SecurityManager security;
-    security.setEntityExpansionLimit(entity_expansion_limit);
-
-    std::unique_ptr<xercesc::SAX2XMLReader> sax(create_sax_(f, p, security));
-
-    parse_(id, proxy, *sax, f, p);
+    parse_(id, proxy, reader, f, p);
     handler.throw_if_failed();
-  }
-
-  // A reader with the features for the flags and the external schema
-  // locations that are not empty; ownership passes to the caller.
-  static std::unique_ptr<xercesc::SAX2XMLReader>
-  create_sax_(flags f, const properties<C>& p,
-              xercesc::SecurityManager& security) {
-    using xercesc::XMLUni;
-
-    std::unique_ptr<xercesc::SAX2XMLReader> sax(
-        xercesc::XMLReaderFactory::createXMLReader(
-            xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
-
-    bool validate = (f & flags::dont_validate) == 0;
-
-    sax->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    sax->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
-    sax->setFeature(XMLUni::fgXercesValidationErrorAsFatal, true);
-    sax->setFeature(XMLUni::fgSAX2CoreValidation, validate);
-    sax->setFeature(XMLUni::fgXercesSchema, validate);
-    sax->setFeature(XMLUni::fgXercesSchemaFullChecking, false);
-
-    if (!p.schema_location().empty()) {
-      xml::string location(p.schema_location());
-      sax->setProperty(XMLUni::fgXercesSchemaExternalSchemaLocation,
-                       const_cast<XMLCh*>(location.c_str()));
-    }
-
-    if (!p.no_namespace_schema_location().empty()) {
-      xml::string location(p.no_namespace_schema_location());
-      sax->setProperty(XMLUni::fgXercesSchemaExternalNoNameSpaceSchemaLocation,
-                       const_cast<XMLCh*>(location.c_str()));
-    }
-
-    sax->setProperty(XMLUni::fgXercesSecurityManager, &security);
-
-    return sax;
   }
 
   // Runs the reader over id with the handler, the event router and the
   // entity resolver installed for the length of the reader's parse.
   void parse_(const std::basic_string<C>& id, xercesc::ErrorHandler& eh,
-              xercesc::SAX2XMLReader& sax, flags f, const properties<C>& p) {
-    event_router<C> router(doc_, p.max_depth());
+              sax_reader<C>& reader, flags f, const properties<C>& p) {
+    xercesc::SAX2XMLReader& sax = reader.sax();
+    event_router<C> router(doc_, p.max_depth(), &reader.budget());
     Bits::ErrorHandlingController error_guard(sax, eh);
     Bits::ContentHandlingController content_guard(sax, router);
     entity_resolver resolver(sax, eh, (f & flags::load_external_entities) != 0,
                              p.connect_timeout(), p.stall_timeout());
 
     xml::string system_id(id);
-    sax.parse(system_id.c_str());
+    reader.parse(system_id.c_str());
   }
 
   zemro::cxx::parser::document<C> doc_;

@@ -12,6 +12,7 @@
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/parsing.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/limits.hxx>
 #include <cxx/xml/transcode.hxx>
 
@@ -27,9 +28,12 @@ namespace xerces {
 template <typename C>
 class event_router : public xercesc::DefaultHandler {
 public:
+  // Text and names it reports are charged to the budget, when one is
+  // given.
   explicit event_router(event_consumer<C>& consumer,
-                        std::size_t max_depth = default_max_depth)
-      : consumer_(consumer), max_depth_(max_depth) {}
+                        std::size_t max_depth = default_max_depth,
+                        expansion_budget* budget = nullptr)
+      : consumer_(consumer), max_depth_(max_depth), budget_(budget) {}
 
   ~event_router() override = default;
 
@@ -38,6 +42,7 @@ public:
       return;
 
     xml::transcoded<C> t(text, count);
+    charge(t.size());
     consumer_.characters(view(t));
   }
 
@@ -59,6 +64,7 @@ public:
     {
       xml::transcoded<C> ns(uri);
       xml::transcoded<C> n(name);
+      charge(n.size() + 1);
       consumer_.start_element(view(ns), view(n));
     }
 
@@ -66,15 +72,23 @@ public:
       xml::transcoded<C> ns(attributes.getURI(i));
       xml::transcoded<C> n(attributes.getLocalName(i));
       xml::transcoded<C> v(attributes.getValue(i));
+      charge(n.size() + v.size() + 1);
       consumer_.attribute(view(ns), view(n), view(v));
     }
   }
 
   void setDocumentLocator(const xercesc::Locator* const locator) override {
     locator_ = locator;
+    if (budget_ != nullptr)
+      budget_->locator(locator);
   }
 
 private:
+  void charge(std::size_t n) {
+    if (budget_ != nullptr && !budget_->output(n))
+      throw budget_exceeded<C>(*budget_);
+  }
+
   // Reported where the element starts, in the form of the reader's own
   // diagnostics.
   [[noreturn]] void too_deep() const {
@@ -103,6 +117,7 @@ private:
 
   event_consumer<C>& consumer_;
   std::size_t max_depth_;
+  expansion_budget* budget_;
   std::size_t depth_ = 0;
   const xercesc::Locator* locator_ = nullptr;
 };

@@ -13,6 +13,20 @@ namespace xerces {
 // far deeper would take minutes; ordinary documents stay well below.
 constexpr std::size_t default_max_depth = 10000;
 
+// Entity expansions one parse may make, in the document and in every schema
+// it loads, wherever they occur. Ordinary documents stay far below it; a
+// bomb of small entities is stopped with a diagnostic.
+constexpr std::size_t entity_expansion_limit = 100000;
+
+// How much larger than the document the text it reports, and the memory
+// the XML library takes for it, may grow once past the thresholds below:
+// expanded entities are what makes them grow beyond the document's size.
+constexpr std::size_t entity_amplification_limit = 100;
+
+// Text and memory below these never count as amplified.
+constexpr std::size_t amplification_text_threshold = std::size_t{8} << 20;
+constexpr std::size_t amplification_memory_threshold = std::size_t{64} << 20;
+
 } // namespace xerces
 } // namespace parser
 } // namespace cxx

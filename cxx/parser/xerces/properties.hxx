@@ -25,6 +25,18 @@ public:
   std::size_t max_depth() const { return max_depth_; }
   void max_depth(std::size_t depth) { max_depth_ = depth; }
 
+  // Entity expansions beyond this end the parse with a diagnostic, and so
+  // do text and memory that entity expansion makes more than
+  // entity_amplification times the document's size (past a threshold of
+  // some megabytes that ordinary documents stay within).
+  std::size_t max_entity_expansions() const { return max_entity_expansions_; }
+  void max_entity_expansions(std::size_t n) { max_entity_expansions_ = n; }
+
+  std::size_t entity_amplification() const { return entity_amplification_; }
+  void entity_amplification(std::size_t factor) {
+    entity_amplification_ = factor;
+  }
+
   // A network fetch (a schema named by URL) that has no connection within
   // this time ends the parse with a diagnostic. At least 1 ms.
   std::chrono::milliseconds connect_timeout() const { return connect_timeout_; }
@@ -37,6 +49,8 @@ public:
 
 private:
   std::size_t max_depth_ = default_max_depth;
+  std::size_t max_entity_expansions_ = entity_expansion_limit;
+  std::size_t entity_amplification_ = entity_amplification_limit;
   std::chrono::milliseconds connect_timeout_ = default_connect_timeout;
   std::chrono::milliseconds stall_timeout_ = default_stall_timeout;
 };
