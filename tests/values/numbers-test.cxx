@@ -228,7 +228,7 @@ std::vector<std::string> number_forms() {
 }
 
 // The library's value of a float or double, shown as ours; its enum says
-// which special value a converted one is.
+// which of INF, -INF, NaN or zero a converted one is.
 std::string xerces_floating(const XSValue& v, XSValue::DataType t) {
   const auto& a = v.fData.fValue;
   XSValue::DoubleFloatType kind = t == XSValue::dt_float
@@ -262,7 +262,7 @@ std::string unsigned_form(const std::string& n) {
 // - ".", signed or not: the library reads it as zero; a number needs a
 //   digit, so we reject it.
 // - INF, -INF and NaN: the library accepts them but its actual value is a
-//   plain 0 with no special kind, so only the verdict is compared.
+//   plain 0 of the normal kind, so only the verdict is compared.
 // - Below the smallest float: the library makes every magnitude under
 //   2^-149 a zero; we round to the nearest float, which for magnitudes from
 //   2^-150 up is that smallest one, 2^-149.
@@ -274,11 +274,11 @@ void differ_floating(XSValue::DataType t) {
     if (unsigned_form(n) == ".")
       continue;
     values_test::xerces_verdict x = values_test::xerces_check(n, t);
-    bool special = n == "INF" || n == "-INF" || n == "NaN";
-    std::string want = !x.valid_  ? "invalid"
-                       : special  ? n
-                       : x.value_ ? xerces_floating(*x.value_, t)
-                                  : "no value";
+    bool non_finite = n == "INF" || n == "-INF" || n == "NaN";
+    std::string want = !x.valid_    ? "invalid"
+                       : non_finite ? n
+                       : x.value_   ? xerces_floating(*x.value_, t)
+                                    : "no value";
     P p;
     std::string got = outcome(p, form, 0, [](auto v) { return show(v); });
     if (got.compare(0, 6, "error:") == 0)
