@@ -4,10 +4,6 @@
 #include <new>
 #include <string>
 
-#include <xercesc/sax/SAXException.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/XMLException.hpp>
-
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/xerces/properties.hxx>
@@ -32,18 +28,6 @@ int run_hello(const char* document, unsigned long flags) {
   } catch (const std::ios_base::failure&) {
     // A greeting line could not be written; this line may fail too.
     std::cerr << "io failure" << std::endl;
-    return 1;
-  }
-  // The XML library's own exceptions arrive after the platform has been
-  // terminated, so their text can no longer be converted.
-  catch (const xercesc::OutOfMemoryException&) {
-    std::cerr << "out of memory" << std::endl;
-    return 1;
-  } catch (const xercesc::XMLException&) {
-    std::cerr << "XML library failure" << std::endl;
-    return 1;
-  } catch (const xercesc::SAXException&) {
-    std::cerr << "XML library failure" << std::endl;
     return 1;
   } catch (const std::bad_alloc&) {
     std::cerr << "out of memory" << std::endl;
