@@ -1,0 +1,117 @@
+// The limits a parse enforces, set per parse through its properties: the
+// nesting depth, the number of entity expansions and how far entity
+// expansion may amplify the document.
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <cxx/parser/exceptions.hxx>
+#include <cxx/parser/non-validating/string.hxx>
+#include <cxx/parser/parsing.hxx>
+#include <cxx/parser/xerces/flags.hxx>
+#include <cxx/parser/xerces/properties.hxx>
+
+#include "hello-skeleton.hxx"
+#include "xml-schema.hxx"
+
+namespace {
+
+using properties = zemro::cxx::parser::xerces::properties<char>;
+using zemro::cxx::parser::parsing;
+using zemro::cxx::parser::xerces::flags;
+
+const std::string e2e = ZEMRO_E2E_FIXTURES;
+
+// Keeps the length of the last name instead of printing it.
+class name_length : public hello_type<void, std::string, std::string> {
+public:
+  void name(const std::string& n) override { length_ = n.size(); }
+  std::size_t length_ = 0;
+};
+
+class limits : public ::testing::Test {
+protected:
+  limits() {
+    root_.greeting_parser(string_);
+    root_.name_parser(string_);
+  }
+
+  // The diagnostic of the failed parse, or "" after a clean one.
+  std::string parse(const std::string& file, const properties& p,
+                    unsigned long f = 0) {
+    try {
+      doc_.parse(file.c_str(), f, p);
+    } catch (const parsing<char>& e) {
+      std::ostringstream os;
+      os << static_cast<const zemro::cxx::parser::exception<char>&>(e);
+      return os.str();
+    }
+    return std::string();
+  }
+
+  zemro::cxx::parser::non_validating::string<char> string_;
+  name_length root_;
+  xml_schema::document<void> doc_{root_, "hello"};
+};
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() &&
+         s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST_F(limits, depth) {
+  properties p;
+  p.max_depth(1);
+  std::string d = parse(e2e + "/valid.xml", p);
+  EXPECT_TRUE(ends_with(d, " error: element nesting deeper than 1 levels"))
+      << d;
+  EXPECT_NE(d.find("/valid.xml:2:"), std::string::npos) << d;
+
+  p.max_depth(2);
+  EXPECT_EQ(parse(e2e + "/valid.xml", p), "");
+}
+
+TEST_F(limits, entity_expansions) {
+  // 11110 expansions; the library makes two readers more for the document
+  // with its internal subset, and the budget counts every reader.
+  properties p;
+  p.max_entity_expansions(11110);
+  std::string d = parse(e2e + "/entities.xml", p, flags::dont_validate);
+  EXPECT_TRUE(ends_with(d, " error: more than 11110 entity expansions")) << d;
+
+  p.max_entity_expansions(11112);
+  EXPECT_EQ(parse(e2e + "/entities.xml", p, flags::dont_validate), "");
+  EXPECT_EQ(root_.length_, 10000U);
+}
+
+TEST_F(limits, entity_amplification) {
+  // 200 references to an entity of 50000 characters: 10 MB of text from a
+  // document of about 51 KB, past the threshold of 8 MiB. The default
+  // factor allows it; a factor of 10 does not.
+  std::string path = testing::TempDir() + "amplified.xml";
+  {
+    std::ofstream out(path);
+    out << "<!DOCTYPE hello [<!ENTITY b \"" << std::string(50000, 'x')
+        << "\">]><hello><greeting>Hi</greeting><name>";
+    for (int i = 0; i < 200; ++i)
+      out << "&b;";
+    out << "</name></hello>\n";
+  }
+
+  EXPECT_EQ(parse(path, properties(), flags::dont_validate), "");
+  EXPECT_EQ(root_.length_, 10000000U);
+
+  properties p;
+  p.entity_amplification(10);
+  std::string d = parse(path, p, flags::dont_validate);
+  EXPECT_TRUE(ends_with(d, " error: entity expansion makes the text more "
+                           "than 10 times the document's size"))
+      << d;
+  std::remove(path.c_str());
+}
+
+} // namespace
