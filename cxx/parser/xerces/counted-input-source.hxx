@@ -48,14 +48,13 @@ public:
     try {
       xercesc::XMLURL url;
       if (xercesc::XMLURL::parse(id, url) && !url.isRelative())
-        source.reset(new xercesc::URLInputSource(url));
+        source = std::make_unique<xercesc::URLInputSource>(url);
       else
-        source.reset(new xercesc::LocalFileInputSource(id));
+        source = std::make_unique<xercesc::LocalFileInputSource>(id);
     } catch (const xercesc::XMLException&) {
       return nullptr;
     }
-    return std::unique_ptr<counted_input_source>(
-        new counted_input_source(std::move(source), budget));
+    return std::make_unique<counted_input_source>(std::move(source), budget);
   }
 
   xercesc::BinInputStream* makeStream() const override {
