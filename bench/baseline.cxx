@@ -5,7 +5,8 @@
 // chunk of text, each with XMLString::transcode and released with
 // XMLString::release) and writes each line in one write, flushed. Its own
 // buffers are reused from element to element, as a careful hand-written
-// handler would do.
+// handler would do. It parses with the runtime's own reader set-up
+// (hello/sax-program.hxx).
 
 #include <cstring>
 #include <iostream>
@@ -17,7 +18,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include "reader.hxx"
+#include "sax-program.hxx"
 
 namespace {
 
@@ -123,5 +124,5 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-  return bench::run<hello_handler>(argc, argv);
+  return sax_program::run<hello_handler>(argc, argv);
 }

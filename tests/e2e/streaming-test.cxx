@@ -1,8 +1,9 @@
 // Peak memory of whole runs over documents of 10^4 and 10^6 names: hello
-// validating, hello without validation, and the XML library alone with a
-// content handler that does nothing, as the yardstick. The figures are
-// printed; the bounds checked are loose ones that only a runtime keeping
-// something per element would break.
+// validating, hello without validation, and as the yardstick the XML
+// library alone, through the runtime's reader with a content handler that
+// does nothing (the floor, sax-floor). The figures are printed; the bounds
+// checked are loose ones that only a runtime keeping something per element
+// would break.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace {
 
 const std::string hello = ZEMRO_HELLO;
 const std::string hello_flags = ZEMRO_HELLO_FLAGS;
-const std::string sax_noop = ZEMRO_SAX_NOOP;
+const std::string sax_floor = ZEMRO_SAX_FLOOR;
 const std::string fixtures = ZEMRO_E2E_FIXTURES;
 
 class streaming : public ::testing::Test {
@@ -101,16 +102,16 @@ TEST_F(streaming, peak_memory_by_document_size) {
                              {hello_flags, "1", small_doc}, small, true);
   run_figures hn_l = measure("hello, not validating", hello_flags,
                              {hello_flags, "1", large_doc}, large, true);
-  run_figures sv_s = measure("library alone, validating", sax_noop,
-                             {sax_noop, "validate", small_doc}, small, false);
-  run_figures sv_l = measure("library alone, validating", sax_noop,
-                             {sax_noop, "validate", large_doc}, large, false);
+  run_figures sv_s = measure("library alone, validating", sax_floor,
+                             {sax_floor, small_doc}, small, false);
+  run_figures sv_l = measure("library alone, validating", sax_floor,
+                             {sax_floor, large_doc}, large, false);
   run_figures sn_s =
-      measure("library alone, not validating", sax_noop,
-              {sax_noop, "no-validate", small_doc}, small, false);
+      measure("library alone, not validating", sax_floor,
+              {sax_floor, "--no-validate", small_doc}, small, false);
   run_figures sn_l =
-      measure("library alone, not validating", sax_noop,
-              {sax_noop, "no-validate", large_doc}, large, false);
+      measure("library alone, not validating", sax_floor,
+              {sax_floor, "--no-validate", large_doc}, large, false);
 
   long hello_growth = hv_l.peak_kib - hv_s.peak_kib;
   long library_growth = sv_l.peak_kib - sv_s.peak_kib;
