@@ -54,12 +54,8 @@ SAX2XMLReader* XMLReaderFactory::createXMLReader(MemoryManager* const memory,
     throw RuntimeException(__FILE__, __LINE__,
                            XMLExcepts::Gen_CouldNotOpenExtEntity,
                            "urn:example:gone");
-  case fault::sax: {
-    XMLCh* text = XMLString::transcode("reader refused");
-    SAXNotSupportedException e(text);
-    XMLString::release(&text);
-    throw e;
-  }
+  case fault::sax:
+    throw SAXNotSupportedException("reader refused");
   case fault::out_of_memory:
     throw OutOfMemoryException();
   case fault::none:

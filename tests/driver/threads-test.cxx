@@ -36,6 +36,7 @@ TEST(threads, concurrent_parses_with_default_flags) {
   std::vector<int> names(threads, 0);
 
   std::vector<std::thread> pool;
+  pool.reserve(threads);
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&, t] {
       zemro::cxx::parser::non_validating::string<char> string_p;
