@@ -64,11 +64,21 @@ struct failure {
   const char* name;
   std::string document;
   unsigned long flags;
-  std::size_t max_depth; // 0: the default
-  const char* fail_on;   // a name whose callback throws, or ""
+  std::size_t max_depth;      // 0: the default
+  const char* fail_on;        // a name whose callback throws, or ""
+  std::size_t max_expansions; // 0: the default
 };
 
 void PrintTo(const failure& f, std::ostream* os) { *os << f.name; }
+
+properties limits(const failure& f) {
+  properties p;
+  if (f.max_depth != 0)
+    p.max_depth(f.max_depth);
+  if (f.max_expansions != 0)
+    p.max_entity_expansions(f.max_expansions);
+  return p;
+}
 
 class reuse : public ::testing::TestWithParam<failure> {
 protected:
@@ -97,9 +107,7 @@ TEST_P(reuse, failure_then_good_document_gives_exact_output) {
   const failure& f = GetParam();
   captured_cerr err;
 
-  properties limited;
-  if (f.max_depth != 0)
-    limited.max_depth(f.max_depth);
+  properties limited = limits(f);
   hello_.fail_on_ = f.fail_on;
 
   ASSERT_TRUE(parse(f.document, f.flags, limited)) << "did not fail";
@@ -121,9 +129,7 @@ TEST_P(reuse, many_failures_leave_nothing_behind) {
   const failure& f = GetParam();
   captured_cerr err;
 
-  properties limited;
-  if (f.max_depth != 0)
-    limited.max_depth(f.max_depth);
+  properties limited = limits(f);
   hello_.fail_on_ = f.fail_on;
 
   for (int i = 0; i < 10; ++i) {
@@ -138,17 +144,18 @@ const unsigned long no_validation =
 INSTANTIATE_TEST_SUITE_P(
     kinds, reuse,
     ::testing::Values(
-        failure{"schema_violation", e2e + "/invalid.xml", 0, 0, ""},
-        failure{"wrong_root", e2e + "/wrong-root.xml", 0, 0, ""},
-        failure{"truncated_inside_a_name", e2e + "/truncated.xml", 0, 0, ""},
+        failure{"schema_violation", e2e + "/invalid.xml", 0, 0, "", 0},
+        failure{"wrong_root", e2e + "/wrong-root.xml", 0, 0, "", 0},
+        failure{"truncated_inside_a_name", e2e + "/truncated.xml", 0, 0, "", 0},
         failure{"truncated_without_validation", e2e + "/truncated.xml",
-                no_validation, 0, ""},
-        failure{"not_well_formed", e2e + "/not-well-formed.xml", 0, 0, ""},
-        failure{"missing_file", e2e + "/does-not-exist.xml", 0, 0, ""},
-        failure{"schema_not_found", e2e + "/no-schema.xml", 0, 0, ""},
-        failure{"callback_throws", e2e + "/valid.xml", 0, 0, "Bo"},
-        failure{"too_deep", e2e + "/valid.xml", 0, 1, ""},
-        failure{"entity_bomb", e2e + "/bomb.xml", 0, 0, ""}),
+                no_validation, 0, "", 0},
+        failure{"not_well_formed", e2e + "/not-well-formed.xml", 0, 0, "", 0},
+        failure{"missing_file", e2e + "/does-not-exist.xml", 0, 0, "", 0},
+        failure{"schema_not_found", e2e + "/no-schema.xml", 0, 0, "", 0},
+        failure{"callback_throws", e2e + "/valid.xml", 0, 0, "Bo", 0},
+        failure{"too_deep", e2e + "/valid.xml", 0, 1, "", 0},
+        // Past a small expansion limit: quick, also under sanitizers.
+        failure{"entity_limit", e2e + "/entities.xml", 0, 0, "", 100}),
     [](const ::testing::TestParamInfo<failure>& i) {
       return std::string(i.param.name);
     });
