@@ -2,34 +2,19 @@
 // at any depth, exactly as delivered.
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "heap-count.hxx"
+
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 
 #include "events.hxx"
 #include "virtual-base.hxx"
-
-// Every block this test binary takes from the heap is counted, so a test can
-// see that handing a value over copies nothing.
-namespace {
-std::size_t heap_blocks = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-  ++heap_blocks;
-  if (void* p = std::malloc(size != 0 ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -108,9 +93,10 @@ TEST(StringValue, PostHandsTheStorageOverWithoutCopying) {
   value_parser s;
   document<char> doc(s, "", "v");
   feed(doc, "<v>" + text + "</v>");
-  const std::size_t before = heap_blocks;
+  ASSERT_TRUE(heap_count::counting());
+  const std::size_t before = heap_count::blocks();
   std::string v = s.post();
-  EXPECT_EQ(heap_blocks, before);
+  EXPECT_EQ(heap_count::blocks(), before);
   EXPECT_EQ(v, text);
   EXPECT_EQ(s.post(), "");
 }

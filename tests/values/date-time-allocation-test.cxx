@@ -3,27 +3,14 @@
 // counted, so this test has a program of its own.
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include <gtest/gtest.h>
 
+#include "heap-count.hxx"
+
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/ro-string.hxx>
-
-namespace {
-std::size_t heap_blocks = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-  ++heap_blocks;
-  if (void* p = std::malloc(size != 0 ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,13 +40,14 @@ TEST(DateTimeAllocation, ReadingAValueAllocatesNothing) {
   read(du, "  -P1234567890Y12M31DT23H59M59.000000000000000000000S  ");
   read(md, "  --02-29+14:00  ");
 
-  const std::size_t before = heap_blocks;
+  ASSERT_TRUE(heap_count::counting());
+  const std::size_t before = heap_count::blocks();
   for (int i = 0; i < 100; ++i) {
     EXPECT_EQ(read(dt, " 2004-02-29T24:00:00.000-05:30 ").hours(), 24);
     EXPECT_EQ(read(du, "\tP1Y2M3DT4H5M6.789S\n").nanoseconds(), 789000000u);
     EXPECT_EQ(read(md, "--12-31Z").day(), 31);
   }
-  EXPECT_EQ(heap_blocks, before);
+  EXPECT_EQ(heap_count::blocks(), before);
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 // place in a skeleton (virtual bases, errors where the value is taken).
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
 
 #include <gtest/gtest.h>
+
+#include "heap-count.hxx"
 
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/invalid-value.hxx>
@@ -20,21 +20,6 @@
 #include "../core/events.hxx"
 #include "../core/virtual-base.hxx"
 #include "run.hxx"
-
-// Every block this test binary takes from the heap is counted, so a test
-// can see that parsing a number allocates nothing.
-namespace {
-std::size_t heap_blocks = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-  ++heap_blocks;
-  if (void* p = std::malloc(size != 0 ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -136,11 +121,12 @@ TEST(ValueFramework, NumbersAndBooleansAllocateNothingOnceTheBufferGrew) {
   // The first texts grow the buffers; later ones reuse them.
   run(i, "  -2147483648  ", 3);
   run(b, "  false  ", 3);
-  const std::size_t before = heap_blocks;
+  ASSERT_TRUE(heap_count::counting());
+  const std::size_t before = heap_count::blocks();
   int sum = 0;
   for (int k = 0; k < 100; ++k)
     sum += run(i, " 1234567 ", 2) + (run(b, " true ", 2) ? 1 : 0);
-  EXPECT_EQ(heap_blocks, before);
+  EXPECT_EQ(heap_count::blocks(), before);
   EXPECT_EQ(sum, 100 * 1234568);
 }
 
