@@ -6,6 +6,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <cxx/xml/local-code-page.hxx>
+
 namespace zemro {
 namespace cxx {
 namespace xml {
@@ -20,15 +22,19 @@ inline std::mutex& platform_mutex() {
 }
 
 // Starts the XML library's process-wide platform services, every argument
-// at the library's default.
+// at the library's default, and finds out whether its local code page is
+// UTF-8.
 inline void initialize() {
   std::lock_guard<std::mutex> lock(platform_mutex());
   xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale,
                                         nullptr, nullptr, nullptr);
+  forget_local_code_page();
+  local_code_page_is_utf8();
 }
 
 inline void terminate() {
   std::lock_guard<std::mutex> lock(platform_mutex());
+  forget_local_code_page();
   xercesc::XMLPlatformUtils::Terminate();
 }
 

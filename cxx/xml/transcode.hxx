@@ -5,7 +5,12 @@
 #include <memory>
 #include <string>
 
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
+
+#include <cxx/xml/local-code-page.hxx>
+#include <cxx/xml/transcode-buffer.hxx>
+#include <cxx/xml/utf8.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -13,14 +18,18 @@ namespace xml {
 
 // Conversions between the XML library's zero-terminated UTF-16 strings and
 // narrow strings in the local code page. They need the platform initialised.
+// When the local code page is UTF-8 (local_code_page_is_utf8) the runtime
+// converts by itself, with the library's result byte for byte; otherwise
+// every conversion goes through the library's transcoder.
 
 template <typename C>
 class transcoded;
 
-// A UTF-16 string converted by the XML library into the local code page and
-// held in the library's own buffer, released when the holder's scope ends.
-// Callers that need the text only for the length of one call read it here
-// without copying it.
+// A UTF-16 string converted into the local code page, for callers that need
+// the text only for the length of one call and read it here without
+// copying it. On UTF-8 it is converted into a buffer (the caller's, which
+// then serves the next conversion too, or the holder's own); otherwise it
+// is the library's buffer, released when the holder's scope ends.
 template <>
 class transcoded<char> {
 public:
@@ -29,24 +38,46 @@ public:
   // Only the first length code units of s when length is not 0; a zero
   // code unit always ends the text. A null s gives an empty text.
   transcoded(const XMLCh* s, std::size_t length)
-      : buffer_(convert(s, length)),
-        size_(buffer_ != nullptr ? std::char_traits<char>::length(buffer_)
-                                 : 0) {}
+      : transcoded(s, length, own_) {}
 
-  ~transcoded() { xercesc::XMLString::release(&buffer_); }
+  // Converted into buffer, which must outlive the holder.
+  transcoded(const XMLCh* s, std::size_t length, transcode_buffer<char>& buffer)
+      : data_(""), size_(0) {
+    // An empty text is known without asking the transcoder, which returns
+    // an empty string for it without converting anything either.
+    if (s == nullptr || *s == 0)
+      return;
+
+    if (local_code_page_is_utf8()) {
+      std::size_t n = length != 0 ? length : std::char_traits<XMLCh>::length(s);
+      char* out = buffer.reserve(utf8::max_bytes(n) + 1);
+      size_ = utf8::from_utf16(s, n, out);
+      out[size_] = '\0';
+      data_ = out;
+    } else {
+      library_ = convert(s, length);
+      if (library_ != nullptr) {
+        data_ = library_;
+        size_ = std::char_traits<char>::length(library_);
+      }
+    }
+  }
+
+  ~transcoded() {
+    if (library_ != nullptr)
+      xercesc::XMLString::release(&library_);
+  }
 
   transcoded(const transcoded&) = delete;
   transcoded& operator=(const transcoded&) = delete;
 
-  // NUL-terminated; valid while the holder lives.
-  const char* data() const { return buffer_ != nullptr ? buffer_ : ""; }
+  // NUL-terminated; valid while the holder lives (and, in a caller's
+  // buffer, until that buffer's next conversion).
+  const char* data() const { return data_; }
   std::size_t size() const { return size_; }
 
 private:
   static char* convert(const XMLCh* s, std::size_t length) {
-    if (s == nullptr)
-      return nullptr;
-
     if (length == 0)
       return xercesc::XMLString::transcode(s);
 
@@ -65,7 +96,11 @@ private:
     return xercesc::XMLString::transcode(cut);
   }
 
-  char* buffer_;
+  // The delegating constructor binds it before it is built; the body that
+  // writes into it runs after.
+  transcode_buffer<char> own_;
+  char* library_ = nullptr;
+  const char* data_;
   std::size_t size_;
 };
 
@@ -83,13 +118,24 @@ std::basic_string<C> transcode(const XMLCh* s) {
   return transcode<C>(s, 0);
 }
 
-// The caller owns the result and frees it with XMLString::release.
+// The caller owns the result and frees it with XMLString::release. The
+// text ends at its first zero.
 template <typename C>
 XMLCh* transcode_to_xmlch(const std::basic_string<C>& s);
 
 template <>
 inline XMLCh* transcode_to_xmlch<char>(const std::string& s) {
-  return xercesc::XMLString::transcode(s.c_str());
+  if (!local_code_page_is_utf8())
+    return xercesc::XMLString::transcode(s.c_str());
+
+  // Allocated as the library allocates its results, so that
+  // XMLString::release frees it.
+  std::size_t n = std::char_traits<char>::length(s.c_str());
+  XMLCh* r =
+      static_cast<XMLCh*>(xercesc::XMLPlatformUtils::fgMemoryManager->allocate(
+          (utf8::max_units(n) + 1) * sizeof(XMLCh)));
+  r[utf8::to_utf16(s.c_str(), n, r)] = 0;
+  return r;
 }
 
 } // namespace xml

@@ -8,8 +8,10 @@
 
 #include <xercesc/util/XMLString.hpp>
 
+#include <cxx/xml/local-code-page.hxx>
 #include <cxx/xml/properties.hxx>
 #include <cxx/xml/string.hxx>
+#include <cxx/xml/transcode-buffer.hxx>
 #include <cxx/xml/transcode.hxx>
 
 #include "support.hxx"
@@ -73,15 +75,26 @@ TEST_F(transcoding, utf16_to_narrow) {
     if (r.length == 0) {
       EXPECT_EQ(xml::transcode<char>(s), r.expected);
     }
+    // The view the event router passes on: the same text, NUL-terminated.
+    // On the library's path it is the library's buffer while the holder
+    // lives (none for an empty text); on the runtime's own it takes
+    // nothing from the library, in the holder's buffer or the caller's.
+    long held = !xml::local_code_page_is_utf8() && !r.expected.empty() ? 1 : 0;
     {
-      // The view the event router passes on: the same text, NUL-terminated,
-      // in the library's buffer while the holder lives.
       xml::transcoded<char> t(s, r.length);
       EXPECT_EQ(std::string(t.data(), t.size()), r.expected);
       EXPECT_EQ(t.data()[t.size()], '\0');
-      EXPECT_EQ(live(), before + (r.null ? 0 : 1));
+      EXPECT_EQ(live(), before + held);
     }
     EXPECT_EQ(live(), before) << "a library buffer was not released";
+    {
+      xml::transcode_buffer<char> buffer;
+      xml::transcoded<char> t(s, r.length, buffer);
+      EXPECT_EQ(std::string(t.data(), t.size()), r.expected);
+      EXPECT_EQ(t.data()[t.size()], '\0');
+      EXPECT_EQ(live(), before + held);
+    }
+    EXPECT_EQ(live(), before);
   }
 }
 

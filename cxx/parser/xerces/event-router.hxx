@@ -14,6 +14,7 @@
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/limits.hxx>
+#include <cxx/xml/transcode-buffer.hxx>
 #include <cxx/xml/transcode.hxx>
 
 namespace zemro {
@@ -24,7 +25,8 @@ namespace xerces {
 // Turns the SAX2 reader's content callbacks into events of a consumer, every
 // name and text converted to the application's character type. It filters,
 // joins and splits nothing; qualified names are never read. An element
-// nested deeper than max_depth ends the parse.
+// nested deeper than max_depth ends the parse. On a UTF-8 local code page
+// it converts into buffers it keeps, one for each string an event carries.
 template <typename C>
 class event_router : public xercesc::DefaultHandler {
 public:
@@ -41,7 +43,7 @@ public:
     if (count == 0)
       return;
 
-    xml::transcoded<C> t(text, count);
+    xml::transcoded<C> t(text, count, value_);
     charge(t.size());
     consumer_.characters(view(t));
   }
@@ -49,8 +51,8 @@ public:
   void endElement(const XMLCh* const uri, const XMLCh* const name,
                   const XMLCh* const /* qname */) override {
     --depth_;
-    xml::transcoded<C> ns(uri);
-    xml::transcoded<C> n(name);
+    xml::transcoded<C> ns(uri, 0, namespace_);
+    xml::transcoded<C> n(name, 0, name_);
     consumer_.end_element(view(ns), view(n));
   }
 
@@ -62,16 +64,16 @@ public:
       too_deep();
 
     {
-      xml::transcoded<C> ns(uri);
-      xml::transcoded<C> n(name);
+      xml::transcoded<C> ns(uri, 0, namespace_);
+      xml::transcoded<C> n(name, 0, name_);
       charge(n.size() + 1);
       consumer_.start_element(view(ns), view(n));
     }
 
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-      xml::transcoded<C> ns(attributes.getURI(i));
-      xml::transcoded<C> n(attributes.getLocalName(i));
-      xml::transcoded<C> v(attributes.getValue(i));
+      xml::transcoded<C> ns(attributes.getURI(i), 0, namespace_);
+      xml::transcoded<C> n(attributes.getLocalName(i), 0, name_);
+      xml::transcoded<C> v(attributes.getValue(i), 0, value_);
       charge(n.size() + v.size() + 1);
       consumer_.attribute(view(ns), view(n), view(v));
     }
@@ -120,6 +122,9 @@ private:
   expansion_budget* budget_;
   std::size_t depth_ = 0;
   const xercesc::Locator* locator_ = nullptr;
+  xml::transcode_buffer<C> namespace_;
+  xml::transcode_buffer<C> name_;
+  xml::transcode_buffer<C> value_;
 };
 
 } // namespace xerces

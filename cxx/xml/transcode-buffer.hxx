@@ -1,0 +1,44 @@
+#ifndef ZEMRO_CXX_XML_TRANSCODE_BUFFER_HXX
+#define ZEMRO_CXX_XML_TRANSCODE_BUFFER_HXX
+
+#include <cstddef>
+#include <memory>
+
+namespace zemro {
+namespace cxx {
+namespace xml {
+
+// Storage for converted text that its owner reuses from one conversion to
+// the next: text that fits the room it has takes no allocation, and the
+// room only grows, to the longest text seen.
+template <typename C>
+class transcode_buffer {
+public:
+  transcode_buffer() = default;
+
+  transcode_buffer(const transcode_buffer&) = delete;
+  transcode_buffer& operator=(const transcode_buffer&) = delete;
+
+  // Room for at least n characters; what it held before is lost.
+  C* reserve(std::size_t n) {
+    if (n > capacity_) {
+      std::size_t c = capacity_ * 2 > n ? capacity_ * 2 : n;
+      heap_.reset(new C[c]);
+      capacity_ = c;
+    }
+    return heap_ != nullptr ? heap_.get() : local_;
+  }
+
+private:
+  static constexpr std::size_t local_size = 128;
+
+  C local_[local_size];
+  std::unique_ptr<C[]> heap_;
+  std::size_t capacity_ = local_size;
+};
+
+} // namespace xml
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_XML_TRANSCODE_BUFFER_HXX

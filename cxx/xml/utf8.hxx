@@ -1,0 +1,142 @@
+#ifndef ZEMRO_CXX_XML_UTF8_HXX
+#define ZEMRO_CXX_XML_UTF8_HXX
+
+#include <cstddef>
+
+#include <xercesc/util/XercesDefs.hpp>
+
+namespace zemro {
+namespace cxx {
+namespace xml {
+namespace utf8 {
+
+// Conversions between UTF-16 and UTF-8 that give, byte for byte, what the XML
+// library's local code page transcoder gives when that code page is UTF-8:
+// an unpaired surrogate becomes U+FFFD, and so does every maximal part of an
+// ill-formed UTF-8 sequence that could begin a well-formed one (a byte that
+// can begin none is one U+FFFD by itself). A zero unit or byte ends the text.
+
+// A unit alone gives at most three bytes, a surrogate pair four.
+constexpr std::size_t max_bytes(std::size_t units) { return 3 * units; }
+
+// A byte gives at most one unit, four bytes two.
+constexpr std::size_t max_units(std::size_t bytes) { return bytes; }
+
+// Converts at most the first n units of s into out, which holds
+// max_bytes(n) bytes, and returns the number of bytes written (no
+// terminator).
+inline std::size_t from_utf16(const XMLCh* s, std::size_t n, char* out) {
+  unsigned char* o = reinterpret_cast<unsigned char*>(out);
+  const XMLCh* const end = s + n;
+  while (s != end) {
+    unsigned c = *s++;
+    // 1 to 0x7F in one comparison; zero wraps around to the largest value.
+    if (c - 1u < 0x7Fu) {
+      *o++ = static_cast<unsigned char>(c);
+      continue;
+    }
+    if (c == 0)
+      break;
+    if (c < 0x800u) {
+      o[0] = static_cast<unsigned char>(0xC0u | (c >> 6));
+      o[1] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+      o += 2;
+      continue;
+    }
+    if (c - 0xD800u < 0x800u) {
+      if (c < 0xDC00u && s != end && unsigned(*s) - 0xDC00u < 0x400u) {
+        unsigned p =
+            0x10000u + ((c - 0xD800u) << 10) + (unsigned(*s) - 0xDC00u);
+        ++s;
+        o[0] = static_cast<unsigned char>(0xF0u | (p >> 18));
+        o[1] = static_cast<unsigned char>(0x80u | ((p >> 12) & 0x3Fu));
+        o[2] = static_cast<unsigned char>(0x80u | ((p >> 6) & 0x3Fu));
+        o[3] = static_cast<unsigned char>(0x80u | (p & 0x3Fu));
+        o += 4;
+        continue;
+      }
+      c = 0xFFFDu;
+    }
+    o[0] = static_cast<unsigned char>(0xE0u | (c >> 12));
+    o[1] = static_cast<unsigned char>(0x80u | ((c >> 6) & 0x3Fu));
+    o[2] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+    o += 3;
+  }
+  return static_cast<std::size_t>(o - reinterpret_cast<unsigned char*>(out));
+}
+
+// Converts at most the first n bytes of s into out, which holds
+// max_units(n) units, and returns the number of units written (no
+// terminator).
+inline std::size_t to_utf16(const char* s, std::size_t n, XMLCh* out) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+  const unsigned char* const end = p + n;
+  XMLCh* o = out;
+  while (p != end) {
+    unsigned b = *p++;
+    if (b - 1u < 0x7Fu) {
+      *o++ = static_cast<XMLCh>(b);
+      continue;
+    }
+    if (b == 0)
+      break;
+
+    // The trail bytes a lead byte needs, and the range its first trail byte
+    // must lie in for the sequence to stay well-formed.
+    std::size_t need = 0;
+    unsigned low = 0x80u;
+    unsigned high = 0xBFu;
+    unsigned c = 0;
+    if (b >= 0xC2u && b <= 0xDFu) {
+      need = 1;
+      c = b & 0x1Fu;
+    } else if (b >= 0xE0u && b <= 0xEFu) {
+      need = 2;
+      c = b & 0x0Fu;
+      if (b == 0xE0u)
+        low = 0xA0u;
+      else if (b == 0xEDu)
+        high = 0x9Fu;
+    } else if (b >= 0xF0u && b <= 0xF4u) {
+      need = 3;
+      c = b & 0x07u;
+      if (b == 0xF0u)
+        low = 0x90u;
+      else if (b == 0xF4u)
+        high = 0x8Fu;
+    } else {
+      *o++ = 0xFFFD;
+      continue;
+    }
+
+    bool complete = true;
+    for (; need != 0; --need) {
+      if (p == end || *p < low || *p > high) {
+        complete = false;
+        break;
+      }
+      c = (c << 6) | (*p++ & 0x3Fu);
+      low = 0x80u;
+      high = 0xBFu;
+    }
+
+    if (!complete)
+      *o++ = 0xFFFD;
+    else if (c < 0x10000u)
+      *o++ = static_cast<XMLCh>(c);
+    else {
+      c -= 0x10000u;
+      o[0] = static_cast<XMLCh>(0xD800u + (c >> 10));
+      o[1] = static_cast<XMLCh>(0xDC00u + (c & 0x3FFu));
+      o += 2;
+    }
+  }
+  return static_cast<std::size_t>(o - out);
+}
+
+} // namespace utf8
+} // namespace xml
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_XML_UTF8_HXX
