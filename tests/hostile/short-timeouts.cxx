@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -36,6 +37,10 @@ int main(int argc, char* argv[]) {
     doc_p.parse(argv[3], 0, p);
   } catch (const zemro::cxx::parser::exception<char>& e) {
     std::cerr << e << std::endl;
+    return 1;
+  } catch (const std::exception& e) {
+    // Out of memory, or a reader that could not be set up.
+    std::cerr << e.what() << std::endl;
     return 1;
   }
   return 0;

@@ -3,6 +3,7 @@
 // sections.
 
 #include <cstddef>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ int main(int argc, char* argv[]) {
     std::cout << n << " sections" << std::endl;
   } catch (const zemro::cxx::parser::exception<char>& e) {
     std::cerr << e << std::endl;
+    return 1;
+  } catch (const std::exception& e) {
+    // Out of memory, or a reader that could not be set up.
+    std::cerr << e.what() << std::endl;
     return 1;
   }
   return 0;
