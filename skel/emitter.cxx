@@ -1,0 +1,392 @@
+#include "emitter.hxx"
+
+#include <cstddef>
+#include <sstream>
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+const char* const zp = "zemro::cxx::parser::";
+
+// A C++ string literal holding s; bytes outside printable ASCII as octal
+// escapes, which end after three digits whatever follows.
+std::string literal(const std::string& s) {
+  std::string r = "\"";
+  for (char c : s) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += c;
+    } else if (u < 0x20 || u >= 0x7F) {
+      const char digits[] = "01234567";
+      r += '\\';
+      r += digits[(u >> 6) & 7U];
+      r += digits[(u >> 3) & 7U];
+      r += digits[u & 7U];
+    } else {
+      r += c;
+    }
+  }
+  return r + "\"";
+}
+
+// The recognition test of an XML name, local name first.
+std::string test(const std::string& ns, const std::string& local) {
+  return "n == " + literal(local) +
+         (ns.empty() ? " && ns.empty()" : " && ns == " + literal(ns));
+}
+
+// "::a::b::" for namespace "a::b", "::" for the global one.
+std::string scope_of(const complex_type& t) {
+  return t.cxx_namespace.empty() ? "::" : "::" + t.cxx_namespace + "::";
+}
+
+// "X1, X2" for the parameters first..last (1-based).
+std::string params(std::size_t first, std::size_t last, bool typename_) {
+  std::string r;
+  for (std::size_t i = first; i <= last; ++i) {
+    if (!r.empty())
+      r += ", ";
+    r += (typename_ ? "typename X" : "X") + std::to_string(i);
+  }
+  return r;
+}
+
+// The recognition layer of t as a base-specifier, with its parameters,
+// qualified unless it is named from t's own namespace.
+std::string layer_ref(const complex_type& t, const complex_type& from) {
+  std::string r = (t.cxx_namespace == from.cxx_namespace ? std::string()
+                                                         : scope_of(t)) +
+                  "_zemro_" + t.name + "::" + t.name;
+  std::size_t n = t.element_count();
+  if (n > 0)
+    r += "<" + params(1, n, false) + ">";
+  return r;
+}
+
+class writer {
+public:
+  explicit writer(std::ostringstream& out) : o_(out) {}
+
+  void type(const complex_type& t);
+
+private:
+  void element_callback(const element_member& e);
+  void attribute_callback(const attribute_member& a);
+  void value_callback(const complex_type& t);
+  void text_callback(const complex_type& t);
+  void layer(const complex_type& t);
+  void complete(const complex_type& t);
+
+  std::ostringstream& o_;
+};
+
+void writer::element_callback(const element_member& e) {
+  const std::string& n = e.name;
+  o_ << "// Callback for " << e.local << " elements.\n"
+     << "template <typename X>\n"
+     << "class _zemro_" << n << " {\n"
+     << "public:\n"
+     << "  virtual ~_zemro_" << n << "() = default;\n\n"
+     << "  // Called at the end of every " << e.local
+     << " element with its value.\n"
+     << "  virtual void " << n << "(const X&) {}\n\n"
+     << "  void _zemro_call_glue_" << n << "(" << zp
+     << "parser<X, char>* p) {\n"
+     << "    X v(p->post());\n"
+     << "    " << n << "(v);\n"
+     << "  }\n"
+     << "};\n\n";
+}
+
+void writer::attribute_callback(const attribute_member& a) {
+  const std::string& n = a.name;
+  o_ << "// Callback for the " << a.local << " attribute.\n"
+     << "class _zemro_" << n << " {\n"
+     << "public:\n"
+     << "  virtual ~_zemro_" << n << "() = default;\n\n"
+     << "  // Called with the value of every " << a.local << " attribute.\n"
+     << "  virtual void " << n << "(const " << a.value_type << "&) {}\n\n"
+     << "  void _zemro_call_glue_" << n << "(const " << zp
+     << "ro_string<char>& v) {\n"
+     << "    " << n << "(" << zp << "non_validating::attribute_value(" << n
+     << "_parser_, v));\n"
+     << "  }\n\n"
+     << "protected:\n"
+     << "  " << a.parser << " " << n << "_parser_;\n"
+     << "};\n\n";
+}
+
+void writer::value_callback(const complex_type& t) {
+  const std::string& n = t.value_name;
+  o_ << "// Callback for the element's own value.\n"
+     << "class _zemro_" << n << " {\n"
+     << "public:\n"
+     << "  virtual ~_zemro_" << n << "() = default;\n\n"
+     << "  // Called at the end of the element with its text's value.\n"
+     << "  virtual void " << n << "(const " << t.value_type << "&) {}\n\n"
+     << "  void _zemro_pre_" << n << "() {\n"
+     << "    " << n << "_parser_.pre();\n"
+     << "    " << n << "_parser_._pre_impl();\n"
+     << "  }\n\n"
+     << "  void _zemro_characters_" << n << "(const " << zp
+     << "ro_string<char>& s) {\n"
+     << "    " << n << "_parser_._characters(s);\n"
+     << "  }\n\n"
+     << "  void _zemro_call_glue_" << n << "() {\n"
+     << "    " << n << "_parser_._post_impl();\n"
+     << "    " << n << "(" << n << "_parser_.post());\n"
+     << "  }\n\n"
+     << "protected:\n"
+     << "  " << t.value_parser << " " << n << "_parser_;\n"
+     << "};\n\n";
+}
+
+void writer::text_callback(const complex_type& t) {
+  const std::string& n = t.text_name;
+  o_ << "// Callback for the text between the children (mixed content).\n"
+     << "class _zemro_" << n << " {\n"
+     << "public:\n"
+     << "  virtual ~_zemro_" << n << "() = default;\n\n"
+     << "  // Called with each piece of text, possibly several per run; the\n"
+     << "  // view is valid only during the call.\n"
+     << "  virtual void " << n << "(const " << zp << "ro_string<char>&) {}\n"
+     << "};\n\n";
+}
+
+void writer::layer(const complex_type& t) {
+  std::size_t first = t.base != nullptr ? t.base->element_count() + 1 : 1;
+  std::size_t last = t.element_count();
+  std::string base = t.base != nullptr ? layer_ref(*t.base, t)
+                     : t.simple
+                         ? std::string(zp) + "non_validating::simple_content<char>"
+                         : std::string(zp) +
+                               "non_validating::complex_content<char>";
+
+  o_ << "// Recognises the " << t.description
+     << "'s own children and attributes and\n// hands their values to the "
+        "callbacks.\n";
+  if (last > 0)
+    o_ << "template <" << params(1, last, true) << ">\n";
+  o_ << "class " << t.name << "\n    : public virtual " << base;
+  for (std::size_t i = 0; i < t.elements.size(); ++i)
+    o_ << ",\n      public _zemro_" << t.elements[i].name << "<X"
+       << first + i << ">";
+  for (const attribute_member& a : t.attributes)
+    o_ << ",\n      public _zemro_" << a.name;
+  if (t.simple)
+    o_ << ",\n      public _zemro_" << t.value_name;
+  if (t.text)
+    o_ << ",\n      public _zemro_" << t.text_name;
+  o_ << " {\npublic:\n";
+
+  if (!t.elements.empty()) {
+    o_ << "  " << t.name << "() : ";
+    for (std::size_t i = 0; i < t.elements.size(); ++i)
+      o_ << (i == 0 ? "" : ", ") << t.elements[i].name << "_parser_(nullptr)";
+    o_ << " {}\n";
+  }
+  o_ << "  ~" << t.name << "() override = default;\n";
+
+  if (!t.elements.empty()) {
+    o_ << "\n  // Not owned; p must outlive every parse that uses this "
+          "skeleton.\n";
+    for (std::size_t i = 0; i < t.elements.size(); ++i) {
+      const std::string& n = t.elements[i].name;
+      o_ << (i == 0 ? "" : "\n") << "  void " << n << "_parser(" << zp
+         << "parser<X" << first + i << ", char>& p) {\n"
+         << "    " << n << "_parser_ = &p;\n"
+         << "  }\n";
+    }
+  }
+
+  std::string using_base = "    using base = " + base + ";\n\n";
+  std::string event_params = "const " + std::string(zp) +
+                             "ro_string<char>& ns,\n      const " + zp +
+                             "ro_string<char>& n";
+
+  if (!t.elements.empty()) {
+    o_ << "\n  bool _start_element_impl(" << event_params << ") override {\n"
+       << using_base << "    if (base::_start_element_impl(ns, n))\n"
+       << "      return true;\n";
+    for (const element_member& e : t.elements) {
+      o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
+         << "      this->context_.top().parser_ = " << e.name << "_parser_;\n"
+         << "      if (" << e.name << "_parser_ != nullptr)\n"
+         << "        " << e.name << "_parser_->pre();\n"
+         << "      return true;\n"
+         << "    }\n";
+    }
+    o_ << "\n    return false;\n  }\n";
+
+    o_ << "\n  bool _end_element_impl(" << event_params << ") override {\n"
+       << using_base << "    if (base::_end_element_impl(ns, n))\n"
+       << "      return true;\n";
+    for (const element_member& e : t.elements) {
+      o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
+         << "      if (" << e.name << "_parser_ != nullptr)\n"
+         << "        this->_zemro_call_glue_" << e.name << "(" << e.name
+         << "_parser_);\n"
+         << "      return true;\n"
+         << "    }\n";
+    }
+    o_ << "\n    return false;\n  }\n";
+  }
+
+  if (!t.attributes.empty()) {
+    o_ << "\n  bool _attribute_impl(" << event_params << ",\n      const "
+       << zp << "ro_string<char>& v) override {\n"
+       << using_base << "    if (base::_attribute_impl(ns, n, v))\n"
+       << "      return true;\n";
+    for (const attribute_member& a : t.attributes) {
+      o_ << "\n    if (" << test(a.ns, a.local) << ") {\n"
+         << "      this->_zemro_call_glue_" << a.name << "(v);\n"
+         << "      return true;\n"
+         << "    }\n";
+    }
+    o_ << "\n    return false;\n  }\n";
+  }
+
+  if (t.simple) {
+    const std::string& n = t.value_name;
+    o_ << "\n  void _pre_impl() override {\n"
+       << "    " << base << "::_pre_impl();\n"
+       << "    this->_zemro_pre_" << n << "();\n"
+       << "  }\n"
+       << "\n  bool _characters_impl(const " << zp
+       << "ro_string<char>& s) override {\n"
+       << "    this->_zemro_characters_" << n << "(s);\n"
+       << "    return true;\n"
+       << "  }\n"
+       << "\n  void _post_impl() override {\n"
+       << "    this->_zemro_call_glue_" << n << "();\n"
+       << "    " << base << "::_post_impl();\n"
+       << "  }\n";
+  }
+  if (t.text) {
+    o_ << "\n  bool _characters_impl(const " << zp
+       << "ro_string<char>& s) override {\n"
+       << "    this->" << t.text_name << "(s);\n"
+       << "    return true;\n"
+       << "  }\n";
+  }
+
+  if (!t.elements.empty()) {
+    o_ << "\nprotected:\n";
+    for (std::size_t i = 0; i < t.elements.size(); ++i)
+      o_ << "  " << zp << "parser<X" << first + i << ", char>* "
+         << t.elements[i].name << "_parser_;\n";
+  }
+  o_ << "};\n";
+}
+
+void writer::complete(const complex_type& t) {
+  std::size_t n = t.element_count();
+  o_ << "// The complete skeleton: the typed parser interface for the "
+        "element's own\n// value X joined with the recognition layer of the "
+     << t.description << ".\n"
+     << "template <typename X" << (n > 0 ? ", " + params(1, n, true) : "")
+     << ">\n"
+     << "class " << t.name << " : public virtual " << zp
+     << "parser<X, char>,\n    public virtual " << layer_ref(t, t) << " {\n"
+     << "public:\n"
+     << "  ~" << t.name << "() override = default;\n"
+     << "};\n";
+}
+
+void writer::type(const complex_type& t) {
+  o_ << "\nnamespace _zemro_" << t.name << " {\n\n";
+  for (const element_member& e : t.elements)
+    element_callback(e);
+  for (const attribute_member& a : t.attributes)
+    attribute_callback(a);
+  if (t.simple)
+    value_callback(t);
+  if (t.text)
+    text_callback(t);
+  layer(t);
+  o_ << "\n} // namespace _zemro_" << t.name << "\n\n";
+  complete(t);
+}
+
+std::string guard(const std::string& header) {
+  std::string g;
+  for (char c : header) {
+    if (c >= 'a' && c <= 'z')
+      g += static_cast<char>(c - 'a' + 'A');
+    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      g += c;
+    else
+      g += '_';
+  }
+  if (!g.empty() && g[0] >= '0' && g[0] <= '9')
+    g = "X" + g;
+  return "ZEMRO_SKEL_" + g;
+}
+
+} // namespace
+
+std::string emit_header(const header_file& h) {
+  std::ostringstream o;
+  std::string g = guard(h.name);
+  o << "#ifndef " << g << "\n#define " << g << "\n\n"
+    << "// Parser skeletons for the complex types of " << h.schema
+    << ", written by\n// zemro-skel; derive from them rather than edit "
+       "them.\n\n";
+
+  bool values = false;
+  bool strings = false;
+  bool vectors = false;
+  for (const complex_type* t : h.types) {
+    for (const attribute_member& a : t->attributes) {
+      values = true;
+      strings = strings || a.value_type.find("std::string") != std::string::npos;
+      vectors = vectors || a.value_type.find("std::vector") != std::string::npos;
+    }
+    if (t->simple) {
+      values = true;
+      strings = strings || t->value_type.find("std::string") != std::string::npos;
+      vectors = vectors || t->value_type.find("std::vector") != std::string::npos;
+    }
+  }
+  if (strings)
+    o << "#include <string>\n";
+  if (vectors)
+    o << "#include <vector>\n";
+  if (strings || vectors)
+    o << "\n";
+  if (values)
+    o << "#include <cxx/parser/non-validating/attribute-value.hxx>\n";
+  o << "#include <cxx/parser/non-validating/parser.hxx>\n";
+  if (values)
+    o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";
+  o << "#include <cxx/parser/parser.hxx>\n"
+    << "#include <cxx/parser/ro-string.hxx>\n";
+  if (!h.includes.empty()) {
+    o << "\n";
+    for (const std::string& i : h.includes)
+      o << "#include \"" << i << "\"\n";
+  }
+
+  writer w(o);
+  std::string open;
+  for (const complex_type* t : h.types) {
+    if (t->cxx_namespace != open) {
+      if (!open.empty())
+        o << "\n} // namespace " << open << "\n";
+      open = t->cxx_namespace;
+      if (!open.empty())
+        o << "\nnamespace " << open << " {\n";
+    }
+    w.type(*t);
+  }
+  if (!open.empty())
+    o << "\n} // namespace " << open << "\n";
+  o << "\n#endif // " << g << "\n";
+  return o.str();
+}
+
+} // namespace skel
+} // namespace zemro

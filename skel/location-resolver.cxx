@@ -1,0 +1,110 @@
+#include "location-resolver.hxx"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <xercesc/framework/LocalFileInputSource.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/util/XMLURL.hpp>
+
+#include "xml-text.hxx"
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+// The scheme of a URI ("http"), or empty for a path. One letter before
+// the colon is taken for a drive letter, not a scheme.
+std::string scheme(const std::string& s) {
+  std::size_t colon = s.find(':');
+  if (colon == std::string::npos || colon < 2)
+    return std::string();
+  for (std::size_t i = 0; i < colon; ++i) {
+    char c = s[i];
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' ||
+                         c == '.'));
+    if (!ok)
+      return std::string();
+  }
+  return s.substr(0, colon);
+}
+
+// location resolved against base where base is a URI with a scheme, else
+// location unchanged (the loader resolves local paths itself).
+std::string resolved(const std::string& base, const std::string& loc) {
+  if (!scheme(loc).empty() || base.empty() || scheme(base).empty() ||
+      scheme(base) == "file")
+    return loc;
+  try {
+    std::u16string b = xml_ch(base);
+    std::u16string l = xml_ch(loc);
+    xercesc::XMLURL url(b.c_str(), l.c_str());
+    return xml_text(url.getURLText());
+  } catch (...) {
+    return loc;
+  }
+}
+
+// "file:line:column error: " at the reference, where it is known.
+std::string at(const xercesc::XMLResourceIdentifier& r) {
+  const xercesc::Locator* l = r.getLocator();
+  if (l == nullptr)
+    return xml_text(r.getBaseURI()) + ": error: ";
+  return xml_text(l->getSystemId()) + ":" +
+         std::to_string(l->getLineNumber()) + ":" +
+         std::to_string(l->getColumnNumber()) + " error: ";
+}
+
+xercesc::InputSource* empty_input(const XMLCh* id) {
+  static const XMLByte nothing[1] = {0};
+  return new xercesc::MemBufInputSource(nothing, 0, id, false);
+}
+
+} // namespace
+
+xercesc::InputSource*
+location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
+  using ri = xercesc::XMLResourceIdentifier;
+  bool schema = r->getResourceIdentifierType() == ri::SchemaGrammar ||
+                r->getResourceIdentifierType() == ri::SchemaImport ||
+                r->getResourceIdentifierType() == ri::SchemaInclude ||
+                r->getResourceIdentifierType() == ri::SchemaRedefine;
+  std::string loc = xml_text(schema ? r->getSchemaLocation()
+                                    : r->getSystemId());
+  std::string base = xml_text(r->getBaseURI());
+
+  if (!schema && std::find(allowed_.begin(), allowed_.end(), loc) !=
+                     allowed_.end())
+    return nullptr;
+  if (!schema) {
+    refused_.push_back(at(*r) + "external entity '" + loc +
+                       "' not loaded: the generator reads no external "
+                       "entity or DTD");
+    return empty_input(r->getSystemId());
+  }
+
+  std::string full = resolved(base, loc);
+  for (const std::string& key : {loc, full}) {
+    auto i = map_.find(key);
+    if (i != map_.end()) {
+      std::u16string file = xml_ch(i->second);
+      return new xercesc::LocalFileInputSource(file.c_str());
+    }
+  }
+
+  std::string s = scheme(full);
+  if (!s.empty() && s != "file") {
+    refused_.push_back(at(*r) + "schema location '" + full +
+                       "' is not read from the network; map it to a local "
+                       "file with --location-map " +
+                       full + "=FILE");
+    return empty_input(r->getSchemaLocation());
+  }
+  return nullptr;
+}
+
+} // namespace skel
+} // namespace zemro

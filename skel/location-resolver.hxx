@@ -1,0 +1,45 @@
+#ifndef SKEL_LOCATION_RESOLVER_HXX
+#define SKEL_LOCATION_RESOLVER_HXX
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+
+namespace zemro {
+namespace skel {
+
+// Decides what the schema loader may read. A schema location found in the
+// location map, as written or as resolved against the including
+// document, is read from its mapped file; a location on the local file
+// system is read as usual; any other (http:, urn:, ...) is refused, and so
+// is every external entity and DTD, so that the generator opens no network
+// connection. Each refusal is kept as a diagnostic, and the loader is
+// handed an empty document in its place.
+class location_resolver : public xercesc::XMLEntityResolver {
+public:
+  explicit location_resolver(const std::map<std::string, std::string>& map)
+      : map_(map) {}
+
+  xercesc::InputSource*
+  resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
+
+  // The schema documents named on the command line, which the loader
+  // asks for as plain entities.
+  void allow(const std::string& system_id) { allowed_.push_back(system_id); }
+
+  const std::vector<std::string>& refused() const { return refused_; }
+
+private:
+  const std::map<std::string, std::string>& map_;
+  std::vector<std::string> allowed_;
+  std::vector<std::string> refused_;
+};
+
+} // namespace skel
+} // namespace zemro
+
+#endif // SKEL_LOCATION_RESOLVER_HXX

@@ -1,0 +1,71 @@
+// zemro-skel: reads XML Schemas through the XML library's own schema
+// loader and writes the parser skeletons of their complex types.
+
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "emitter.hxx"
+#include "failure.hxx"
+#include "model-walk.hxx"
+#include "options.hxx"
+#include "output.hxx"
+#include "schema-loader.hxx"
+#include "xml-text.hxx"
+
+namespace {
+
+int generate(const zemro::skel::options& o) {
+  using namespace zemro::skel;
+  std::vector<std::pair<std::string, std::string>> files;
+  {
+    schema_set set(o.schemas, o.location_map);
+    skeleton_set skeletons = walk_model(set, o.schemas, o.namespace_map);
+    for (const header_file& h : skeletons.headers)
+      files.emplace_back(h.name, emit_header(h));
+  }
+  write_files(o.output_dir, files);
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  std::string program = argc > 0 ? argv[0] : "zemro-skel";
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  try {
+    zemro::skel::options o = zemro::skel::parse_options(args);
+    if (o.help) {
+      std::cout << zemro::skel::usage(program);
+      return 0;
+    }
+    if (o.version) {
+      std::cout << "zemro-skel " << ZEMRO_SKEL_VERSION << '\n';
+      return 0;
+    }
+    xercesc::XMLPlatformUtils::Initialize();
+    int status = 1;
+    try {
+      status = generate(o);
+    } catch (...) {
+      xercesc::XMLPlatformUtils::Terminate();
+      throw;
+    }
+    xercesc::XMLPlatformUtils::Terminate();
+    return status;
+  } catch (const zemro::skel::failure& e) {
+    std::cerr << e.what() << '\n';
+  } catch (const xercesc::XMLException& e) {
+    std::cerr << "error: XML library failure: "
+              << zemro::skel::xml_text(e.getMessage()) << '\n';
+  } catch (const std::bad_alloc&) {
+    std::cerr << "error: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << '\n';
+  }
+  return 1;
+}

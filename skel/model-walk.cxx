@@ -1,0 +1,462 @@
+#include "model-walk.hxx"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include <xercesc/framework/psvi/XSAttributeDeclaration.hpp>
+#include <xercesc/framework/psvi/XSAttributeUse.hpp>
+#include <xercesc/framework/psvi/XSElementDeclaration.hpp>
+#include <xercesc/framework/psvi/XSModelGroup.hpp>
+#include <xercesc/framework/psvi/XSNamedMap.hpp>
+#include <xercesc/framework/psvi/XSNamespaceItem.hpp>
+#include <xercesc/framework/psvi/XSParticle.hpp>
+#include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
+
+#include "failure.hxx"
+#include "names.hxx"
+#include "simple-types.hxx"
+#include "xml-text.hxx"
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+using namespace xercesc;
+
+bool in_schema_namespace(const XMLCh* ns) {
+  return XMLString::equals(ns, SchemaSymbols::fgURI_SCHEMAFORSCHEMA);
+}
+
+// A complex type found in the model, with the name its class starts from.
+struct found_type {
+  XSComplexTypeDefinition* xs;
+  std::string candidate;
+  bool anonymous;
+  location where;
+  std::size_t order; // discovery order, for types without a location
+};
+
+// "file" without a "file://" prefix, made absolute and canonical where the
+// file exists, so that command-line paths and system ids compare.
+std::string canonical(const std::string& file) {
+  std::string f = file;
+  if (f.compare(0, 7, "file://") == 0)
+    f = f.substr(7);
+  char buf[PATH_MAX];
+  if (realpath(f.c_str(), buf) != nullptr)
+    return buf;
+  return f;
+}
+
+std::string base_name(const std::string& file) {
+  std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+// "hello.xsd" -> "hello".
+std::string stem(const std::string& file) {
+  std::string b = base_name(file);
+  std::size_t dot = b.find_last_of('.');
+  return dot == std::string::npos || dot == 0 ? b : b.substr(0, dot);
+}
+
+std::string qualified(const std::string& ns, const std::string& local) {
+  return ns.empty() ? local : ns + "#" + local;
+}
+
+class walker {
+public:
+  walker(const schema_set& set,
+         const std::map<std::string, std::string>& namespace_map)
+      : set_(set), namespace_map_(namespace_map) {}
+
+  skeleton_set run(const std::vector<std::string>& schemas);
+
+private:
+  void find_types();
+  void visit(XSComplexTypeDefinition* t, const std::string& candidate);
+  void visit_particle(XSParticle* p);
+  void find_substitutions();
+
+  std::string cxx_namespace(const XMLCh* uri) const;
+  complex_type& build(XSComplexTypeDefinition* t);
+  void collect_elements(XSParticle* p, complex_type& ct,
+                        std::vector<XSElementDeclaration*>& out);
+  [[noreturn]] void unsupported(const complex_type& ct,
+                                const std::string& what) const;
+
+  const schema_set& set_;
+  const std::map<std::string, std::string>& namespace_map_;
+
+  std::vector<found_type> found_;
+  std::map<XSComplexTypeDefinition*, std::size_t> index_;
+  std::map<XSComplexTypeDefinition*, std::unique_ptr<complex_type>> built_;
+  std::set<XSComplexTypeDefinition*> building_;
+  std::map<std::string, std::string> names_; // XML identity -> class name
+  // Head element -> the members that may stand in its place.
+  std::map<XSElementDeclaration*, std::vector<XSElementDeclaration*>>
+      substitutes_;
+  std::vector<XSElementDeclaration*> globals_;
+  // Every element member's XML name and declaration type, per type, the
+  // bases' included.
+  std::map<const complex_type*,
+           std::map<std::string, XSTypeDefinition*>>
+      element_types_;
+  std::map<const complex_type*, std::set<std::string>> attribute_names_;
+  std::map<const complex_type*, std::vector<std::string>> member_names_;
+};
+
+std::string walker::cxx_namespace(const XMLCh* uri) const {
+  std::string u = xml_text(uri);
+  auto i = namespace_map_.find(u);
+  if (i != namespace_map_.end())
+    return i->second;
+  return u.empty() ? std::string() : default_namespace(u);
+}
+
+void walker::visit(XSComplexTypeDefinition* t, const std::string& candidate) {
+  if (t == nullptr || in_schema_namespace(t->getNamespace()) ||
+      index_.count(t) != 0)
+    return;
+  index_[t] = found_.size();
+  found_.push_back(
+      {t, candidate, t->getAnonymous(), set_.locate(t), found_.size()});
+  visit_particle(t->getParticle());
+}
+
+void walker::visit_particle(XSParticle* p) {
+  if (p == nullptr)
+    return;
+  if (p->getTermType() == XSParticle::TERM_ELEMENT) {
+    XSElementDeclaration* e = p->getElementTerm();
+    XSTypeDefinition* t = e->getTypeDefinition();
+    if (t != nullptr && t->getAnonymous() &&
+        t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
+      visit(static_cast<XSComplexTypeDefinition*>(t),
+            identifier(xml_text(e->getName())) + "_type");
+  } else if (p->getTermType() == XSParticle::TERM_MODELGROUP) {
+    XSParticleList* ps = p->getModelGroupTerm()->getParticles();
+    for (XMLSize_t i = 0; ps != nullptr && i < ps->size(); ++i)
+      visit_particle(ps->elementAt(i));
+  }
+}
+
+void walker::find_types() {
+  XSNamespaceItemList* items = set_.model().getNamespaceItems();
+  for (XMLSize_t n = 0; items != nullptr && n < items->size(); ++n) {
+    XSNamespaceItem* item = items->elementAt(n);
+    if (in_schema_namespace(item->getSchemaNamespace()))
+      continue;
+    XSNamedMap<XSObject>* types =
+        item->getComponents(XSConstants::TYPE_DEFINITION);
+    for (XMLSize_t i = 0; types != nullptr && i < types->getLength(); ++i) {
+      auto* t = static_cast<XSTypeDefinition*>(types->item(i));
+      if (t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
+        visit(static_cast<XSComplexTypeDefinition*>(t),
+              identifier(xml_text(t->getName())));
+    }
+    XSNamedMap<XSObject>* elements =
+        item->getComponents(XSConstants::ELEMENT_DECLARATION);
+    for (XMLSize_t i = 0; elements != nullptr && i < elements->getLength();
+         ++i) {
+      auto* e = static_cast<XSElementDeclaration*>(elements->item(i));
+      globals_.push_back(e);
+      XSTypeDefinition* t = e->getTypeDefinition();
+      if (t != nullptr && t->getAnonymous() &&
+          t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
+        visit(static_cast<XSComplexTypeDefinition*>(t),
+              identifier(xml_text(e->getName())) + "_type");
+    }
+  }
+}
+
+// Every global element may stand for each head up its chain of
+// substitution group affiliations, unless that head blocks substitution.
+void walker::find_substitutions() {
+  for (XSElementDeclaration* e : globals_) {
+    std::set<XSElementDeclaration*> seen;
+    for (XSElementDeclaration* h = e->getSubstitutionGroupAffiliation();
+         h != nullptr && seen.insert(h).second;
+         h = h->getSubstitutionGroupAffiliation()) {
+      if (!h->isDisallowedSubstitution(XSConstants::DERIVATION_SUBSTITUTION))
+        substitutes_[h].push_back(e);
+    }
+  }
+}
+
+void walker::unsupported(const complex_type& ct, const std::string& what) const {
+  throw failure(ct.where.text() + ": error: unsupported construct in the " +
+                ct.description + ": " + what);
+}
+
+// The element declarations a content model may hold directly, substitution
+// group members in place of their heads and abstract ones left out, in
+// document order.
+void walker::collect_elements(XSParticle* p, complex_type& ct,
+                              std::vector<XSElementDeclaration*>& out) {
+  if (p == nullptr || (!p->getMaxOccursUnbounded() && p->getMaxOccurs() == 0))
+    return;
+  if (p->getTermType() == XSParticle::TERM_MODELGROUP) {
+    XSParticleList* ps = p->getModelGroupTerm()->getParticles();
+    for (XMLSize_t i = 0; ps != nullptr && i < ps->size(); ++i)
+      collect_elements(ps->elementAt(i), ct, out);
+    return;
+  }
+  if (p->getTermType() != XSParticle::TERM_ELEMENT)
+    return; // wildcards: left to the _any_ hooks
+  XSElementDeclaration* e = p->getElementTerm();
+  std::vector<XSElementDeclaration*> candidates{e};
+  auto s = substitutes_.find(e);
+  if (s != substitutes_.end())
+    candidates.insert(candidates.end(), s->second.begin(), s->second.end());
+  for (XSElementDeclaration* c : candidates) {
+    if (!c->getAbstract())
+      out.push_back(c);
+  }
+}
+
+complex_type& walker::build(XSComplexTypeDefinition* t) {
+  auto done = built_.find(t);
+  if (done != built_.end())
+    return *done->second;
+  const found_type& f = found_[index_.at(t)];
+  if (!building_.insert(t).second)
+    throw failure(f.where.text() + ": error: type derives from itself");
+
+  auto ct = std::make_unique<complex_type>();
+  ct->name = names_.at(std::to_string(index_.at(t)));
+  ct->cxx_namespace = cxx_namespace(t->getNamespace());
+  ct->where = f.where;
+  ct->description =
+      f.anonymous ? "anonymous type of element '" +
+                        f.candidate.substr(0, f.candidate.size() - 5) + "'"
+                  : "type '" + xml_text(t->getName()) + "'";
+
+  XSTypeDefinition* b = t->getBaseType();
+  if (t->getDerivationMethod() == XSConstants::DERIVATION_EXTENSION &&
+      b != nullptr && b != t &&
+      b->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE &&
+      !in_schema_namespace(b->getNamespace()))
+    ct->base = &build(static_cast<XSComplexTypeDefinition*>(b));
+
+  std::map<std::string, XSTypeDefinition*> elements;
+  std::set<std::string> attributes;
+  std::vector<std::string> taken{ct->name};
+  bool base_text = false;
+  bool base_value = false;
+  if (ct->base != nullptr) {
+    elements = element_types_[ct->base];
+    attributes = attribute_names_[ct->base];
+    const std::vector<std::string>& bn = member_names_[ct->base];
+    taken.insert(taken.end(), bn.begin(), bn.end());
+    for (const complex_type* c = ct->base; c != nullptr; c = c->base) {
+      base_text = base_text || c->text;
+      base_value = base_value || c->simple;
+    }
+  }
+  name_scope scope(taken);
+  std::vector<std::string>& mine = member_names_[ct.get()];
+  mine.assign(taken.begin() + 1, taken.end());
+  auto claim = [&](const std::string& candidate, bool setter) {
+    std::string n = setter ? scope.claim(candidate, {"_parser"})
+                           : scope.claim(candidate);
+    mine.push_back(n);
+    if (setter)
+      mine.push_back(n + "_parser");
+    return n;
+  };
+
+  std::vector<XSElementDeclaration*> decls;
+  collect_elements(t->getParticle(), *ct, decls);
+  for (XSElementDeclaration* e : decls) {
+    std::string ns = xml_text(e->getNamespace());
+    std::string local = xml_text(e->getName());
+    std::string key = qualified(ns, local);
+    auto seen = elements.find(key);
+    if (seen != elements.end()) {
+      if (seen->second != e->getTypeDefinition())
+        unsupported(*ct, "elements named '" + key +
+                             "' of different types in one content model "
+                             "(the skeleton recognises children by name)");
+      continue;
+    }
+    elements[key] = e->getTypeDefinition();
+    ct->elements.push_back({ns, local, claim(identifier(local), true)});
+  }
+
+  XSAttributeUseList* uses = t->getAttributeUses();
+  for (XMLSize_t i = 0; uses != nullptr && i < uses->size(); ++i) {
+    XSAttributeDeclaration* a = uses->elementAt(i)->getAttrDeclaration();
+    std::string ns = xml_text(a->getNamespace());
+    std::string local = xml_text(a->getName());
+    if (!attributes.insert(qualified(ns, local)).second)
+      continue;
+    value_mapping m = map_simple_type(a->getTypeDefinition());
+    ct->attributes.push_back(
+        {ns, local, claim(identifier(local), false), m.parser, m.value_type});
+  }
+
+  if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&
+      !base_value) {
+    value_mapping m = map_simple_type(t->getSimpleType());
+    ct->simple = true;
+    ct->value_name = claim("value", false);
+    ct->value_parser = m.parser;
+    ct->value_type = m.value_type;
+  }
+  if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_MIXED &&
+      !base_text) {
+    ct->text = true;
+    ct->text_name = claim("text", false);
+  }
+  if (ct->base != nullptr && ct->base->simple != ct->simple && !base_value)
+    unsupported(*ct, "an extension that changes simple content to "
+                     "element content");
+
+  element_types_[ct.get()] = elements;
+  attribute_names_[ct.get()] = attributes;
+  building_.erase(t);
+  complex_type& r = *ct;
+  built_[t] = std::move(ct);
+  return r;
+}
+
+skeleton_set walker::run(const std::vector<std::string>& schemas) {
+  find_types();
+  find_substitutions();
+
+  // Class names: per C++ namespace, named types first, then anonymous
+  // ones, each in the order of their definitions in the schema documents.
+  std::vector<std::size_t> order(found_.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  auto key = [&](std::size_t i) {
+    const found_type& f = found_[i];
+    return std::make_tuple(f.anonymous, f.where.file.empty(),
+                           canonical(f.where.file), f.where.line,
+                           f.where.column, f.order);
+  };
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::map<std::string, name_scope> scopes;
+  for (std::size_t i : order) {
+    const found_type& f = found_[i];
+    names_[std::to_string(i)] =
+        scopes[cxx_namespace(f.xs->getNamespace())].claim(f.candidate);
+  }
+
+  skeleton_set r;
+  std::vector<std::pair<std::size_t, const complex_type*>> located;
+  for (std::size_t i = 0; i < found_.size(); ++i)
+    located.emplace_back(i, &build(found_[i].xs));
+  for (auto& b : built_)
+    r.types.push_back(std::move(b.second));
+
+  // Headers: one per schema document, those named on the command line
+  // first and always; a type without a known document goes to the first.
+  std::vector<std::string> files;
+  for (const std::string& s : schemas)
+    files.push_back(canonical(s));
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    std::tuple<bool, std::string, unsigned long long, unsigned long long,
+               std::size_t>
+        ka(found_[a].where.file.empty(), canonical(found_[a].where.file),
+           found_[a].where.line, found_[a].where.column, a);
+    std::tuple<bool, std::string, unsigned long long, unsigned long long,
+               std::size_t>
+        kb(found_[b].where.file.empty(), canonical(found_[b].where.file),
+           found_[b].where.line, found_[b].where.column, b);
+    return ka < kb;
+  });
+  for (std::size_t i : order) {
+    std::string f = canonical(found_[i].where.file);
+    if (!found_[i].where.file.empty() &&
+        std::find(files.begin(), files.end(), f) == files.end())
+      files.push_back(f);
+  }
+  name_scope header_names;
+  std::map<std::string, std::size_t> header_of_file;
+  for (const std::string& f : files) {
+    if (header_of_file.count(f) != 0)
+      continue;
+    header_of_file[f] = r.headers.size();
+    header_file h;
+    h.schema = base_name(f);
+    h.name = header_names.claim(stem(f)) + "-skeleton.hxx";
+    r.headers.push_back(h);
+  }
+
+  std::map<const complex_type*, std::size_t> header_of_type;
+  for (std::size_t i : order) {
+    const complex_type* ct = located[i].second;
+    std::size_t h = 0;
+    if (!found_[i].where.file.empty())
+      h = header_of_file.at(canonical(found_[i].where.file));
+    header_of_type[ct] = h;
+    const_cast<complex_type*>(ct)->header = r.headers[h].name;
+  }
+
+  // Within a header bases come first; across headers a base's header is
+  // included, which must not lead back to the header itself.
+  std::set<const complex_type*> placed;
+  std::function<void(const complex_type*)> place =
+      [&](const complex_type* ct) {
+        if (placed.count(ct) != 0)
+          return;
+        std::size_t h = header_of_type.at(ct);
+        if (ct->base != nullptr) {
+          std::size_t bh = header_of_type.at(ct->base);
+          if (bh == h) {
+            place(ct->base);
+          } else {
+            std::vector<std::string>& inc = r.headers[h].includes;
+            if (std::find(inc.begin(), inc.end(), r.headers[bh].name) ==
+                inc.end())
+              inc.push_back(r.headers[bh].name);
+          }
+        }
+        placed.insert(ct);
+        r.headers[h].types.push_back(ct);
+      };
+  for (std::size_t i : order)
+    place(located[i].second);
+
+  std::vector<int> state(r.headers.size(), 0);
+  std::map<std::string, std::size_t> by_name;
+  for (std::size_t i = 0; i < r.headers.size(); ++i)
+    by_name[r.headers[i].name] = i;
+  std::function<void(std::size_t)> check = [&](std::size_t h) {
+    if (state[h] == 2)
+      return;
+    if (state[h] == 1)
+      throw failure(r.headers[h].schema +
+                    ": error: unsupported construct: schema documents whose "
+                    "types derive from each other's in a cycle");
+    state[h] = 1;
+    for (const std::string& inc : r.headers[h].includes)
+      check(by_name.at(inc));
+    state[h] = 2;
+  };
+  for (std::size_t i = 0; i < r.headers.size(); ++i)
+    check(i);
+  return r;
+}
+
+} // namespace
+
+skeleton_set walk_model(const schema_set& set,
+                        const std::vector<std::string>& schemas,
+                        const std::map<std::string, std::string>& namespace_map) {
+  return walker(set, namespace_map).run(schemas);
+}
+
+} // namespace skel
+} // namespace zemro

@@ -1,0 +1,35 @@
+#ifndef SKEL_MODEL_WALK_HXX
+#define SKEL_MODEL_WALK_HXX
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model.hxx"
+#include "schema-loader.hxx"
+
+namespace zemro {
+namespace skel {
+
+// What the emitter writes: every complex type of the loaded schemas
+// (those of XML Schema's own namespace aside) and the headers that hold
+// them.
+struct skeleton_set {
+  std::vector<std::unique_ptr<complex_type>> types;
+  std::vector<header_file> headers;
+};
+
+// Walks the schema component model. namespace_map maps a target namespace
+// URI (empty: none) to a C++ namespace; unmapped ones take
+// default_namespace(), no namespace the global one. schemas are the files
+// named on the command line, each of which gets a header even without
+// types. Throws failure for a construct the skeletons cannot express.
+skeleton_set walk_model(const schema_set& set,
+                        const std::vector<std::string>& schemas,
+                        const std::map<std::string, std::string>& namespace_map);
+
+} // namespace skel
+} // namespace zemro
+
+#endif // SKEL_MODEL_WALK_HXX

@@ -1,0 +1,71 @@
+#ifndef SKEL_MODEL_HXX
+#define SKEL_MODEL_HXX
+
+#include <string>
+#include <vector>
+
+#include "schema-loader.hxx"
+
+namespace zemro {
+namespace skel {
+
+// A child element a skeleton recognises: its XML name and its C++ name
+// (the callback; the setter and member add _parser and _parser_).
+struct element_member {
+  std::string ns;
+  std::string local;
+  std::string name;
+};
+
+// An attribute with a typed callback, read by a value parser the skeleton
+// holds.
+struct attribute_member {
+  std::string ns;
+  std::string local;
+  std::string name;
+  std::string parser;
+  std::string value_type;
+};
+
+// One complex type, named or anonymous, as the emitter writes it. Members
+// are the type's own: those of an extension base with a layer of its own
+// are that layer's.
+struct complex_type {
+  std::string name;          // C++ class name
+  std::string cxx_namespace; // "a::b", or empty for the global namespace
+  std::string header;        // the header that holds it
+  std::string description;   // "type 'item'", "anonymous type of 'hello'"
+  location where;
+
+  const complex_type* base = nullptr; // extension base with its layer
+
+  bool simple = false; // simple content: a value callback
+  std::string value_name;
+  std::string value_parser;
+  std::string value_type;
+
+  bool text = false; // mixed content: a text callback of its own
+  std::string text_name;
+
+  std::vector<element_member> elements;
+  std::vector<attribute_member> attributes;
+
+  // All element members, the bases' first: one template parameter each.
+  std::size_t element_count() const {
+    return elements.size() + (base != nullptr ? base->element_count() : 0);
+  }
+};
+
+// A header to write: its file name, the schema document it stands for and
+// its types in the order they are written (bases first).
+struct header_file {
+  std::string name;   // e.g. "hello-skeleton.hxx"
+  std::string schema; // the schema document's file name
+  std::vector<const complex_type*> types;
+  std::vector<std::string> includes; // other generated headers it needs
+};
+
+} // namespace skel
+} // namespace zemro
+
+#endif // SKEL_MODEL_HXX

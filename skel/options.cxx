@@ -1,0 +1,71 @@
+#include "options.hxx"
+
+#include <cstddef>
+
+#include "failure.hxx"
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+// Splits "KEY=VALUE" at the first '='.
+void add_pair(std::map<std::string, std::string>& m, const std::string& opt,
+              const std::string& v) {
+  std::size_t eq = v.find('=');
+  if (eq == std::string::npos)
+    throw failure("error: " + opt + " takes KEY=VALUE, not '" + v + "'");
+  m[v.substr(0, eq)] = v.substr(eq + 1);
+}
+
+} // namespace
+
+options parse_options(const std::vector<std::string>& args) {
+  options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size())
+        throw failure("error: " + a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--output-dir")
+      o.output_dir = value();
+    else if (a == "--namespace-map")
+      add_pair(o.namespace_map, a, value());
+    else if (a == "--location-map")
+      add_pair(o.location_map, a, value());
+    else if (a.size() > 1 && a[0] == '-')
+      throw failure("error: unknown option '" + a + "'");
+    else
+      o.schemas.push_back(a);
+  }
+  if (!o.help && !o.version && o.schemas.empty())
+    throw failure("error: no schema given (try --help)");
+  return o;
+}
+
+std::string usage(const std::string& program) {
+  return "usage: " + program +
+         " [options] schema.xsd...\n"
+         "Writes the parser skeletons of every complex type in the schemas,\n"
+         "one header <schema>-skeleton.hxx per schema document.\n"
+         "\n"
+         "  --output-dir DIR          write the headers into DIR (default: .)\n"
+         "  --namespace-map URI=NS    put the types of target namespace URI\n"
+         "                            into C++ namespace NS (a::b); an empty\n"
+         "                            URI is no namespace, an empty NS the\n"
+         "                            global namespace\n"
+         "  --location-map URI=FILE   read the schema at URI from FILE\n"
+         "                            (repeatable); no other remote location\n"
+         "                            is read\n"
+         "  --help                    print this text\n"
+         "  --version                 print the version\n";
+}
+
+} // namespace skel
+} // namespace zemro

@@ -1,0 +1,179 @@
+#include "schema-loader.hxx"
+
+#include <fstream>
+#include <iostream>
+
+#include <xercesc/framework/XMLGrammarPool.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/common/Grammar.hpp>
+#include <xercesc/validators/schema/ComplexTypeInfo.hpp>
+#include <xercesc/validators/schema/SchemaGrammar.hpp>
+#include <xercesc/validators/schema/XSDLocator.hpp>
+
+#include "failure.hxx"
+#include "location-resolver.hxx"
+#include "xml-text.hxx"
+
+namespace zemro {
+namespace skel {
+
+std::string location::text() const {
+  if (line == 0)
+    return file;
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+namespace {
+
+// Collects the loader's errors as "file:line:column error: message" and
+// prints its warnings at once.
+class collecting_handler : public xercesc::ErrorHandler {
+public:
+  void warning(const xercesc::SAXParseException& e) override {
+    std::cerr << line(e, "warning") << '\n';
+  }
+
+  void error(const xercesc::SAXParseException& e) override {
+    errors_.push_back(line(e, "error"));
+  }
+
+  void fatalError(const xercesc::SAXParseException& e) override {
+    errors_.push_back(line(e, "error"));
+  }
+
+  void resetErrors() override {}
+
+  std::vector<std::string>& errors() { return errors_; }
+
+private:
+  static std::string line(const xercesc::SAXParseException& e,
+                          const char* kind) {
+    return xml_text(e.getSystemId()) + ":" +
+           std::to_string(e.getLineNumber()) + ":" +
+           std::to_string(e.getColumnNumber()) + " " + kind + ": " +
+           xml_text(e.getMessage());
+  }
+
+  std::vector<std::string> errors_;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string r;
+  for (const std::string& l : lines) {
+    if (!r.empty())
+      r += '\n';
+    r += l;
+  }
+  return r;
+}
+
+} // namespace
+
+schema_set::schema_set(const std::vector<std::string>& schemas,
+                       const std::map<std::string, std::string>& location_map)
+    : pool_(new xercesc::XMLGrammarPoolImpl(
+          xercesc::XMLPlatformUtils::fgMemoryManager)) {
+  using xercesc::XMLUni;
+
+  // A file that cannot be opened gets a report of its own; the library's
+  // would only say that it could not open the primary entity.
+  for (const std::string& s : schemas) {
+    if (s.find(':') == std::string::npos && !std::ifstream(s))
+      throw failure(s + ": error: cannot open the schema");
+  }
+
+  collecting_handler handler;
+  location_resolver resolver(location_map);
+  for (const std::string& s : schemas)
+    resolver.allow(s);
+  {
+    auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(
+        xercesc::XMLPlatformUtils::fgMemoryManager, pool_.get());
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgXercesSchema, true);
+    reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
+    reader->setFeature(XMLUni::fgXercesHandleMultipleImports, true);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesCacheGrammarFromParse, true);
+    reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
+    reader->setErrorHandler(&handler);
+    reader->setXMLEntityResolver(&resolver);
+
+    for (const std::string& s : schemas) {
+      std::u16string id = xml_ch(s);
+      try {
+        reader->loadGrammar(id.c_str(), xercesc::Grammar::SchemaGrammarType,
+                            true);
+      } catch (const xercesc::OutOfMemoryException&) {
+        throw failure(s + ": error: out of memory");
+      } catch (const xercesc::XMLException& e) {
+        handler.errors().push_back(s + ": error: " +
+                                   xml_text(e.getMessage()));
+      } catch (const xercesc::SAXParseException&) {
+        // Already reported to the handler.
+      }
+    }
+  }
+
+  std::vector<std::string> report;
+  report = resolver.refused();
+  report.insert(report.end(), handler.errors().begin(),
+                handler.errors().end());
+  if (!report.empty())
+    throw failure(joined(report));
+
+  bool changed = false;
+  model_ = pool_->getXSModel(changed);
+  if (model_ == nullptr)
+    throw failure("error: the XML library built no schema model");
+
+  // Every complex type, anonymous ones included, is registered in its
+  // grammar under "namespace,name" with the location of its definition.
+  xercesc::RefHashTableOfEnumerator<xercesc::Grammar> grammars =
+      pool_->getGrammarEnumerator();
+  while (grammars.hasMoreElements()) {
+    xercesc::Grammar& g = grammars.nextElement();
+    if (g.getGrammarType() != xercesc::Grammar::SchemaGrammarType)
+      continue;
+    auto& sg = static_cast<xercesc::SchemaGrammar&>(g);
+    xercesc::RefHashTableOf<xercesc::ComplexTypeInfo>* registry =
+        sg.getComplexTypeRegistry();
+    if (registry == nullptr)
+      continue;
+    xercesc::RefHashTableOfEnumerator<xercesc::ComplexTypeInfo> types(
+        registry, false);
+    while (types.hasMoreElements()) {
+      xercesc::ComplexTypeInfo& t = types.nextElement();
+      xercesc::XSDLocator* l = t.getLocator();
+      if (t.getTypeName() == nullptr || l == nullptr)
+        continue;
+      types_[std::u16string(t.getTypeName())] = {
+          xml_text(l->getSystemId()),
+          static_cast<unsigned long long>(l->getLineNumber()),
+          static_cast<unsigned long long>(l->getColumnNumber())};
+    }
+  }
+}
+
+schema_set::~schema_set() = default;
+
+location schema_set::locate(const xercesc::XSComplexTypeDefinition* t) const {
+  auto* type = const_cast<xercesc::XSComplexTypeDefinition*>(t);
+  std::u16string key;
+  if (type->getNamespace() != nullptr)
+    key = type->getNamespace();
+  key += u',';
+  if (type->getName() != nullptr)
+    key += type->getName();
+  auto i = types_.find(key);
+  return i == types_.end() ? location() : i->second;
+}
+
+} // namespace skel
+} // namespace zemro

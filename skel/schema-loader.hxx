@@ -1,0 +1,58 @@
+#ifndef SKEL_SCHEMA_LOADER_HXX
+#define SKEL_SCHEMA_LOADER_HXX
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <xercesc/framework/XMLGrammarPoolImpl.hpp>
+#include <xercesc/framework/psvi/XSComplexTypeDefinition.hpp>
+#include <xercesc/framework/psvi/XSModel.hpp>
+
+namespace zemro {
+namespace skel {
+
+// Where a schema component stands: its schema document and position.
+struct location {
+  std::string file; // system id of the schema document
+  unsigned long long line = 0;
+  unsigned long long column = 0;
+
+  // "file:line:column", or the file alone without a position.
+  std::string text() const;
+};
+
+// The schemas loaded by the XML library's own schema loader, with full
+// constraint checking, into one grammar pool, and their component model.
+class schema_set {
+public:
+  // Loads every schema with its includes, imports and redefinitions.
+  // Locations in location_map (as written in the schema or as resolved)
+  // are read from the mapped local file; any other location with a scheme
+  // other than file is refused, and so is every external entity and DTD.
+  // Throws failure with the library's diagnostics, one
+  // "file:line:column error: message" per line, when a schema cannot be
+  // read or is not valid. Warnings go to standard error.
+  schema_set(const std::vector<std::string>& schemas,
+             const std::map<std::string, std::string>& location_map);
+  ~schema_set();
+
+  schema_set(const schema_set&) = delete;
+  schema_set& operator=(const schema_set&) = delete;
+
+  xercesc::XSModel& model() const { return *model_; }
+
+  // The location of a complex type's definition, named or anonymous.
+  location locate(const xercesc::XSComplexTypeDefinition* t) const;
+
+private:
+  std::unique_ptr<xercesc::XMLGrammarPoolImpl> pool_;
+  xercesc::XSModel* model_ = nullptr; // owned by the pool
+  std::map<std::u16string, location> types_;
+};
+
+} // namespace skel
+} // namespace zemro
+
+#endif // SKEL_SCHEMA_LOADER_HXX
