@@ -9,11 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/parsing.hxx>
+#include <cxx/parser/xerces/entity-resolver.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/sax-reader.hxx>
+#include <cxx/xml/auto-initializer.hxx>
+#include <cxx/xml/sax/bits/error-handler-proxy.hxx>
+#include <cxx/xml/string.hxx>
 
 #include "hello-skeleton.hxx"
 #include "xml-schema.hxx"
@@ -112,6 +118,32 @@ TEST_F(limits, entity_amplification) {
                            "than 10 times the document's size"))
       << d;
   std::remove(path.c_str());
+}
+
+std::size_t file_size(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  return static_cast<std::size_t>(in.tellg());
+}
+
+// What the document and its schema weigh is what expansion is measured
+// against: both are read through counting sources.
+TEST(expansion_input, counts_the_document_and_its_schema) {
+  zemro::cxx::xml::auto_initializer platform(true, true);
+  properties p;
+  zemro::cxx::parser::xerces::sax_reader<char> reader(0, p);
+  zemro::cxx::parser::error_handler<char> errors;
+  zemro::cxx::xml::sax::bits::error_handler_proxy<char> proxy(errors);
+  reader.sax().setErrorHandler(&proxy);
+  zemro::cxx::parser::xerces::entity_resolver resolver(
+      reader.sax(), proxy, false, p.connect_timeout(), p.stall_timeout(),
+      &reader.budget());
+
+  zemro::cxx::xml::string id(e2e + "/valid.xml");
+  reader.parse(id.c_str());
+  EXPECT_NO_THROW(errors.throw_if_failed());
+  EXPECT_EQ(reader.budget().input(),
+            file_size(e2e + "/valid.xml") + file_size(e2e + "/hello.xsd"));
+  reader.sax().setErrorHandler(nullptr);
 }
 
 } // namespace

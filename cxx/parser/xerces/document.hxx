@@ -102,7 +102,8 @@ protected:
     Bits::ErrorHandlingController error_guard(sax, eh);
     Bits::ContentHandlingController content_guard(sax, router);
     entity_resolver resolver(sax, eh, (f & flags::load_external_entities) != 0,
-                             p.connect_timeout(), p.stall_timeout());
+                             p.connect_timeout(), p.stall_timeout(),
+                             &reader.budget());
 
     xml::string system_id(id);
     reader.parse(system_id.c_str());

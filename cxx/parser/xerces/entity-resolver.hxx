@@ -8,7 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/URLInputSource.hpp>
+#include <xercesc/framework/XMLBuffer.hpp>
 #include <xercesc/framework/XMLErrorCodes.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
@@ -20,7 +23,10 @@
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLURL.hpp>
+#include <xercesc/util/XMLUri.hpp>
 
+#include <cxx/parser/xerces/counted-input-source.hxx>
+#include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/network-fetch.hxx>
 
 namespace zemro {
@@ -32,19 +38,25 @@ namespace xerces {
 // itself. Schemas (the ones the document names, the ones the properties
 // give, and their imports and includes) load; those at http, https or ftp
 // URLs are fetched here within the connect and stall bounds, local ones are
-// left to the XML library. External general and parameter entities and
+// opened as the XML library opens them, so that an expansion budget can
+// count their bytes as input (without one they are left to the library).
+// External general and parameter entities and
 // external DTD subsets load only when allowed; otherwise the reference ends
 // the parse with a diagnostic at its position. Installs itself on the
 // reader when made and puts the previous resolver back when destroyed.
 class entity_resolver : public xercesc::XMLEntityResolver {
 public:
+  // With a budget, every resource it lets load is read through a source
+  // that counts its bytes as the budget's input.
   entity_resolver(xercesc::SAX2XMLReader& reader,
                   xercesc::ErrorHandler& handler, bool load_entities,
                   std::chrono::milliseconds connect_timeout,
-                  std::chrono::milliseconds stall_timeout)
+                  std::chrono::milliseconds stall_timeout,
+                  expansion_budget* budget = nullptr)
       : reader_(impl(reader)), previous_(reader_.getXMLEntityResolver()),
         handler_(handler), load_entities_(load_entities),
-        connect_timeout_(connect_timeout), stall_timeout_(stall_timeout) {
+        connect_timeout_(connect_timeout), stall_timeout_(stall_timeout),
+        budget_(budget) {
     reader_.setXMLEntityResolver(this);
   }
 
@@ -53,8 +65,9 @@ public:
   entity_resolver(const entity_resolver&) = delete;
   entity_resolver& operator=(const entity_resolver&) = delete;
 
-  // A source for a network resource, the reader's own resolution (null)
-  // for a local one; an entity that may not load does not return.
+  // A source for a network resource; for a local one the source the reader
+  // would make itself when there is a budget to count it, else the reader's
+  // own resolution (null). An entity that may not load does not return.
   xercesc::InputSource*
   resolveEntity(xercesc::XMLResourceIdentifier* ri) override {
     using id = xercesc::XMLResourceIdentifier;
@@ -119,7 +132,7 @@ private:
   }
 
   // Fetches a resource whose system id, resolved against its base, is a
-  // network URL; anything else goes back to the reader (null).
+  // network URL; any other is opened as the reader opens it.
   xercesc::InputSource* load_(const xercesc::XMLResourceIdentifier& ri) {
     const XMLCh* system_id = ri.getSystemId();
     if (system_id == nullptr || *system_id == 0)
@@ -130,14 +143,14 @@ private:
 
     xercesc::XMLURL url;
     if (!url.setURL(base, system_id, url) || url.isRelative())
-      return nullptr;
+      return counted_(local_source(base, system_id));
     switch (url.getProtocol()) {
     case xercesc::XMLURL::HTTP:
     case xercesc::XMLURL::HTTPS:
     case xercesc::XMLURL::FTP:
       break;
     default:
-      return nullptr;
+      return counted_(std::make_unique<xercesc::URLInputSource>(url));
     }
 
     network_fetch fetch(connect_timeout_, stall_timeout_);
@@ -147,12 +160,31 @@ private:
     // The source owns the bytes and names the URL, against which the
     // resource's own relative references resolve.
     const std::string& body = fetch.body();
+    if (budget_ != nullptr)
+      budget_->input(body.size());
     std::unique_ptr<XMLByte[]> bytes(new XMLByte[body.size() + 1]);
     std::copy(body.begin(), body.end(), bytes.get());
     auto* source = new xercesc::MemBufInputSource(bytes.get(), body.size(),
                                                   url.getURLText(), true);
     bytes.release();
     return source;
+  }
+
+  // A file named relative to base, normalised as the reader does it.
+  static std::unique_ptr<xercesc::InputSource>
+  local_source(const XMLCh* base, const XMLCh* system_id) {
+    xercesc::XMLBuffer normalized;
+    xercesc::XMLUri::normalizeURI(system_id, normalized);
+    return std::make_unique<xercesc::LocalFileInputSource>(
+        base, normalized.getRawBuffer());
+  }
+
+  // The source counted, or nothing (the reader's own resolution) without a
+  // budget.
+  xercesc::InputSource* counted_(std::unique_ptr<xercesc::InputSource> s) {
+    if (budget_ == nullptr)
+      return nullptr;
+    return new counted_input_source(std::move(s), *budget_);
   }
 
   // Reports message as a fatal error at the reference and ends the parse.
@@ -178,6 +210,7 @@ private:
   bool load_entities_;
   std::chrono::milliseconds connect_timeout_;
   std::chrono::milliseconds stall_timeout_;
+  expansion_budget* budget_;
 };
 
 } // namespace xerces

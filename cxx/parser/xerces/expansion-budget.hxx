@@ -44,8 +44,10 @@ public:
   expansion_budget(const expansion_budget&) = delete;
   expansion_budget& operator=(const expansion_budget&) = delete;
 
-  // Bytes read from the document.
+  // Bytes read from the document and from what it loads (schemas, and
+  // external entities where they are allowed).
   void input(std::size_t n) { input_ += n; }
+  std::size_t input() const { return input_; }
 
   // One more entity expansion; false once there are too many.
   bool expansion() {
