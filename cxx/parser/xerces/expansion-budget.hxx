@@ -29,9 +29,9 @@ namespace xerces {
 //   in memory the library allocates through that manager;
 // - output: text handed to the content handler, expanded or not.
 // Memory and output may reach their thresholds freely and beyond them grow
-// to factor times the bytes read from the document itself; an ordinary
-// document's output is about its size and the library allocates about as
-// much, while an entity bomb's grow without its input.
+// to factor times the bytes read from the document and its schemas: an
+// ordinary document's output is about its size and the library allocates
+// about as much, while an entity bomb's grow without its input.
 class expansion_budget {
 public:
   expansion_budget(
