@@ -89,6 +89,10 @@ run_figures measure(const std::string& what, const std::string& program,
 }
 
 TEST_F(streaming, peak_memory_by_document_size) {
+  // Its figures mean nothing there, and its million names take minutes.
+  if (child::sanitized)
+    GTEST_SKIP() << "memory bounds are not checked under AddressSanitizer";
+
   const long small = 10000;
   const long large = 1000000;
   std::string small_doc = write_names(small);
@@ -124,9 +128,6 @@ TEST_F(streaming, peak_memory_by_document_size) {
   RecordProperty("hello_validating_growth_kib", static_cast<int>(hello_growth));
   RecordProperty("library_validating_growth_kib",
                  static_cast<int>(library_growth));
-
-  if (child::sanitized)
-    GTEST_SKIP() << "memory bounds are not checked under AddressSanitizer";
 
   // Without validation nothing may grow with the number of elements: a
   // hundred times the names must not come near doubling the peak.
