@@ -15,8 +15,8 @@
 
 namespace {
 
-using values_test::chunks;
 using values_test::outcome;
+using values_test::value_case;
 using xercesc::XSValue;
 using zemro::cxx::parser::non_validating::binary_value;
 using zemro::cxx::parser::non_validating::whitespace;
@@ -33,22 +33,10 @@ std::string hex(const unsigned char* p, std::size_t n) {
 
 std::string show(const binary_value& v) { return hex(v.data(), v.size()); }
 
-struct value_case {
-  const char* text;
-  const char* expected;
-};
-
+// The table through P, each value written by this file's show().
 template <typename P>
 void check_table(const std::vector<value_case>& table) {
-  for (const value_case& c : table) {
-    SCOPED_TRACE(std::string("text '") + c.text + "'");
-    for (std::size_t chunk : chunks) {
-      SCOPED_TRACE("chunk " + std::to_string(chunk));
-      P p;
-      EXPECT_EQ(outcome(p, c.text, chunk, [](auto v) { return show(v); }),
-                c.expected);
-    }
-  }
+  values_test::check_table<P>(table, [](auto v) { return show(v); });
 }
 
 TEST(Binary, HexForms) {

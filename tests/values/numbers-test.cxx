@@ -19,16 +19,11 @@
 
 namespace {
 
-using values_test::chunks;
 using values_test::outcome;
+using values_test::value_case;
 using xercesc::XSValue;
 using zemro::cxx::parser::decimal;
 using zemro::cxx::parser::non_validating::whitespace;
-
-struct value_case {
-  const char* text;
-  const char* expected; // the value as shown, or "error: ..." as printed
-};
 
 // Shortest text that reads back as the same float or double.
 template <typename F>
@@ -48,17 +43,10 @@ std::string show(float v) { return show_floating(v); }
 std::string show(double v) { return show_floating(v); }
 std::string show(const decimal& v) { return v.to_string(); }
 
+// The table through P, each value written by this file's show().
 template <typename P>
 void check_table(const std::vector<value_case>& table) {
-  for (const value_case& c : table) {
-    SCOPED_TRACE(std::string("text '") + c.text + "'");
-    for (std::size_t chunk : chunks) {
-      SCOPED_TRACE("chunk " + std::to_string(chunk));
-      P p;
-      EXPECT_EQ(outcome(p, c.text, chunk, [](auto v) { return show(v); }),
-                c.expected);
-    }
-  }
+  values_test::check_table<P>(table, [](auto v) { return show(v); });
 }
 
 TEST(Numbers, BooleanForms) {

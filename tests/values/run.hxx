@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <cxx/parser/invalid-value.hxx>
 #include <cxx/parser/parser.hxx>
@@ -48,6 +51,26 @@ std::string outcome(zemro::cxx::parser::parser<T, char>& p,
 // The chunk sizes every case is fed with: whole, then pieces of 1, 2 and 3
 // characters, so that every boundary falls inside a piece somewhere.
 constexpr std::size_t chunks[] = {0, 1, 2, 3};
+
+// One row of a table: a text and what it gives, the value as show() writes
+// it or "error: " and what the exception prints.
+struct value_case {
+  const char* text;
+  const char* expected;
+};
+
+// Every row through a fresh parser P, whole and in every chunk size.
+template <typename P, typename Show>
+void check_table(const std::vector<value_case>& table, Show show) {
+  for (const value_case& c : table) {
+    SCOPED_TRACE(std::string("text '") + c.text + "'");
+    for (std::size_t chunk : chunks) {
+      SCOPED_TRACE("chunk " + std::to_string(chunk));
+      P p;
+      EXPECT_EQ(outcome(p, c.text, chunk, show), c.expected);
+    }
+  }
+}
 
 } // namespace values_test
 

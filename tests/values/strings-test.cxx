@@ -17,15 +17,10 @@
 
 namespace {
 
-using values_test::chunks;
 using values_test::outcome;
+using values_test::value_case;
 using xercesc::XSValue;
 using zemro::cxx::parser::non_validating::whitespace;
-
-struct value_case {
-  const char* text;
-  const char* expected; // the value as shown, or "error: ..." as printed
-};
 
 std::string show(const std::string& s) { return "[" + s + "]"; }
 
@@ -40,17 +35,10 @@ std::string show(const std::vector<std::string>& v) {
   return r;
 }
 
+// The table through P, each value written by this file's show().
 template <typename P>
 void check_table(const std::vector<value_case>& table) {
-  for (const value_case& c : table) {
-    SCOPED_TRACE(std::string("text '") + c.text + "'");
-    for (std::size_t chunk : chunks) {
-      SCOPED_TRACE("chunk " + std::to_string(chunk));
-      P p;
-      EXPECT_EQ(outcome(p, c.text, chunk, [](auto v) { return show(v); }),
-                c.expected);
-    }
-  }
+  values_test::check_table<P>(table, [](auto v) { return show(v); });
 }
 
 TEST(Strings, WhitespaceOfTheStringTypes) {
