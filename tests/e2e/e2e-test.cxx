@@ -257,8 +257,9 @@ TEST(entity_expansion_bomb, stops_with_little_memory) {
 
 // ---------------------------------------------------------------------------
 // Running out of memory ends with a short line and exit status 1, not with
-// an uncaught exception. A 32 MiB name, validated, needs several times its
-// size; the address space is limited well below that.
+// an uncaught exception, from hello and hello-flags alike. A 32 MiB name,
+// validated, needs several times its size; the address space is limited
+// well below that.
 
 TEST(resource_exhaustion, out_of_memory_is_reported) {
   if (child::sanitized)
@@ -287,10 +288,13 @@ TEST(resource_exhaustion, out_of_memory_is_reported) {
   child::options opt;
   opt.address_space_mib = 128;
   child::outcome r = child::run(hello, {hello, doc}, opt);
+  // hello-flags shares hello's body and must report alike.
+  child::outcome rf = child::run(hello_flags, {hello_flags, "0", doc}, opt);
   std::remove(doc.c_str());
   std::remove(xsd.c_str());
   rmdir(dir.c_str());
   check(r, {1, match::exact, "out of memory\n"});
+  check(rf, {1, match::exact, "out of memory\n"});
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 // hello-flags with flags 0 is hello: the same lines, reports and exit
-// status for clean parses, diagnostics, runtime failures, a failed write
-// and running out of memory.
+// status for clean parses, diagnostics, runtime failures and a failed
+// write. Running out of memory is checked with hello's own test
+// (e2e-test.cxx).
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -63,40 +59,6 @@ TEST(hello_flags, reports_like_hello) {
     opt.err_file = c.err_file;
     expect_same_report(c.name, c.document, opt, c.status);
   }
-}
-
-// A 32 MiB name, validated, needs several times its size; the address space
-// is limited well below that.
-TEST(hello_flags, reports_out_of_memory_like_hello) {
-  if (child::sanitized)
-    GTEST_SKIP() << "address-space limits do not work under AddressSanitizer";
-
-  std::string base = ::testing::TempDir() + "zemro-flags-oom-XXXXXX";
-  std::vector<char> tmpl(base.begin(), base.end());
-  tmpl.push_back('\0');
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  std::string dir = tmpl.data();
-  std::string xsd = dir + "/hello.xsd";
-  std::string doc = dir + "/big-name.xml";
-  {
-    std::ifstream in(fixtures + "/hello.xsd", std::ios::binary);
-    std::ofstream out(xsd, std::ios::binary);
-    out << in.rdbuf();
-    std::ofstream big(doc, std::ios::binary);
-    big << "<?xml version=\"1.0\"?>\n<hello "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-           "xsi:noNamespaceSchemaLocation=\"hello.xsd\">"
-           "<greeting>Hi</greeting><name>"
-        << std::string(32u << 20, 'x') << "</name></hello>\n";
-    ASSERT_TRUE(out.good() && big.good());
-  }
-
-  child::options opt;
-  opt.address_space_mib = 128;
-  expect_same_report("out of memory", doc, opt, 1);
-  std::remove(doc.c_str());
-  std::remove(xsd.c_str());
-  rmdir(dir.c_str());
 }
 
 } // namespace
