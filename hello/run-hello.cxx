@@ -11,7 +11,8 @@
 #include "hello-parser.hxx"
 #include "xml-schema.hxx"
 
-int run_hello(const char* document, unsigned long flags) {
+int run_hello(const char* document, unsigned long flags,
+              const zemro::cxx::parser::xerces::properties<char>& properties) {
   try {
     zemro::cxx::parser::non_validating::string<char> string_p;
     hello_parser hello_p;
@@ -20,8 +21,7 @@ int run_hello(const char* document, unsigned long flags) {
     hello_p.name_parser(string_p);
 
     xml_schema::document<void> doc_p(hello_p, std::string("hello"));
-    doc_p.parse(document, flags,
-                zemro::cxx::parser::xerces::properties<char>());
+    doc_p.parse(document, flags, properties);
   } catch (const zemro::cxx::parser::exception<char>& e) {
     std::cerr << e << std::endl;
     return 1;
