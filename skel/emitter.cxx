@@ -57,9 +57,9 @@ std::string params(std::size_t first, std::size_t last, bool typename_) {
 // The recognition layer of t as a base-specifier, with its parameters,
 // qualified unless it is named from t's own namespace.
 std::string layer_ref(const complex_type& t, const complex_type& from) {
-  std::string r = (t.cxx_namespace == from.cxx_namespace ? std::string()
-                                                         : scope_of(t)) +
-                  "_zemro_" + t.name + "::" + t.name;
+  std::string r =
+      (t.cxx_namespace == from.cxx_namespace ? std::string() : scope_of(t)) +
+      "_zemro_" + t.name + "::" + t.name;
   std::size_t n = t.element_count();
   if (n > 0)
     r += "<" + params(1, n, false) + ">";
@@ -159,21 +159,19 @@ void writer::text_callback(const complex_type& t) {
 void writer::layer(const complex_type& t) {
   std::size_t first = t.base != nullptr ? t.base->element_count() + 1 : 1;
   std::size_t last = t.element_count();
-  std::string base = t.base != nullptr ? layer_ref(*t.base, t)
-                     : t.simple
-                         ? std::string(zp) + "non_validating::simple_content<char>"
-                         : std::string(zp) +
-                               "non_validating::complex_content<char>";
+  std::string base =
+      t.base != nullptr ? layer_ref(*t.base, t)
+      : t.simple ? std::string(zp) + "non_validating::simple_content<char>"
+                 : std::string(zp) + "non_validating::complex_content<char>";
 
-  o_ << "// Recognises the " << t.description
-     << "'s own children and attributes and\n// hands their values to the "
-        "callbacks.\n";
+  o_ << "// Recognises the own children and attributes of the " << t.description
+     << "\n// and hands their values to the callbacks.\n";
   if (last > 0)
     o_ << "template <" << params(1, last, true) << ">\n";
   o_ << "class " << t.name << "\n    : public virtual " << base;
   for (std::size_t i = 0; i < t.elements.size(); ++i)
-    o_ << ",\n      public _zemro_" << t.elements[i].name << "<X"
-       << first + i << ">";
+    o_ << ",\n      public _zemro_" << t.elements[i].name << "<X" << first + i
+       << ">";
   for (const attribute_member& a : t.attributes)
     o_ << ",\n      public _zemro_" << a.name;
   if (t.simple)
@@ -236,8 +234,8 @@ void writer::layer(const complex_type& t) {
   }
 
   if (!t.attributes.empty()) {
-    o_ << "\n  bool _attribute_impl(" << event_params << ",\n      const "
-       << zp << "ro_string<char>& v) override {\n"
+    o_ << "\n  bool _attribute_impl(" << event_params << ",\n      const " << zp
+       << "ro_string<char>& v) override {\n"
        << using_base << "    if (base::_attribute_impl(ns, n, v))\n"
        << "      return true;\n";
     for (const attribute_member& a : t.attributes) {
@@ -342,13 +340,17 @@ std::string emit_header(const header_file& h) {
   for (const complex_type* t : h.types) {
     for (const attribute_member& a : t->attributes) {
       values = true;
-      strings = strings || a.value_type.find("std::string") != std::string::npos;
-      vectors = vectors || a.value_type.find("std::vector") != std::string::npos;
+      strings =
+          strings || a.value_type.find("std::string") != std::string::npos;
+      vectors =
+          vectors || a.value_type.find("std::vector") != std::string::npos;
     }
     if (t->simple) {
       values = true;
-      strings = strings || t->value_type.find("std::string") != std::string::npos;
-      vectors = vectors || t->value_type.find("std::vector") != std::string::npos;
+      strings =
+          strings || t->value_type.find("std::string") != std::string::npos;
+      vectors =
+          vectors || t->value_type.find("std::vector") != std::string::npos;
     }
   }
   if (strings)

@@ -23,9 +23,9 @@ std::string scheme(const std::string& s) {
     return std::string();
   for (std::size_t i = 0; i < colon; ++i) {
     char c = s[i];
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-              (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' ||
-                         c == '.'));
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+        (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
     if (!ok)
       return std::string();
   }
@@ -53,9 +53,8 @@ std::string at(const xercesc::XMLResourceIdentifier& r) {
   const xercesc::Locator* l = r.getLocator();
   if (l == nullptr)
     return xml_text(r.getBaseURI()) + ": error: ";
-  return xml_text(l->getSystemId()) + ":" +
-         std::to_string(l->getLineNumber()) + ":" +
-         std::to_string(l->getColumnNumber()) + " error: ";
+  return xml_text(l->getSystemId()) + ":" + std::to_string(l->getLineNumber()) +
+         ":" + std::to_string(l->getColumnNumber()) + " error: ";
 }
 
 xercesc::InputSource* empty_input(const XMLCh* id) {
@@ -72,12 +71,12 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
                 r->getResourceIdentifierType() == ri::SchemaImport ||
                 r->getResourceIdentifierType() == ri::SchemaInclude ||
                 r->getResourceIdentifierType() == ri::SchemaRedefine;
-  std::string loc = xml_text(schema ? r->getSchemaLocation()
-                                    : r->getSystemId());
+  std::string loc =
+      xml_text(schema ? r->getSchemaLocation() : r->getSystemId());
   std::string base = xml_text(r->getBaseURI());
 
-  if (!schema && std::find(allowed_.begin(), allowed_.end(), loc) !=
-                     allowed_.end())
+  if (!schema &&
+      std::find(allowed_.begin(), allowed_.end(), loc) != allowed_.end())
     return nullptr;
   if (!schema) {
     refused_.push_back(at(*r) + "external entity '" + loc +

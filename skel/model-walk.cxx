@@ -107,8 +107,7 @@ private:
   std::vector<XSElementDeclaration*> globals_;
   // Every element member's XML name and declaration type, per type, the
   // bases' included.
-  std::map<const complex_type*,
-           std::map<std::string, XSTypeDefinition*>>
+  std::map<const complex_type*, std::map<std::string, XSTypeDefinition*>>
       element_types_;
   std::map<const complex_type*, std::set<std::string>> attribute_names_;
   std::map<const complex_type*, std::vector<std::string>> member_names_;
@@ -192,8 +191,9 @@ void walker::find_substitutions() {
   }
 }
 
-void walker::unsupported(const complex_type& ct, const std::string& what) const {
-  throw failure(ct.where.text() + ": error: unsupported construct in the " +
+void walker::unsupported(const complex_type& ct,
+                         const std::string& what) const {
+  throw failure(ct.where.error() + "unsupported construct in the " +
                 ct.description + ": " + what);
 }
 
@@ -229,7 +229,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     return *done->second;
   const found_type& f = found_[index_.at(t)];
   if (!building_.insert(t).second)
-    throw failure(f.where.text() + ": error: type derives from itself");
+    throw failure(f.where.error() + "type derives from itself");
 
   auto ct = std::make_unique<complex_type>();
   ct->name = names_.at(std::to_string(index_.at(t)));
@@ -266,8 +266,8 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   std::vector<std::string>& mine = member_names_[ct.get()];
   mine.assign(taken.begin() + 1, taken.end());
   auto claim = [&](const std::string& candidate, bool setter) {
-    std::string n = setter ? scope.claim(candidate, {"_parser"})
-                           : scope.claim(candidate);
+    std::string n =
+        setter ? scope.claim(candidate, {"_parser"}) : scope.claim(candidate);
     mine.push_back(n);
     if (setter)
       mine.push_back(n + "_parser");
@@ -407,25 +407,23 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
   // Within a header bases come first; across headers a base's header is
   // included, which must not lead back to the header itself.
   std::set<const complex_type*> placed;
-  std::function<void(const complex_type*)> place =
-      [&](const complex_type* ct) {
-        if (placed.count(ct) != 0)
-          return;
-        std::size_t h = header_of_type.at(ct);
-        if (ct->base != nullptr) {
-          std::size_t bh = header_of_type.at(ct->base);
-          if (bh == h) {
-            place(ct->base);
-          } else {
-            std::vector<std::string>& inc = r.headers[h].includes;
-            if (std::find(inc.begin(), inc.end(), r.headers[bh].name) ==
-                inc.end())
-              inc.push_back(r.headers[bh].name);
-          }
-        }
-        placed.insert(ct);
-        r.headers[h].types.push_back(ct);
-      };
+  std::function<void(const complex_type*)> place = [&](const complex_type* ct) {
+    if (placed.count(ct) != 0)
+      return;
+    std::size_t h = header_of_type.at(ct);
+    if (ct->base != nullptr) {
+      std::size_t bh = header_of_type.at(ct->base);
+      if (bh == h) {
+        place(ct->base);
+      } else {
+        std::vector<std::string>& inc = r.headers[h].includes;
+        if (std::find(inc.begin(), inc.end(), r.headers[bh].name) == inc.end())
+          inc.push_back(r.headers[bh].name);
+      }
+    }
+    placed.insert(ct);
+    r.headers[h].types.push_back(ct);
+  };
   for (std::size_t i : order)
     place(located[i].second);
 
@@ -452,9 +450,9 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
 
 } // namespace
 
-skeleton_set walk_model(const schema_set& set,
-                        const std::vector<std::string>& schemas,
-                        const std::map<std::string, std::string>& namespace_map) {
+skeleton_set
+walk_model(const schema_set& set, const std::vector<std::string>& schemas,
+           const std::map<std::string, std::string>& namespace_map) {
   return walker(set, namespace_map).run(schemas);
 }
 

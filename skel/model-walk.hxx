@@ -25,9 +25,9 @@ struct skeleton_set {
 // default_namespace(), no namespace the global one. schemas are the files
 // named on the command line, each of which gets a header even without
 // types. Throws failure for a construct the skeletons cannot express.
-skeleton_set walk_model(const schema_set& set,
-                        const std::vector<std::string>& schemas,
-                        const std::map<std::string, std::string>& namespace_map);
+skeleton_set
+walk_model(const schema_set& set, const std::vector<std::string>& schemas,
+           const std::map<std::string, std::string>& namespace_map);
 
 } // namespace skel
 } // namespace zemro

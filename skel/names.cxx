@@ -11,29 +11,21 @@ namespace {
 // own members that a callback must not hide.
 const std::set<std::string>& reserved() {
   static const std::set<std::string> names = {
-      "alignas",   "alignof",      "and",          "and_eq",
-      "asm",       "auto",         "bitand",       "bitor",
-      "bool",      "break",        "case",         "catch",
-      "char",      "char16_t",     "char32_t",     "class",
-      "compl",     "const",        "constexpr",    "const_cast",
-      "continue",  "decltype",     "default",      "delete",
-      "do",        "double",       "dynamic_cast", "else",
-      "enum",      "explicit",     "export",       "extern",
-      "false",     "float",        "for",          "friend",
-      "goto",      "if",           "inline",       "int",
-      "long",      "mutable",      "namespace",    "new",
-      "noexcept",  "not",          "not_eq",       "nullptr",
-      "operator",  "or",           "or_eq",        "private",
-      "protected", "public",       "register",     "reinterpret_cast",
-      "return",    "short",        "signed",       "sizeof",
-      "static",    "static_assert", "static_cast", "struct",
-      "switch",    "template",     "this",         "thread_local",
-      "throw",     "true",         "try",          "typedef",
-      "typeid",    "typename",     "union",        "unsigned",
-      "using",     "virtual",      "void",         "volatile",
-      "wchar_t",   "while",        "xor",          "xor_eq",
-      // Members of the runtime's parser bases.
-      "pre", "post", "state", "state_stack", "context"};
+      "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
+      "bool", "break", "case", "catch", "char", "char16_t", "char32_t", "class",
+      "compl", "const", "constexpr", "const_cast", "continue", "decltype",
+      "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
+      "explicit", "export", "extern", "false", "float", "for", "friend", "goto",
+      "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept",
+      "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
+      "protected", "public", "register", "reinterpret_cast", "return", "short",
+      "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+      "switch", "template", "this", "thread_local", "throw", "true", "try",
+      "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual",
+      "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+      // Members of the runtime's parser bases, and the program's entry
+      // point, which a class or namespace of that name would clash with.
+      "pre", "post", "state", "state_stack", "context", "main"};
   return names;
 }
 

@@ -48,8 +48,8 @@ void write_files(
     if (std::rename(temporaries[i].c_str(), target.c_str()) != 0) {
       int err = errno;
       remove_all(temporaries);
-      throw failure(target + ": error: cannot write the header: " +
-                    std::strerror(err));
+      throw failure(target +
+                    ": error: cannot write the header: " + std::strerror(err));
     }
   }
 }

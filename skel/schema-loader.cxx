@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include <xercesc/framework/XMLGrammarPool.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -29,6 +29,10 @@ std::string location::text() const {
   return file + ":" + std::to_string(line) + ":" + std::to_string(column);
 }
 
+std::string location::error() const {
+  return line == 0 ? file + ": error: " : text() + " error: ";
+}
+
 namespace {
 
 // Collects the loader's errors as "file:line:column error: message" and
@@ -43,7 +47,15 @@ public:
     errors_.push_back(line(e, "error"));
   }
 
+  // The loader closes a failed document with a summary of its own at no
+  // location ("fatal error during schema scan"), which adds nothing to the
+  // diagnostics before it.
   void fatalError(const xercesc::SAXParseException& e) override {
+    if (e.getSystemId() == nullptr || *e.getSystemId() == 0) {
+      if (errors_.empty())
+        errors_.push_back("error: " + xml_text(e.getMessage()));
+      return;
+    }
     errors_.push_back(line(e, "error"));
   }
 
@@ -54,9 +66,8 @@ public:
 private:
   static std::string line(const xercesc::SAXParseException& e,
                           const char* kind) {
-    return xml_text(e.getSystemId()) + ":" +
-           std::to_string(e.getLineNumber()) + ":" +
-           std::to_string(e.getColumnNumber()) + " " + kind + ": " +
+    return xml_text(e.getSystemId()) + ":" + std::to_string(e.getLineNumber()) +
+           ":" + std::to_string(e.getColumnNumber()) + " " + kind + ": " +
            xml_text(e.getMessage());
   }
 
@@ -113,20 +124,19 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
       } catch (const xercesc::OutOfMemoryException&) {
         throw failure(s + ": error: out of memory");
       } catch (const xercesc::XMLException& e) {
-        handler.errors().push_back(s + ": error: " +
-                                   xml_text(e.getMessage()));
+        handler.errors().push_back(s + ": error: " + xml_text(e.getMessage()));
       } catch (const xercesc::SAXParseException&) {
         // Already reported to the handler.
       }
     }
   }
 
-  std::vector<std::string> report;
-  report = resolver.refused();
-  report.insert(report.end(), handler.errors().begin(),
-                handler.errors().end());
-  if (!report.empty())
-    throw failure(joined(report));
+  // A refused location leaves the loader an empty document in its place;
+  // what the loader then says about it is only the consequence.
+  if (!resolver.refused().empty())
+    throw failure(joined(resolver.refused()));
+  if (!handler.errors().empty())
+    throw failure(joined(handler.errors()));
 
   bool changed = false;
   model_ = pool_->getXSModel(changed);
@@ -146,8 +156,8 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
         sg.getComplexTypeRegistry();
     if (registry == nullptr)
       continue;
-    xercesc::RefHashTableOfEnumerator<xercesc::ComplexTypeInfo> types(
-        registry, false);
+    xercesc::RefHashTableOfEnumerator<xercesc::ComplexTypeInfo> types(registry,
+                                                                      false);
     while (types.hasMoreElements()) {
       xercesc::ComplexTypeInfo& t = types.nextElement();
       xercesc::XSDLocator* l = t.getLocator();

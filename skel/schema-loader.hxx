@@ -21,6 +21,10 @@ struct location {
 
   // "file:line:column", or the file alone without a position.
   std::string text() const;
+
+  // The start of a report at this location: "file:line:column error: ",
+  // or "file: error: " without a position.
+  std::string error() const;
 };
 
 // The schemas loaded by the XML library's own schema loader, with full

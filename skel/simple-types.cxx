@@ -76,13 +76,15 @@ value_mapping qualified(const value_mapping& m) {
 }
 
 bool is_builtin(const XSSimpleTypeDefinition* t) {
-  return xercesc::XMLString::equals(t->getNamespace(),
-                                    xercesc::SchemaSymbols::fgURI_SCHEMAFORSCHEMA) &&
+  return xercesc::XMLString::equals(
+             t->getNamespace(),
+             xercesc::SchemaSymbols::fgURI_SCHEMAFORSCHEMA) &&
          builtins().count(xml_text(t->getName())) != 0;
 }
 
 // The nearest built-in type on the way up the restriction chain.
-const XSSimpleTypeDefinition* builtin_ancestor(const XSSimpleTypeDefinition* t) {
+const XSSimpleTypeDefinition*
+builtin_ancestor(const XSSimpleTypeDefinition* t) {
   while (t != nullptr && !is_builtin(t)) {
     xercesc::XSTypeDefinition* b =
         const_cast<XSSimpleTypeDefinition*>(t)->getBaseType();

@@ -1,0 +1,439 @@
+// Skeletons generated at build time from the schemas in cases/, one per
+// construct, compiled here with warnings as errors, and run over their
+// instance documents with validation: the callbacks each implementation
+// logs are compared, as a list, with the expected sequence.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/xerces/document.hxx>
+
+#include "attributes/attributes-skeleton.hxx"
+#include "derivation/derivation-skeleton.hxx"
+#include "groups/groups-skeleton.hxx"
+#include "mixed/mixed-skeleton.hxx"
+#include "names/names-skeleton.hxx"
+#include "namespaces/namespaces-part-skeleton.hxx"
+#include "namespaces/namespaces-skeleton.hxx"
+#include "recursion/recursion-skeleton.hxx"
+#include "show.hxx"
+#include "simple-content/simple-content-skeleton.hxx"
+#include "substitution/substitution-skeleton.hxx"
+
+namespace {
+
+using skel_test::show;
+using log_type = std::vector<std::string>;
+using zemro::cxx::parser::ro_string;
+
+const std::string cases = ZEMRO_SKEL_CASES;
+
+// Every implementation below appends "callback value" lines here.
+log_type events;
+
+void record(const std::string& what, const std::string& value) {
+  events.push_back(what + " " + value);
+}
+
+// Parses cases/<name>.xml, validating it against the schema it names,
+// with root as the parser of its root element.
+template <typename T>
+void parse(zemro::cxx::parser::parser<T, char>& root, const std::string& ns,
+           const std::string& name, const std::string& file) {
+  events.clear();
+  zemro::cxx::parser::xerces::document<T, char> doc(root, ns, name);
+  doc.parse((cases + "/" + file).c_str());
+}
+
+xml_schema::string string_p;
+
+// ---------------------------------------------------------------------------
+// Sequence, choice, all, nested and referenced groups, occurrences.
+
+struct flags_impl : groups::flags<std::string, bool, bool> {
+  void rush(const bool& v) override { record("rush", show(v)); }
+  void fragile(const bool& v) override { record("fragile", show(v)); }
+  std::string post() override { return "done"; }
+};
+
+struct order_impl : groups::order<void, int, std::string, std::string,
+                                  std::string, std::string, std::string> {
+  void id(const int& v) override { record("id", show(v)); }
+  void item(const std::string& v) override { record("item", v); }
+  void gift(const std::string& v) override { record("gift", v); }
+  void wrap(const std::string& v) override { record("wrap", v); }
+  void flags(const std::string& v) override { record("flags", v); }
+  void note(const std::string& v) override { record("note", v); }
+};
+
+TEST(SkelConstructs, GroupsAndOccurrences) {
+  xml_schema::int_ int_p;
+  xml_schema::boolean bool_p;
+  flags_impl f;
+  f.rush_parser(bool_p);
+  f.fragile_parser(bool_p);
+  order_impl o;
+  o.id_parser(int_p);
+  o.item_parser(string_p);
+  o.gift_parser(string_p);
+  o.wrap_parser(string_p);
+  o.flags_parser(f);
+  o.note_parser(string_p);
+  parse<void>(o, "", "order", "groups.xml");
+  EXPECT_EQ(events, (log_type{"id 7", "item pen", "gift book", "wrap red",
+                              "item ink", "gift cup", "fragile 1", "rush 0",
+                              "flags done", "note one", "note two"}));
+}
+
+// A child without a parser is skipped, its content and all, and the
+// siblings still reach their callbacks.
+TEST(SkelConstructs, ChildWithoutParserIsSkipped) {
+  xml_schema::int_ int_p;
+  order_impl o;
+  o.id_parser(int_p);
+  o.note_parser(string_p);
+  parse<void>(o, "", "order", "groups.xml");
+  EXPECT_EQ(events, (log_type{"id 7", "note one", "note two"}));
+}
+
+// ---------------------------------------------------------------------------
+// Attributes: typed callbacks through the value parsers; the wildcard's
+// attributes reach _any_attribute.
+
+struct box_impl : attributes::box_type<void> {
+  void count(const int& v) override { record("count", show(v)); }
+  void open(const bool& v) override { record("open", show(v)); }
+  void size(const std::string& v) override { record("size", v); }
+  void fill(const unsigned char& v) override { record("fill", show(v)); }
+  void numbers(const std::string& v) override { record("numbers", v); }
+  void words(const std::vector<std::string>& v) override {
+    record("words", show(v));
+  }
+  void either(const std::string& v) override { record("either", v); }
+  void made(const zemro::cxx::parser::date& v) override {
+    record("made",
+           show(v.year()) + "-" + show(v.month()) + "-" + show(v.day()));
+  }
+  void price(const zemro::cxx::parser::decimal& v) override {
+    record("price", show(v));
+  }
+  void _any_attribute(const ro_string<char>& ns, const ro_string<char>& n,
+                      const ro_string<char>& v) override {
+    record("any",
+           std::string(ns) + "#" + std::string(n) + "=" + std::string(v));
+  }
+};
+
+TEST(SkelConstructs, TypedAttributes) {
+  box_impl b;
+  parse<void>(b, "", "box", "attributes.xml");
+  // In the order the reader reports them, which is the document's.
+  EXPECT_EQ(events,
+            (log_type{"count -3", "open 1", "size large", "fill 42",
+                      "numbers 1 2 3", "words a|b", "either 7",
+                      "made 2024-2-29", "price 12.5", "any urn:other#tag=x"}));
+}
+
+// ---------------------------------------------------------------------------
+// Simple content with attributes; an extension adds an attribute and keeps
+// its base's value and attribute callbacks.
+
+struct price_impl : simple_content::price<std::string> {
+  void currency(const std::string& v) override { record("currency", v); }
+  void value(const zemro::cxx::parser::decimal& v) override {
+    record("value", show(v));
+  }
+  std::string post() override { return "net"; }
+};
+
+struct taxed_impl : simple_content::taxed_price<std::string> {
+  void currency(const std::string& v) override { record("currency", v); }
+  void rate(const int& v) override { record("rate", show(v)); }
+  void value(const zemro::cxx::parser::decimal& v) override {
+    record("value", show(v));
+  }
+  std::string post() override { return "gross"; }
+};
+
+struct prices_impl
+    : simple_content::prices_type<void, std::string, std::string> {
+  void net(const std::string& v) override { record("net", v); }
+  void gross(const std::string& v) override { record("gross", v); }
+};
+
+TEST(SkelConstructs, SimpleContentWithAttributes) {
+  price_impl p;
+  taxed_impl t;
+  prices_impl r;
+  r.net_parser(p);
+  r.gross_parser(t);
+  parse<void>(r, "", "prices", "simple-content.xml");
+  EXPECT_EQ(events,
+            (log_type{"currency EUR", "value 10.5", "net net", "currency EUR",
+                      "rate 20", "value 12.6", "gross gross"}));
+}
+
+// ---------------------------------------------------------------------------
+// Direct and mutual recursion: one parser object per type serves every
+// level; each yields its nesting as text.
+
+struct category_impl
+    : recursion::category<std::string, std::string, std::string, std::string> {
+  void pre() override { parts_.emplace_back(); }
+  void label(const std::string& v) override { parts_.back() += v; }
+  // The child named like its type: a member of the class name would be
+  // its constructor.
+  void category1(const std::string& v) override {
+    parts_.back() += "(" + v + ")";
+  }
+  void list(const std::string& v) override { parts_.back() += "[" + v + "]"; }
+  std::string post() override {
+    std::string r = parts_.back();
+    parts_.pop_back();
+    record("category", r);
+    return r;
+  }
+  std::vector<std::string> parts_;
+};
+
+struct list_impl : recursion::list<std::string, std::string> {
+  void pre() override { parts_.emplace_back(); }
+  void item(const std::string& v) override {
+    parts_.back() += (parts_.back().empty() ? "" : ",") + v;
+  }
+  std::string post() override {
+    std::string r = parts_.back();
+    parts_.pop_back();
+    return r;
+  }
+  std::vector<std::string> parts_;
+};
+
+struct item_impl : recursion::item<std::string, std::string, std::string> {
+  void pre() override { parts_.emplace_back(); }
+  void text(const std::string& v) override { parts_.back() += v; }
+  void list(const std::string& v) override { parts_.back() += "[" + v + "]"; }
+  std::string post() override {
+    std::string r = parts_.back();
+    parts_.pop_back();
+    return r;
+  }
+  std::vector<std::string> parts_;
+};
+
+TEST(SkelConstructs, DirectAndMutualRecursion) {
+  category_impl c;
+  list_impl l;
+  item_impl i;
+  c.label_parser(string_p);
+  c.category1_parser(c);
+  c.list_parser(l);
+  l.item_parser(i);
+  i.text_parser(string_p);
+  i.list_parser(l);
+  parse<std::string>(c, "", "category", "recursion.xml");
+  EXPECT_EQ(events, (log_type{"category novels", "category books(novels)",
+                              "category tools[saw,drill[bit]]",
+                              "category all(books(novels))(tools[saw,drill["
+                              "bit]])"}));
+}
+
+// ---------------------------------------------------------------------------
+// Extension builds on the base's layer (its children and attributes come
+// first in the parameters); a restriction stands on its own.
+
+struct ring_impl : derivation::ring<std::string, std::string, double, double> {
+  void id(const std::string& v) override { record("id", v); }
+  void filled(const bool& v) override { record("filled", show(v)); }
+  void name(const std::string& v) override { record("name", v); }
+  void radius(const double& v) override { record("radius", show(v)); }
+  void inner(const double& v) override { record("inner", show(v)); }
+  std::string post() override { return "ring"; }
+};
+
+struct dot_impl : derivation::dot<std::string, std::string, double> {
+  void id(const std::string& v) override { record("id", v); }
+  void filled(const bool& v) override { record("filled", show(v)); }
+  void name(const std::string& v) override { record("name", v); }
+  void radius(const double& v) override { record("radius", show(v)); }
+  std::string post() override { return "dot"; }
+};
+
+struct drawing_impl : derivation::drawing_type<void, std::string, std::string> {
+  void ring(const std::string& v) override { record("ring", v); }
+  void dot(const std::string& v) override { record("dot", v); }
+};
+
+TEST(SkelConstructs, ExtensionAndRestriction) {
+  xml_schema::double_ double_p;
+  ring_impl r;
+  r.name_parser(string_p);
+  r.radius_parser(double_p);
+  r.inner_parser(double_p);
+  dot_impl d;
+  d.name_parser(string_p);
+  d.radius_parser(double_p);
+  drawing_impl w;
+  w.ring_parser(r);
+  w.dot_parser(d);
+  parse<void>(w, "", "drawing", "derivation.xml");
+  EXPECT_EQ(events, (log_type{"id r1", "filled 0", "name washer", "radius 2.5",
+                              "inner 1", "ring ring", "id d1", "filled 1",
+                              "name point", "radius 0", "dot dot"}));
+}
+
+// The derived layer is the base's layer with more: a ring serves where a
+// circle's layer is expected.
+TEST(SkelConstructs, DerivedLayerIsItsBasesLayer) {
+  ring_impl r;
+  derivation::_zemro_circle::circle<std::string, double>& c = r;
+  derivation::_zemro_shape::shape<std::string>& s = c;
+  s.name_parser(string_p);
+  drawing_impl w;
+  w.ring_parser(r);
+  parse<void>(w, "", "drawing", "derivation.xml");
+  EXPECT_EQ(events,
+            (log_type{"id r1", "filled 0", "name washer", "ring ring"}));
+}
+
+// ---------------------------------------------------------------------------
+// Mixed content: the text around the children reaches text(); a child of
+// the wildcard reaches the _any_ hooks, its text too.
+
+struct para_impl : mixed::para_type<void, std::string> {
+  void em(const std::string& v) override { record("em", v); }
+  void text(const ro_string<char>& t) override { record("text", t); }
+  void _start_any_element(const ro_string<char>& ns,
+                          const ro_string<char>& n) override {
+    record("any-start", std::string(ns) + "#" + std::string(n));
+  }
+  void _end_any_element(const ro_string<char>& ns,
+                        const ro_string<char>& n) override {
+    record("any-end", std::string(ns) + "#" + std::string(n));
+  }
+};
+
+TEST(SkelConstructs, MixedTextAndWildcard) {
+  para_impl p;
+  p.em_parser(string_p);
+  parse<void>(p, "", "para", "mixed.xml");
+  EXPECT_EQ(events, (log_type{"text Say ", "em hi", "text  now",
+                              "any-start urn:x#em", "any-end urn:x#em"}));
+}
+
+// ---------------------------------------------------------------------------
+// Namespaces: qualified elements compare with their namespace, unqualified
+// attributes without one; a look-alike from another namespace is not
+// recognised. A target namespace maps to a C++ namespace by default
+// (shop) or as the command line says (parts::v1).
+
+struct part_impl : parts::v1::part_type<std::string, std::string> {
+  void title(const std::string& v) override { title_ = v; }
+  std::string post() override { return title_; }
+  std::string title_;
+};
+
+struct doc_impl : shop::doc_type<void, std::string, std::string> {
+  void title(const std::string& v) override { record("title", v); }
+  void part(const std::string& v) override { record("part", v); }
+  void lang(const std::string& v) override { record("lang", v); }
+  void code(const std::string& v) override { record("code", v); }
+  void _start_any_element(const ro_string<char>& ns,
+                          const ro_string<char>& n) override {
+    record("any", std::string(ns) + "#" + std::string(n));
+  }
+};
+
+TEST(SkelConstructs, NamespacesCompareWithNames) {
+  part_impl pt;
+  pt.title_parser(string_p);
+  doc_impl d;
+  d.title_parser(string_p);
+  d.part_parser(pt);
+  parse<void>(d, "http://example.com/shop/2024", "doc", "namespaces.xml");
+  EXPECT_EQ(events, (log_type{"lang en", "code c7", "title Main", "part First",
+                              "part Second", "any urn:example:other#title"}));
+}
+
+// ---------------------------------------------------------------------------
+// Substitution groups: every non-abstract member, directly or through
+// another member, is recognised where the head may stand.
+
+struct animal_impl : substitution::animal<std::string, std::string> {
+  void name(const std::string& v) override { name_ = v; }
+  std::string post() override { return name_; }
+  std::string name_;
+};
+
+struct bird_impl : substitution::bird<std::string, std::string, int> {
+  void name(const std::string& v) override { name_ = v; }
+  void wings(const int& v) override { name_ += "/" + show(v); }
+  std::string post() override { return name_; }
+  std::string name_;
+};
+
+struct zoo_impl
+    : substitution::zoo_type<void, std::string, std::string, std::string> {
+  void dog(const std::string& v) override { record("dog", v); }
+  void bird(const std::string& v) override { record("bird", v); }
+  void owl(const std::string& v) override { record("owl", v); }
+};
+
+TEST(SkelConstructs, SubstitutionGroupMembers) {
+  xml_schema::int_ int_p;
+  animal_impl a;
+  a.name_parser(string_p);
+  bird_impl b;
+  b.name_parser(string_p);
+  b.wings_parser(int_p);
+  zoo_impl z;
+  z.dog_parser(a);
+  z.bird_parser(b);
+  z.owl_parser(b);
+  parse<void>(z, "", "zoo", "substitution.xml");
+  EXPECT_EQ(events, (log_type{"dog rex", "owl hoo/2", "bird tweety/2"}));
+}
+
+// ---------------------------------------------------------------------------
+// Names: the mapped identifiers are the ones this code compiles against.
+
+struct ab_impl
+    : names::a_b<std::string, std::string, std::string, std::string,
+                 std::string, std::string, std::string, std::string> {
+  void class_(const std::string& v) override { record("class_", v); }
+  void first_name(const std::string& v) override { record("first_name", v); }
+  void v_2(const std::string& v) override { record("v_2", v); }
+  void gr_e(const std::string& v) override { record("gr_e", v); }
+  void id(const std::string& v) override { record("id", v); }
+  void a_b1(const std::string& v) override { record("a_b1", v); }
+  void post_(const std::string& v) override { record("post_", v); }
+  void id1(const int& v) override { record("id1", show(v)); }
+  void int_(const int& v) override { record("int_", show(v)); }
+  std::string post() override { return "x"; }
+};
+
+struct root_impl : names::a_b1<void, std::string> {
+  void x(const std::string& v) override { record("x", v); }
+};
+
+TEST(SkelConstructs, MappedNames) {
+  ab_impl ab;
+  ab.class__parser(string_p);
+  ab.first_name_parser(string_p);
+  ab.v_2_parser(string_p);
+  ab.gr_e_parser(string_p);
+  ab.id_parser(string_p);
+  ab.a_b1_parser(string_p);
+  ab.post__parser(string_p);
+  root_impl r;
+  r.x_parser(ab);
+  parse<void>(r, "", "root", "names.xml");
+  EXPECT_EQ(events,
+            (log_type{"id1 5", "int_ 6", "class_ c", "first_name f", "v_2 v",
+                      "gr_e g", "id i", "a_b1 ab", "post_ p", "x x"}));
+}
+
+} // namespace

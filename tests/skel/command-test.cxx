@@ -1,0 +1,229 @@
+// zemro-skel run as a user runs it: its options, the hello skeleton it
+// writes compared with the checked-in one, and every kind of bad input,
+// each ending with one report, exit status 1 and nothing written.
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child.hxx"
+#include "quiet-regex.hxx"
+
+namespace {
+
+const std::string skel = ZEMRO_SKEL;
+const std::string cases = ZEMRO_SKEL_CASES;
+const std::string work = ZEMRO_SKEL_WORK;
+const std::string hello_sources = ZEMRO_HELLO_SOURCES;
+
+// A fresh, empty folder under the work folder.
+std::string fresh_dir(const std::string& name) {
+  std::string d = work + "/" + name;
+  child::run("/bin/rm", {"rm", "-rf", d});
+  child::run("/bin/mkdir", {"mkdir", "-p", d});
+  return d;
+}
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> r;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr)
+    return r;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..")
+      r.push_back(n);
+  }
+  closedir(d);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// args after the program name, run from cases/bad.
+child::outcome run_skel(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{skel};
+  argv.insert(argv.end(), args.begin(), args.end());
+  child::options o;
+  o.cwd = cases + "/bad";
+  return child::run(skel, argv, o);
+}
+
+TEST(SkelCommand, HelpAndVersion) {
+  child::outcome h = run_skel({"--help"});
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.out.find("--output-dir DIR"), std::string::npos) << h.out;
+  EXPECT_NE(h.out.find("--namespace-map URI=NS"), std::string::npos);
+  EXPECT_NE(h.out.find("--location-map URI=FILE"), std::string::npos);
+  child::outcome v = run_skel({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_TRUE(
+      std::regex_match(v.out, std::regex("zemro-skel \\d+\\.\\d+\\.\\d+\n")))
+      << v.out;
+}
+
+// The code of a header without comments, include guard and layout.
+std::string normalised(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  std::string r;
+  while (std::getline(in, line)) {
+    std::size_t c = line.find("//");
+    if (c != std::string::npos)
+      line.erase(c);
+    if (line.compare(0, 7, "#ifndef") == 0 ||
+        line.compare(0, 7, "#define") == 0 || line.compare(0, 6, "#endif") == 0)
+      continue;
+    std::istringstream words(line);
+    std::string w;
+    while (words >> w)
+      r += w + " ";
+  }
+  return r;
+}
+
+TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
+  std::string out = fresh_dir("hello");
+  child::outcome r =
+      run_skel({"--output-dir", out, hello_sources + "/sample/hello.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  ASSERT_EQ(files_in(out), std::vector<std::string>{"hello-skeleton.hxx"});
+  std::string generated = normalised(read_file(out + "/hello-skeleton.hxx"));
+  EXPECT_FALSE(generated.empty());
+  EXPECT_EQ(generated,
+            normalised(read_file(hello_sources + "/hello-skeleton.hxx")));
+}
+
+TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
+  std::string out = fresh_dir("remote");
+  child::outcome r =
+      run_skel({"--output-dir", out, "--location-map",
+                "http://example.com/schemas/remote.xsd=remote.xsd",
+                "remote-import.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(files_in(out),
+            (std::vector<std::string>{"remote-import-skeleton.hxx",
+                                      "remote-skeleton.hxx"}));
+  // The imported namespace's type, in its default C++ namespace.
+  EXPECT_NE(read_file(out + "/remote-skeleton.hxx").find("namespace remote {"),
+            std::string::npos);
+}
+
+struct bad_case {
+  const char* name;
+  std::vector<std::string> args; // after --output-dir
+  const char* report;            // ECMAScript pattern for the whole stderr
+};
+
+const char* const any_dir = "[^\n]*/";
+
+std::string expand(const char* pattern) {
+  std::string p = pattern;
+  for (std::size_t i; (i = p.find("DIR/")) != std::string::npos;)
+    p.replace(i, 4, any_dir);
+  return p;
+}
+
+const bad_case bad_cases[] = {
+    {"missing_schema",
+     {"nope.xsd"},
+     "^nope\\.xsd: error: cannot open the schema\n$"},
+    {"not_well_formed",
+     {"not-well-formed.xsd"},
+     "^DIR/not-well-formed\\.xsd:4:3 error: [^\n]*'xs:element'\n$"},
+    {"invalid_schema",
+     {"invalid.xsd"},
+     "^DIR/invalid\\.xsd:3:\\d+ error: [^\n]*no-such-type[^\n]*\n$"},
+    {"remote_location_unmapped",
+     {"remote-import.xsd"},
+     "^DIR/remote-import\\.xsd:6:\\d+ error: schema location "
+     "'http://example\\.com/schemas/remote\\.xsd' is not read from the "
+     "network; map it to a local file with --location-map "
+     "http://example\\.com/schemas/remote\\.xsd=FILE\n$"},
+    {"external_entity",
+     {"external-entity.xsd"},
+     "^DIR/external-entity\\.xsd:6:\\d+ error: external entity 'remote\\.xsd' "
+     "not loaded[^\n]*\n$"},
+    {"derivation_cycle_across_documents",
+     {"cycle-a.xsd"},
+     "^cycle-[ab]\\.xsd: error: unsupported construct: [^\n]*cycle\n$"},
+    {"same_name_different_types",
+     {"same-name.xsd"},
+     "^DIR/same-name\\.xsd:8:\\d+ error: unsupported construct in the "
+     "anonymous type of element 'a': elements named 'm' of different types "
+     "[^\n]*\n$"},
+    {"unknown_option",
+     {"--frobnicate", "invalid.xsd"},
+     "^error: unknown option '--frobnicate'\n$"},
+    {"option_without_value",
+     {"invalid.xsd", "--namespace-map"},
+     "^error: --namespace-map needs a value\n$"},
+    {"malformed_map",
+     {"--location-map", "nothing", "invalid.xsd"},
+     "^error: --location-map takes KEY=VALUE, not 'nothing'\n$"},
+    {"no_schema", {}, "^error: no schema given \\(try --help\\)\n$"},
+};
+
+void PrintTo(const bad_case& c, std::ostream* os) { *os << c.name; }
+
+class SkelBadInput : public ::testing::TestWithParam<bad_case> {};
+
+TEST_P(SkelBadInput, OneReportStatusOneNothingWritten) {
+  const bad_case& c = GetParam();
+  std::string out = fresh_dir(std::string("bad-") + c.name);
+  std::vector<std::string> args{"--output-dir", out};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  child::outcome r = run_skel(args);
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(std::regex_match(r.err, std::regex(expand(c.report))))
+      << "stderr:\n"
+      << r.err << "does not match:\n"
+      << expand(c.report);
+  EXPECT_EQ(files_in(out), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelBadInput, ::testing::ValuesIn(bad_cases),
+                         [](const ::testing::TestParamInfo<bad_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
+TEST(SkelCommand, MissingOutputDirectory) {
+  std::string out = work + "/no/such/dir";
+  child::outcome r = run_skel({"--output-dir", out, "../groups.xsd"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, out + "/groups-skeleton.hxx: error: cannot write the "
+                         "header: No such file or directory\n");
+}
+
+// A header that cannot take the place of what stands at its name leaves
+// that in place and no temporary file behind.
+TEST(SkelCommand, FailedRenameLeavesNoTemporary) {
+  std::string out = fresh_dir("in-the-way");
+  child::run("/bin/mkdir", {"mkdir", "-p", out + "/groups-skeleton.hxx/x"});
+  child::outcome r = run_skel({"--output-dir", out, "../groups.xsd"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(std::regex_match(
+      r.err, std::regex("^[^\n]*/groups-skeleton\\.hxx: error: cannot write "
+                        "the header: [^\n]+\n$")))
+      << r.err;
+  EXPECT_EQ(files_in(out), std::vector<std::string>{"groups-skeleton.hxx"});
+  EXPECT_EQ(files_in(out + "/groups-skeleton.hxx"),
+            std::vector<std::string>{"x"});
+}
+
+} // namespace
