@@ -72,6 +72,26 @@ std::string qualified(const std::string& ns, const std::string& local) {
   return ns.empty() ? local : ns + "#" + local;
 }
 
+// "namespace,name" of a named type.
+std::u16string type_key(XSTypeDefinition* t) {
+  std::u16string k;
+  if (t->getNamespace() != nullptr)
+    k = t->getNamespace();
+  k += u',';
+  if (t->getName() != nullptr)
+    k += t->getName();
+  return k;
+}
+
+// One type definition, whichever object stands for it.
+bool same_type(XSTypeDefinition* a, XSTypeDefinition* b) {
+  if (a == b)
+    return true;
+  if (a == nullptr || b == nullptr || a->getAnonymous() || b->getAnonymous())
+    return false;
+  return type_key(a) == type_key(b);
+}
+
 class walker {
 public:
   walker(const schema_set& set,
@@ -83,6 +103,10 @@ public:
 private:
   void find_types();
   void visit(XSComplexTypeDefinition* t, const std::string& candidate);
+  // The one object that stands for a named type: the model may hand out
+  // more than one for the same definition (one per grammar that refers to
+  // it), so named types are identified by namespace and name.
+  XSComplexTypeDefinition* same(XSComplexTypeDefinition* t);
   void visit_particle(XSParticle* p);
   void find_substitutions();
 
@@ -98,6 +122,7 @@ private:
 
   std::vector<found_type> found_;
   std::map<XSComplexTypeDefinition*, std::size_t> index_;
+  std::map<std::u16string, XSComplexTypeDefinition*> named_;
   std::map<XSComplexTypeDefinition*, std::unique_ptr<complex_type>> built_;
   std::set<XSComplexTypeDefinition*> building_;
   std::map<std::string, std::string> names_; // XML identity -> class name
@@ -121,9 +146,22 @@ std::string walker::cxx_namespace(const XMLCh* uri) const {
   return u.empty() ? std::string() : default_namespace(u);
 }
 
+XSComplexTypeDefinition* walker::same(XSComplexTypeDefinition* t) {
+  if (t->getAnonymous())
+    return t;
+  std::u16string key = type_key(t);
+  auto i = named_.find(key);
+  if (i != named_.end())
+    return i->second;
+  named_[key] = t;
+  return t;
+}
+
 void walker::visit(XSComplexTypeDefinition* t, const std::string& candidate) {
-  if (t == nullptr || in_schema_namespace(t->getNamespace()) ||
-      index_.count(t) != 0)
+  if (t == nullptr || in_schema_namespace(t->getNamespace()))
+    return;
+  t = same(t);
+  if (index_.count(t) != 0)
     return;
   index_[t] = found_.size();
   found_.push_back(
@@ -224,6 +262,7 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
 }
 
 complex_type& walker::build(XSComplexTypeDefinition* t) {
+  t = same(t);
   auto done = built_.find(t);
   if (done != built_.end())
     return *done->second;
@@ -282,7 +321,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     std::string key = qualified(ns, local);
     auto seen = elements.find(key);
     if (seen != elements.end()) {
-      if (seen->second != e->getTypeDefinition())
+      if (!same_type(seen->second, e->getTypeDefinition()))
         unsupported(*ct, "elements named '" + key +
                              "' of different types in one content model "
                              "(the skeleton recognises children by name)");
@@ -363,6 +402,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
   // Headers: one per schema document, those named on the command line
   // first and always; a type without a known document goes to the first.
   std::vector<std::string> files;
+  files.reserve(schemas.size());
   for (const std::string& s : schemas)
     files.push_back(canonical(s));
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

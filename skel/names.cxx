@@ -42,8 +42,7 @@ bool ascii_letter(char c) {
 
 std::string identifier(const std::string& xml_name) {
   std::string r;
-  for (std::size_t i = 0; i < xml_name.size(); ++i) {
-    char c = xml_name[i];
+  for (char c : xml_name) {
     auto u = static_cast<unsigned char>(c);
     // A UTF-8 sequence is one character: its continuation bytes add
     // nothing.

@@ -28,7 +28,12 @@ void write_files(
   std::vector<std::string> temporaries;
   std::string pid = std::to_string(static_cast<long>(getpid()));
   for (const auto& f : files) {
-    std::string tmp = prefix + "." + f.first + "." + pid + ".tmp";
+    std::string tmp = prefix;
+    tmp += ".";
+    tmp += f.first;
+    tmp += ".";
+    tmp += pid;
+    tmp += ".tmp";
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (out)
       temporaries.push_back(tmp);
