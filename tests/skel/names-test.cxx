@@ -1,0 +1,78 @@
+// The rules that turn XML names into C++ identifiers and target namespaces
+// into C++ namespaces, and the scope that keeps member names unique.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "names.hxx"
+
+namespace {
+
+using zemro::skel::default_namespace;
+using zemro::skel::identifier;
+using zemro::skel::name_scope;
+
+struct mapping {
+  const char* from;
+  const char* to;
+};
+
+TEST(SkelNames, Identifiers) {
+  const mapping cases[] = {
+      {"greeting", "greeting"},
+      {"first-name", "first_name"},
+      {"v.2", "v_2"},
+      {"a--b", "a_b"}, // runs of replaced characters become one '_'
+      {"_x_", "x"},    // no leading or trailing '_'
+      {"-", "x"},      // nothing left
+      {"gr\xC3\xB6\xC3\x9F"
+       "e",
+       "gr_e"}, // each non-ASCII character is one
+      {"\xC3\xA9t\xC3\xA9", "t"},
+      {"2nd", "x2nd"},
+      {"class", "class_"},
+      {"int", "int_"},
+      {"and", "and_"},
+      {"post", "post_"}, // hides the parser's own post()
+      {"main", "main_"},
+      {"Class", "Class"},
+  };
+  for (const mapping& m : cases)
+    EXPECT_EQ(identifier(m.from), m.to) << m.from;
+}
+
+TEST(SkelNames, DefaultNamespaces) {
+  const mapping cases[] = {
+      {"http://www.w3.org/1999/xhtml", "xhtml"},
+      {"http://example.com/shop/2024", "shop"},
+      {"urn:oasis:names:tc:docbook", "docbook"},
+      {"http://schemas.xmlsoap.org/wsdl/", "wsdl"},
+      {"http://example.com/a-b#frag", "frag"},
+      {"urn:2024", "urn"},
+      {"2024", "ns"},
+      {"http://example.com/class", "class_"},
+  };
+  for (const mapping& m : cases)
+    EXPECT_EQ(default_namespace(m.from), m.to) << m.from;
+}
+
+TEST(SkelNames, ScopeGivesTheSmallestFreeSuffix) {
+  name_scope s({"item"});
+  EXPECT_EQ(s.claim("item"), "item1");
+  EXPECT_EQ(s.claim("item"), "item2");
+  EXPECT_EQ(s.claim("name"), "name");
+}
+
+// An element's setter is <name>_parser: a name whose setter or callback
+// would meet another member's moves on.
+TEST(SkelNames, ScopeChecksDerivedNames) {
+  name_scope s;
+  EXPECT_EQ(s.claim("a", {"_parser"}), "a");
+  EXPECT_EQ(s.claim("a_parser", {"_parser"}), "a_parser1");
+  name_scope t;
+  EXPECT_EQ(t.claim("b_parser"), "b_parser");
+  EXPECT_EQ(t.claim("b", {"_parser"}), "b1");
+}
+
+} // namespace
