@@ -24,16 +24,22 @@ public:
     if (n > capacity_) {
       std::size_t c = capacity_ * 2 > n ? capacity_ * 2 : n;
       heap_.reset(new C[c]);
+      data_ = heap_.get();
       capacity_ = c;
     }
-    return heap_ != nullptr ? heap_.get() : local_;
+    return data_;
   }
+
+  // The room it has now, without growing.
+  C* data() { return data_; }
+  std::size_t capacity() const { return capacity_; }
 
 private:
   static constexpr std::size_t local_size = 128;
 
   C local_[local_size];
   std::unique_ptr<C[]> heap_;
+  C* data_ = local_;
   std::size_t capacity_ = local_size;
 };
 

@@ -37,30 +37,27 @@ public:
 
   // Only the first length code units of s when length is not 0; a zero
   // code unit always ends the text. A null s gives an empty text.
-  transcoded(const XMLCh* s, std::size_t length)
-      : transcoded(s, length, own_) {}
+  transcoded(const XMLCh* s, std::size_t length) {
+    if (s == nullptr || *s == 0)
+      return;
+    if (local_code_page_is_utf8()) {
+      own_.reset(new transcode_buffer<char>);
+      own_text(s, length, *own_);
+    } else
+      library_text(s, length);
+  }
 
   // Converted into buffer, which must outlive the holder.
-  transcoded(const XMLCh* s, std::size_t length, transcode_buffer<char>& buffer)
-      : data_(""), size_(0) {
+  transcoded(const XMLCh* s, std::size_t length,
+             transcode_buffer<char>& buffer) {
     // An empty text is known without asking the transcoder, which returns
     // an empty string for it without converting anything either.
     if (s == nullptr || *s == 0)
       return;
-
-    if (local_code_page_is_utf8()) {
-      std::size_t n = length != 0 ? length : std::char_traits<XMLCh>::length(s);
-      char* out = buffer.reserve(utf8::max_bytes(n) + 1);
-      size_ = utf8::from_utf16(s, n, out);
-      out[size_] = '\0';
-      data_ = out;
-    } else {
-      library_ = convert(s, length);
-      if (library_ != nullptr) {
-        data_ = library_;
-        size_ = std::char_traits<char>::length(library_);
-      }
-    }
+    if (local_code_page_is_utf8())
+      own_text(s, length, buffer);
+    else
+      library_text(s, length);
   }
 
   ~transcoded() {
@@ -77,6 +74,40 @@ public:
   std::size_t size() const { return size_; }
 
 private:
+  void own_text(const XMLCh* s, std::size_t length,
+                transcode_buffer<char>& buffer) {
+    char* out = buffer.data();
+    std::size_t n = length;
+    if (n == 0) {
+      // Names and other terminated strings: ASCII is copied while it fits,
+      // with no pass to find the length first; anything else starts over
+      // once the length is known.
+      std::size_t room = buffer.capacity() - 1;
+      std::size_t i = 0;
+      for (; i != room && unsigned(s[i]) - 1u < 0x7Fu; ++i)
+        out[i] = static_cast<char>(s[i]);
+      if (s[i] == 0) {
+        out[i] = '\0';
+        data_ = out;
+        size_ = i;
+        return;
+      }
+      n = i + std::char_traits<XMLCh>::length(s + i);
+    }
+    out = buffer.reserve(utf8::max_bytes(n) + 1);
+    size_ = utf8::from_utf16(s, n, out);
+    out[size_] = '\0';
+    data_ = out;
+  }
+
+  void library_text(const XMLCh* s, std::size_t length) {
+    library_ = convert(s, length);
+    if (library_ != nullptr) {
+      data_ = library_;
+      size_ = std::char_traits<char>::length(library_);
+    }
+  }
+
   static char* convert(const XMLCh* s, std::size_t length) {
     if (length == 0)
       return xercesc::XMLString::transcode(s);
@@ -96,12 +127,10 @@ private:
     return xercesc::XMLString::transcode(cut);
   }
 
-  // The delegating constructor binds it before it is built; the body that
-  // writes into it runs after.
-  transcode_buffer<char> own_;
+  std::unique_ptr<transcode_buffer<char>> own_;
   char* library_ = nullptr;
-  const char* data_;
-  std::size_t size_;
+  const char* data_ = "";
+  std::size_t size_ = 0;
 };
 
 // Converts s up to its terminating zero or, when length is not 0, at most

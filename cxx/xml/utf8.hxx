@@ -2,6 +2,12 @@
 #define ZEMRO_CXX_XML_UTF8_HXX
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -16,6 +22,8 @@ namespace utf8 {
 // ill-formed UTF-8 sequence that could begin a well-formed one (a byte that
 // can begin none is one U+FFFD by itself). A zero unit or byte ends the text.
 
+static_assert(sizeof(XMLCh) == 2, "XMLCh holds one UTF-16 code unit");
+
 // A unit alone gives at most three bytes, a surrogate pair four.
 constexpr std::size_t max_bytes(std::size_t units) { return 3 * units; }
 
@@ -29,6 +37,47 @@ inline std::size_t from_utf16(const XMLCh* s, std::size_t n, char* out) {
   unsigned char* o = reinterpret_cast<unsigned char*>(out);
   const XMLCh* const end = s + n;
   while (s != end) {
+#ifdef __SSE2__
+    // Eight units at a time: the ASCII ones before the first that is not
+    // ASCII, or is zero, are copied at once (the bytes stored past them
+    // are overwritten later); that one unit is converted below.
+    if (end - s >= 8) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      __m128i zero = _mm_cmpeq_epi16(v, _mm_setzero_si128());
+      __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(-0x80)),
+                                      _mm_setzero_si128());
+      unsigned other = ~static_cast<unsigned>(
+                           _mm_movemask_epi8(_mm_andnot_si128(zero, ascii))) &
+                       0xFFFFu;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+      if (other == 0) {
+        o += 8;
+        s += 8;
+        continue;
+      }
+      unsigned k = static_cast<unsigned>(__builtin_ctz(other)) / 2;
+      o += k;
+      s += k;
+    }
+#else
+    // Four units at a time while they are all ASCII and none is zero.
+    if (end - s >= 4) {
+      std::uint64_t w;
+      std::memcpy(&w, s, sizeof(w));
+      const std::uint64_t ones = 0x0001000100010001u;
+      const std::uint64_t highs = 0x8000800080008000u;
+      if (((w & 0xFF80FF80FF80FF80u) | ((w - ones) & ~w & highs)) == 0) {
+        o[0] = static_cast<unsigned char>(s[0]);
+        o[1] = static_cast<unsigned char>(s[1]);
+        o[2] = static_cast<unsigned char>(s[2]);
+        o[3] = static_cast<unsigned char>(s[3]);
+        o += 4;
+        s += 4;
+        continue;
+      }
+    }
+#endif
+
     unsigned c = *s++;
     // 1 to 0x7F in one comparison; zero wraps around to the largest value.
     if (c - 1u < 0x7Fu) {
