@@ -13,6 +13,8 @@
 
 #include "attributes/attributes-skeleton.hxx"
 #include "derivation/derivation-skeleton.hxx"
+// Only the including document's header: it brings its base's.
+#include "files/files-skeleton.hxx"
 #include "groups/groups-skeleton.hxx"
 #include "mixed/mixed-skeleton.hxx"
 #include "names/names-skeleton.hxx"
@@ -297,6 +299,30 @@ TEST(SkelConstructs, DerivedLayerIsItsBasesLayer) {
   parse<void>(w, "", "drawing", "derivation.xml");
   EXPECT_EQ(events,
             (log_type{"id r1", "filled 0", "name washer", "ring ring"}));
+}
+
+// ---------------------------------------------------------------------------
+// A base type in another schema document: its header is included.
+
+struct employee_impl : files::employee<std::string, std::string, std::string> {
+  void name(const std::string& v) override { name_ = v; }
+  void role(const std::string& v) override { name_ += ":" + v; }
+  std::string post() override { return name_; }
+  std::string name_;
+};
+
+struct staff_impl : files::staff_type<void, std::string> {
+  void employee(const std::string& v) override { record("employee", v); }
+};
+
+TEST(SkelConstructs, BaseFromAnotherDocument) {
+  employee_impl e;
+  e.name_parser(string_p);
+  e.role_parser(string_p);
+  staff_impl s;
+  s.employee_parser(e);
+  parse<void>(s, "", "staff", "files.xml");
+  EXPECT_EQ(events, (log_type{"employee Ann:chef", "employee Bo:cook"}));
 }
 
 // ---------------------------------------------------------------------------
