@@ -14,7 +14,10 @@ std::size_t heap_count::blocks() { return counted; }
 
 bool heap_count::counting() {
   std::size_t before = counted;
-  ::operator delete(::operator new(1));
+  // Through a volatile pointer, so that the compiler neither drops the pair
+  // nor sees the replacements' malloc and free meet.
+  void* volatile p = ::operator new(1);
+  ::operator delete(p);
   return counted > before;
 }
 
