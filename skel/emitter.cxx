@@ -1,6 +1,7 @@
 #include "emitter.hxx"
 
 #include <cstddef>
+#include <initializer_list>
 #include <sstream>
 
 namespace zemro {
@@ -54,16 +55,28 @@ std::string params(std::size_t first, std::size_t last, bool typename_) {
   return r;
 }
 
-// The recognition layer of t as a base-specifier, with its parameters,
-// qualified unless it is named from t's own namespace.
-std::string layer_ref(const complex_type& t, const complex_type& from) {
-  std::string r =
-      (t.cxx_namespace == from.cxx_namespace ? std::string() : scope_of(t)) +
-      "_zemro_" + t.name + "::" + t.name;
+// The recognition layer of t as a base-specifier, with its parameters:
+// from the enclosing namespace of t, or fully qualified, as a base layer
+// must be named, for a callback class of the derived layer's namespace
+// may have the name of the base's.
+std::string layer_ref(const complex_type& t, bool qualified) {
+  std::string r = (qualified ? scope_of(t) : std::string()) + "_zemro_" +
+                  t.name + "::" + t.name;
   std::size_t n = t.element_count();
   if (n > 0)
     r += "<" + params(1, n, false) + ">";
   return r;
+}
+
+// A call of the callback name from a glue function whose parameter or
+// local variable has that name too.
+std::string callee(const std::string& name,
+                   std::initializer_list<const char*> locals) {
+  for (const char* l : locals) {
+    if (name == l)
+      return "this->" + name;
+  }
+  return name;
 }
 
 class writer {
@@ -96,7 +109,7 @@ void writer::element_callback(const element_member& e) {
      << "  void _zemro_call_glue_" << n << "(" << zp
      << "parser<X, char>* p) {\n"
      << "    X v(p->post());\n"
-     << "    " << n << "(v);\n"
+     << "    " << callee(n, {"p", "v"}) << "(v);\n"
      << "  }\n"
      << "};\n\n";
 }
@@ -111,8 +124,8 @@ void writer::attribute_callback(const attribute_member& a) {
      << "  virtual void " << n << "(const " << a.value_type << "&) {}\n\n"
      << "  void _zemro_call_glue_" << n << "(const " << zp
      << "ro_string<char>& v) {\n"
-     << "    " << n << "(" << zp << "non_validating::attribute_value(" << n
-     << "_parser_, v));\n"
+     << "    " << callee(n, {"v"}) << "(" << zp
+     << "non_validating::attribute_value(" << n << "_parser_, v));\n"
      << "  }\n\n"
      << "protected:\n"
      << "  " << a.parser << " " << n << "_parser_;\n"
@@ -160,7 +173,7 @@ void writer::layer(const complex_type& t) {
   std::size_t first = t.base != nullptr ? t.base->element_count() + 1 : 1;
   std::size_t last = t.element_count();
   std::string base =
-      t.base != nullptr ? layer_ref(*t.base, t)
+      t.base != nullptr ? layer_ref(*t.base, true)
       : t.simple ? std::string(zp) + "non_validating::simple_content<char>"
                  : std::string(zp) + "non_validating::complex_content<char>";
 
@@ -288,7 +301,7 @@ void writer::complete(const complex_type& t) {
      << "template <typename X" << (n > 0 ? ", " + params(1, n, true) : "")
      << ">\n"
      << "class " << t.name << " : public virtual " << zp
-     << "parser<X, char>,\n    public virtual " << layer_ref(t, t) << " {\n"
+     << "parser<X, char>,\n    public virtual " << layer_ref(t, false) << " {\n"
      << "public:\n"
      << "  ~" << t.name << "() override = default;\n"
      << "};\n";

@@ -25,7 +25,9 @@ const std::set<std::string>& reserved() {
       "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
       // Members of the runtime's parser bases, and the program's entry
       // point, which a class or namespace of that name would clash with.
-      "pre", "post", "state", "state_stack", "context", "main"};
+      "pre", "post", "state", "state_stack", "context", "main",
+      // Namespaces the generated code names.
+      "std", "zemro", "xml_schema", "xercesc"};
   return names;
 }
 
@@ -59,7 +61,10 @@ std::string identifier(const std::string& xml_name) {
   r = r.substr(b, r.find_last_not_of('_') - b + 1);
   if (r[0] >= '0' && r[0] <= '9')
     r = "x" + r;
-  if (reserved().count(r) != 0)
+  // X, X1, X2, ... are the skeletons' template parameters.
+  bool parameter =
+      r[0] == 'X' && r.find_first_not_of("0123456789", 1) == std::string::npos;
+  if (parameter || reserved().count(r) != 0)
     r += '_';
   return r;
 }

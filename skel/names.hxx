@@ -12,8 +12,9 @@ namespace skel {
 // docs/skeleton-generator.md: every character other than an ASCII letter,
 // digit or '_' becomes '_', runs of '_' become one, leading and trailing
 // '_' go, an empty result becomes "x", a leading digit gets an 'x' before
-// it, and a C++ keyword (or a name the runtime's parsers use) gets a
-// trailing '_'.
+// it, and a C++ keyword, a name the runtime's parsers or the generated
+// code use, or a template parameter's name (X, X1, ...) gets a trailing
+// '_'.
 std::string identifier(const std::string& xml_name);
 
 // A URI's default C++ namespace: the last part of the URI, split at '/',

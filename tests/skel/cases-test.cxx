@@ -441,8 +441,21 @@ struct ab_impl
   std::string post() override { return "x"; }
 };
 
-struct root_impl : names::a_b1<void, std::string> {
+// p and v are also the glue code's parameters, X1 a template parameter;
+// the element base meets the base type's namespace in the derived layer.
+struct derived_impl : names::derived<std::string, std::string, std::string,
+                                     std::string, std::string> {
+  void p(const std::string& s) override { record("p", s); }
+  void X1_(const std::string& s) override { record("X1_", s); }
+  void v(const int& s) override { record("v", show(s)); }
+  void base(const std::string& s) override { record("base", s); }
+  void v1(const std::string& s) override { record("v1", s); }
+  std::string post() override { return "d"; }
+};
+
+struct root_impl : names::a_b1<void, std::string, std::string> {
   void x(const std::string& v) override { record("x", v); }
+  void d(const std::string& v) override { record("d", v); }
 };
 
 TEST(SkelConstructs, MappedNames) {

@@ -37,6 +37,13 @@ TEST(SkelNames, Identifiers) {
       {"post", "post_"}, // hides the parser's own post()
       {"main", "main_"},
       {"Class", "Class"},
+      {"std", "std_"},
+      {"zemro", "zemro_"},
+      {"xml_schema", "xml_schema_"},
+      {"X", "X_"}, // the template parameters
+      {"X12", "X12_"},
+      {"X1a", "X1a"},
+      {"x1", "x1"},
   };
   for (const mapping& m : cases)
     EXPECT_EQ(identifier(m.from), m.to) << m.from;
