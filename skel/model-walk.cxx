@@ -385,7 +385,23 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
   };
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  // A class may not take the name of a namespace beside it: each part of
+  // every C++ namespace in use is taken in its enclosing one first.
   std::map<std::string, name_scope> scopes;
+  for (const found_type& f : found_) {
+    std::string ns = cxx_namespace(f.xs->getNamespace());
+    std::string outer;
+    for (std::size_t from = 0; !ns.empty();) {
+      std::size_t sep = ns.find("::", from);
+      std::string part = ns.substr(from, sep - from);
+      if (!scopes[outer].taken(part))
+        scopes[outer].claim(part);
+      if (sep == std::string::npos)
+        break;
+      outer = ns.substr(0, sep);
+      from = sep + 2;
+    }
+  }
   for (std::size_t i : order) {
     const found_type& f = found_[i];
     names_[std::to_string(i)] =

@@ -18,6 +18,29 @@ void add_pair(std::map<std::string, std::string>& m, const std::string& opt,
   m[v.substr(0, eq)] = v.substr(eq + 1);
 }
 
+// A C++ namespace as the command line may give it: empty (the global
+// namespace) or identifiers joined by "::".
+bool valid_namespace(const std::string& ns) {
+  if (ns.empty())
+    return true;
+  std::size_t from = 0;
+  while (true) {
+    std::size_t sep = ns.find("::", from);
+    std::string part = ns.substr(from, sep - from);
+    if (part.empty() || (part[0] >= '0' && part[0] <= '9'))
+      return false;
+    for (char c : part) {
+      bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                (c >= '0' && c <= '9') || c == '_';
+      if (!ok)
+        return false;
+    }
+    if (sep == std::string::npos)
+      return true;
+    from = sep + 2;
+  }
+}
+
 } // namespace
 
 options parse_options(const std::vector<std::string>& args) {
@@ -43,6 +66,11 @@ options parse_options(const std::vector<std::string>& args) {
       throw failure("error: unknown option '" + a + "'");
     else
       o.schemas.push_back(a);
+  }
+  for (const auto& m : o.namespace_map) {
+    if (!valid_namespace(m.second))
+      throw failure("error: --namespace-map: '" + m.second +
+                    "' is not a C++ namespace name such as a::b");
   }
   if (!o.help && !o.version && o.schemas.empty())
     throw failure("error: no schema given (try --help)");

@@ -12,6 +12,8 @@
 #include <cxx/parser/xerces/document.hxx>
 
 #include "attributes/attributes-skeleton.hxx"
+#include "clash/clash-shop-skeleton.hxx"
+#include "clash/clash-skeleton.hxx"
 #include "derivation/derivation-skeleton.hxx"
 // Only the including document's header: it brings its base's.
 #include "files/files-skeleton.hxx"
@@ -473,6 +475,28 @@ TEST(SkelConstructs, MappedNames) {
   EXPECT_EQ(events,
             (log_type{"id1 5", "int_ 6", "class_ c", "first_name f", "v_2 v",
                       "gr_e g", "id i", "a_b1 ab", "post_ p", "x x"}));
+}
+
+// ---------------------------------------------------------------------------
+// A global type named like the C++ namespace of another target namespace
+// gives way to it.
+
+struct shop_item_impl : shop::item_type<std::string> {
+  void sku(const std::string& v) override { sku_ = v; }
+  std::string post() override { return sku_; }
+  std::string sku_;
+};
+
+struct store_impl : ::shop1<void, std::string> {
+  void item(const std::string& v) override { record("item", v); }
+};
+
+TEST(SkelConstructs, TypeNamedLikeANamespace) {
+  shop_item_impl i;
+  store_impl s;
+  s.item_parser(i);
+  parse<void>(s, "", "store", "clash.xml");
+  EXPECT_EQ(events, (log_type{"item a1", "item b2"}));
 }
 
 } // namespace

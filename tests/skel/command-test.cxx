@@ -175,6 +175,10 @@ const bad_case bad_cases[] = {
      {"--location-map", "nothing", "invalid.xsd"},
      "^error: --location-map takes KEY=VALUE, not 'nothing'\n$"},
     {"no_schema", {}, "^error: no schema given \\(try --help\\)\n$"},
+    {"namespace_not_cxx",
+     {"--namespace-map", "urn:x=a b", "invalid.xsd"},
+     "^error: --namespace-map: 'a b' is not a C\\+\\+ namespace name such "
+     "as a::b\n$"},
 };
 
 void PrintTo(const bad_case& c, std::ostream* os) { *os << c.name; }
