@@ -31,13 +31,12 @@ inline std::atomic<int>& local_code_page() {
   return state;
 }
 
-// The library's UTF-8 for s against the runtime's; false when the library
-// fails on it.
-inline bool same_narrow(const XMLCh* s) {
+// The library's UTF-8 for the n units of s (zero-terminated) against the
+// runtime's; false when the library fails on it.
+inline bool same_narrow(const XMLCh* s, std::size_t n) {
   char* library = xercesc::XMLString::transcode(s);
   if (library == nullptr)
     return false;
-  std::size_t n = std::char_traits<XMLCh>::length(s);
   char own[64];
   bool same = n < sizeof(own) / 3 &&
               std::strlen(library) == utf8::from_utf16(s, n, own) &&
@@ -66,20 +65,20 @@ inline bool same_utf16(const char* s) {
 // the middle, last) and ill-formed UTF-8 of every kind the conversions
 // treat apart.
 inline bool probe_local_code_page() {
-  static const XMLCh wide[][8] = {
-      {u'a', 0x00E9, 0x20AC, 0xD83D, 0xDE00, u'z', 0},
-      {0xDC00, u'x', 0xD800, u'y', 0xD83D, 0},
-      {0xD800, 0xD800, 0xDC00, 0xDFFF, 0},
-  };
+  static const XMLCh characters[] = {u'a',   0x00E9, 0x20AC, 0xD83D,
+                                     0xDE00, u'z',   0};
+  static const XMLCh unpaired[] = {0xDC00, u'x', 0xD800, u'y', 0xD83D, 0};
+  static const XMLCh doubled[] = {0xD800, 0xD800, 0xDC00, 0xDFFF, 0};
   static const char* const narrow[] = {
       "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80z",
       "\x80\xc0\xc1\xbf\xe0\x80\xed\xa0\xf4\x90\xf5\xff",
       "\xe2\x82x\xf0\x9f\x98y\xc3",
   };
   try {
-    for (const XMLCh* s : wide)
-      if (!same_narrow(s))
-        return false;
+    if (!same_narrow(characters, sizeof(characters) / sizeof(XMLCh) - 1) ||
+        !same_narrow(unpaired, sizeof(unpaired) / sizeof(XMLCh) - 1) ||
+        !same_narrow(doubled, sizeof(doubled) / sizeof(XMLCh) - 1))
+      return false;
     for (const char* s : narrow)
       if (!same_utf16(s))
         return false;

@@ -41,7 +41,7 @@ public:
     if (s == nullptr || *s == 0)
       return;
     if (local_code_page_is_utf8()) {
-      own_.reset(new transcode_buffer<char>);
+      own_ = std::make_unique<transcode_buffer<char>>();
       own_text(s, length, *own_);
     } else
       library_text(s, length);
