@@ -41,7 +41,6 @@ struct found_type {
   std::string candidate;
   bool anonymous;
   location where;
-  std::size_t order; // discovery order, for types without a location
 };
 
 // "file" without a "file://" prefix, made absolute and canonical where the
@@ -125,7 +124,7 @@ private:
   std::map<std::u16string, XSComplexTypeDefinition*> named_;
   std::map<XSComplexTypeDefinition*, std::unique_ptr<complex_type>> built_;
   std::set<XSComplexTypeDefinition*> building_;
-  std::map<std::string, std::string> names_; // XML identity -> class name
+  std::map<std::size_t, std::string> names_; // class name per found type
   // Head element -> the members that may stand in its place.
   std::map<XSElementDeclaration*, std::vector<XSElementDeclaration*>>
       substitutes_;
@@ -164,8 +163,7 @@ void walker::visit(XSComplexTypeDefinition* t, const std::string& candidate) {
   if (index_.count(t) != 0)
     return;
   index_[t] = found_.size();
-  found_.push_back(
-      {t, candidate, t->getAnonymous(), set_.locate(t), found_.size()});
+  found_.push_back({t, candidate, t->getAnonymous(), set_.locate(t)});
   visit_particle(t->getParticle());
 }
 
@@ -271,7 +269,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     throw failure(f.where.error() + "type derives from itself");
 
   auto ct = std::make_unique<complex_type>();
-  ct->name = names_.at(std::to_string(index_.at(t)));
+  ct->name = names_.at(index_.at(t));
   ct->cxx_namespace = cxx_namespace(t->getNamespace());
   ct->where = f.where;
   ct->description =
@@ -372,19 +370,22 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
   find_types();
   find_substitutions();
 
-  // Class names: per C++ namespace, named types first, then anonymous
-  // ones, each in the order of their definitions in the schema documents.
-  std::vector<std::size_t> order(found_.size());
-  for (std::size_t i = 0; i < order.size(); ++i)
-    order[i] = i;
+  // The types in the order of their definitions in the schema documents;
+  // those without a known location last, in the order they were found.
+  std::vector<std::size_t> by_location(found_.size());
+  std::vector<std::string> files_of(found_.size());
+  for (std::size_t i = 0; i < found_.size(); ++i) {
+    by_location[i] = i;
+    if (!found_[i].where.file.empty())
+      files_of[i] = canonical(found_[i].where.file);
+  }
   auto key = [&](std::size_t i) {
-    const found_type& f = found_[i];
-    return std::make_tuple(f.anonymous, f.where.file.empty(),
-                           canonical(f.where.file), f.where.line,
-                           f.where.column, f.order);
+    const location& w = found_[i].where;
+    return std::make_tuple(w.file.empty(), files_of[i], w.line, w.column, i);
   };
-  std::sort(order.begin(), order.end(),
+  std::sort(by_location.begin(), by_location.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+
   // A class may not take the name of a namespace beside it: each part of
   // every C++ namespace in use is taken in its enclosing one first.
   std::map<std::string, name_scope> scopes;
@@ -402,16 +403,20 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
       from = sep + 2;
     }
   }
-  for (std::size_t i : order) {
+  // Then class names per C++ namespace: named types first, then anonymous
+  // ones, each in the order of their definitions.
+  std::vector<std::size_t> naming = by_location;
+  std::stable_partition(naming.begin(), naming.end(),
+                        [&](std::size_t i) { return !found_[i].anonymous; });
+  for (std::size_t i : naming) {
     const found_type& f = found_[i];
-    names_[std::to_string(i)] =
-        scopes[cxx_namespace(f.xs->getNamespace())].claim(f.candidate);
+    names_[i] = scopes[cxx_namespace(f.xs->getNamespace())].claim(f.candidate);
   }
 
   skeleton_set r;
-  std::vector<std::pair<std::size_t, const complex_type*>> located;
+  std::vector<complex_type*> types(found_.size());
   for (std::size_t i = 0; i < found_.size(); ++i)
-    located.emplace_back(i, &build(found_[i].xs));
+    types[i] = &build(found_[i].xs);
   for (auto& b : built_)
     r.types.push_back(std::move(b.second));
 
@@ -421,22 +426,10 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
   files.reserve(schemas.size());
   for (const std::string& s : schemas)
     files.push_back(canonical(s));
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    std::tuple<bool, std::string, unsigned long long, unsigned long long,
-               std::size_t>
-        ka(found_[a].where.file.empty(), canonical(found_[a].where.file),
-           found_[a].where.line, found_[a].where.column, a);
-    std::tuple<bool, std::string, unsigned long long, unsigned long long,
-               std::size_t>
-        kb(found_[b].where.file.empty(), canonical(found_[b].where.file),
-           found_[b].where.line, found_[b].where.column, b);
-    return ka < kb;
-  });
-  for (std::size_t i : order) {
-    std::string f = canonical(found_[i].where.file);
-    if (!found_[i].where.file.empty() &&
-        std::find(files.begin(), files.end(), f) == files.end())
-      files.push_back(f);
+  for (std::size_t i : by_location) {
+    if (!files_of[i].empty() &&
+        std::find(files.begin(), files.end(), files_of[i]) == files.end())
+      files.push_back(files_of[i]);
   }
   name_scope header_names;
   std::map<std::string, std::size_t> header_of_file;
@@ -451,13 +444,10 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
   }
 
   std::map<const complex_type*, std::size_t> header_of_type;
-  for (std::size_t i : order) {
-    const complex_type* ct = located[i].second;
-    std::size_t h = 0;
-    if (!found_[i].where.file.empty())
-      h = header_of_file.at(canonical(found_[i].where.file));
-    header_of_type[ct] = h;
-    const_cast<complex_type*>(ct)->header = r.headers[h].name;
+  for (std::size_t i : by_location) {
+    std::size_t h = files_of[i].empty() ? 0 : header_of_file.at(files_of[i]);
+    header_of_type[types[i]] = h;
+    types[i]->header = r.headers[h].name;
   }
 
   // Within a header bases come first; across headers a base's header is
@@ -480,8 +470,8 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
     placed.insert(ct);
     r.headers[h].types.push_back(ct);
   };
-  for (std::size_t i : order)
-    place(located[i].second);
+  for (std::size_t i : by_location)
+    place(types[i]);
 
   std::vector<int> state(r.headers.size(), 0);
   std::map<std::string, std::size_t> by_name;
