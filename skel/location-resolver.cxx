@@ -13,11 +13,9 @@
 namespace zemro {
 namespace skel {
 
-namespace {
+namespace {} // namespace
 
-// The scheme of a URI ("http"), or empty for a path. One letter before
-// the colon is taken for a drive letter, not a scheme.
-std::string scheme(const std::string& s) {
+std::string uri_scheme(const std::string& s) {
   std::size_t colon = s.find(':');
   if (colon == std::string::npos || colon < 2)
     return std::string();
@@ -31,6 +29,17 @@ std::string scheme(const std::string& s) {
   }
   return s.substr(0, colon);
 }
+
+std::string refusal(const std::string& uri) {
+  return "schema location '" + uri +
+         "' is not read from the network; map it to a local file with "
+         "--location-map " +
+         uri + "=FILE";
+}
+
+namespace {
+
+std::string scheme(const std::string& s) { return uri_scheme(s); }
 
 // location resolved against base where base is a URI with a scheme, else
 // location unchanged (the loader resolves local paths itself).
@@ -96,10 +105,7 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
 
   std::string s = scheme(full);
   if (!s.empty() && s != "file") {
-    refused_.push_back(at(*r) + "schema location '" + full +
-                       "' is not read from the network; map it to a local "
-                       "file with --location-map " +
-                       full + "=FILE");
+    refused_.push_back(at(*r) + refusal(full));
     return empty_input(r->getSchemaLocation());
   }
   return nullptr;

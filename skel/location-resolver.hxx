@@ -12,6 +12,13 @@
 namespace zemro {
 namespace skel {
 
+// The scheme of a URI ("http"), or empty for a path. One letter before
+// the colon is taken for a drive letter, not a scheme.
+std::string uri_scheme(const std::string& s);
+
+// The report for a remote location that is not mapped to a local file.
+std::string refusal(const std::string& uri);
+
 // Decides what the schema loader may read. A schema location found in the
 // location map, as written or as resolved against the including
 // document, is read from its mapped file; a location on the local file

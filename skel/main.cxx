@@ -24,7 +24,7 @@ int generate(const zemro::skel::options& o) {
   std::vector<std::pair<std::string, std::string>> files;
   {
     schema_set set(o.schemas, o.location_map);
-    skeleton_set skeletons = walk_model(set, o.schemas, o.namespace_map);
+    skeleton_set skeletons = walk_model(set, set.documents(), o.namespace_map);
     for (const header_file& h : skeletons.headers)
       files.emplace_back(h.name, emit_header(h));
   }

@@ -92,16 +92,25 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
           xercesc::XMLPlatformUtils::fgMemoryManager)) {
   using xercesc::XMLUni;
 
-  // A file that cannot be opened gets a report of its own; the library's
-  // would only say that it could not open the primary entity.
+  // What to load for each schema named: its mapped file, the path itself,
+  // never a remote location. A file that cannot be opened gets a report of
+  // its own; the library's would only say that it could not open the
+  // primary entity.
+  std::vector<std::string>& load = documents_;
   for (const std::string& s : schemas) {
-    if (s.find(':') == std::string::npos && !std::ifstream(s))
-      throw failure(s + ": error: cannot open the schema");
+    auto m = location_map.find(s);
+    std::string file = m != location_map.end() ? m->second : s;
+    std::string scheme = uri_scheme(file);
+    if (!scheme.empty() && scheme != "file")
+      throw failure(s + ": error: " + refusal(s));
+    if (scheme.empty() && !std::ifstream(file))
+      throw failure(file + ": error: cannot open the schema");
+    load.push_back(file);
   }
 
   collecting_handler handler;
   location_resolver resolver(location_map);
-  for (const std::string& s : schemas)
+  for (const std::string& s : load)
     resolver.allow(s);
   {
     auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(
@@ -116,7 +125,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     reader->setErrorHandler(&handler);
     reader->setXMLEntityResolver(&resolver);
 
-    for (const std::string& s : schemas) {
+    for (const std::string& s : load) {
       std::u16string id = xml_ch(s);
       try {
         reader->loadGrammar(id.c_str(), xercesc::Grammar::SchemaGrammarType,

@@ -47,6 +47,10 @@ public:
 
   xercesc::XSModel& model() const { return *model_; }
 
+  // The files loaded for the schemas named: each one's mapped file where
+  // the location map has one, else the path as given.
+  const std::vector<std::string>& documents() const { return documents_; }
+
   // The location of a complex type's definition, named or anonymous.
   location locate(const xercesc::XSComplexTypeDefinition* t) const;
 
@@ -54,6 +58,7 @@ private:
   std::unique_ptr<xercesc::XMLGrammarPoolImpl> pool_;
   xercesc::XSModel* model_ = nullptr; // owned by the pool
   std::map<std::u16string, location> types_;
+  std::vector<std::string> documents_;
 };
 
 } // namespace skel

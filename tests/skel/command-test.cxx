@@ -122,6 +122,20 @@ TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
             std::string::npos);
 }
 
+// A remote schema named on the command line is read from its mapped file
+// too, and its header is named after that file.
+TEST(SkelCommand, RemoteSchemaNamedReadFromItsMappedFile) {
+  std::string out = fresh_dir("remote-named");
+  child::outcome r =
+      run_skel({"--output-dir", out, "--location-map",
+                "http://example.com/schemas/remote.xsd=remote.xsd",
+                "http://example.com/schemas/remote.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(files_in(out), std::vector<std::string>{"remote-skeleton.hxx"});
+  EXPECT_NE(read_file(out + "/remote-skeleton.hxx").find("class thing_type"),
+            std::string::npos);
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
@@ -165,6 +179,12 @@ const bad_case bad_cases[] = {
      "^DIR/same-name\\.xsd:8:\\d+ error: unsupported construct in the "
      "anonymous type of element 'a': elements named 'm' of different types "
      "[^\n]*\n$"},
+    {"remote_schema_named",
+     {"http://example.com/schemas/remote.xsd"},
+     "^http://example\\.com/schemas/remote\\.xsd: error: schema location "
+     "'http://example\\.com/schemas/remote\\.xsd' is not read from the "
+     "network; map it to a local file with --location-map "
+     "http://example\\.com/schemas/remote\\.xsd=FILE\n$"},
     {"unknown_option",
      {"--frobnicate", "invalid.xsd"},
      "^error: unknown option '--frobnicate'\n$"},
