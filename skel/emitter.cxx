@@ -68,6 +68,24 @@ std::string layer_ref(const complex_type& t, bool qualified) {
   return r;
 }
 
+// text as "// " comment lines of at most 80 columns, broken between words.
+std::string comment(const std::string& text) {
+  std::string r;
+  std::string line = "//";
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t space = text.find(' ', from);
+    std::string word = text.substr(from, space - from);
+    if (line.size() > 2 && line.size() + 1 + word.size() > 80) {
+      r += line + "\n";
+      line = "//";
+    }
+    line += " " + word;
+    from = space == std::string::npos ? text.size() : space + 1;
+  }
+  return r + line + "\n";
+}
+
 // A call of the callback name from a glue function whose parameter or
 // local variable has that name too.
 std::string callee(const std::string& name,
@@ -177,8 +195,8 @@ void writer::layer(const complex_type& t) {
       : t.simple ? std::string(zp) + "non_validating::simple_content<char>"
                  : std::string(zp) + "non_validating::complex_content<char>";
 
-  o_ << "// Recognises the own children and attributes of the " << t.description
-     << "\n// and hands their values to the callbacks.\n";
+  o_ << comment("Recognises the own children and attributes of the " +
+                t.description + " and hands their values to the callbacks.");
   if (last > 0)
     o_ << "template <" << params(1, last, true) << ">\n";
   o_ << "class " << t.name << "\n    : public virtual " << base;
@@ -295,9 +313,10 @@ void writer::layer(const complex_type& t) {
 
 void writer::complete(const complex_type& t) {
   std::size_t n = t.element_count();
-  o_ << "// The complete skeleton: the typed parser interface for the "
-        "element's own\n// value X joined with the recognition layer of the "
-     << t.description << ".\n"
+  o_ << comment("The complete skeleton: the typed parser interface for the "
+                "element's own value X joined with the recognition layer of "
+                "the " +
+                t.description + ".")
      << "template <typename X" << (n > 0 ? ", " + params(1, n, true) : "")
      << ">\n"
      << "class " << t.name << " : public virtual " << zp
@@ -343,9 +362,10 @@ std::string emit_header(const header_file& h) {
   std::ostringstream o;
   std::string g = guard(h.name);
   o << "#ifndef " << g << "\n#define " << g << "\n\n"
-    << "// Parser skeletons for the complex types of " << h.schema
-    << ", written by\n// zemro-skel; derive from them rather than edit "
-       "them.\n\n";
+    << comment("Parser skeletons for the complex types of " + h.schema +
+               ", written by zemro-skel; derive from them rather than edit "
+               "them.")
+    << "\n";
 
   bool values = false;
   bool strings = false;
