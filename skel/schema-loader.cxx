@@ -84,29 +84,13 @@ std::string joined(const std::vector<std::string>& lines) {
   return r;
 }
 
-} // namespace
-
-schema_set::schema_set(const std::vector<std::string>& schemas,
-                       const std::map<std::string, std::string>& location_map)
-    : pool_(new xercesc::XMLGrammarPoolImpl(
-          xercesc::XMLPlatformUtils::fgMemoryManager)) {
+// Loads files, with what they include, import and redefine, into pool;
+// throws failure with the diagnostics when any cannot be read or is not
+// valid.
+void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
+                   const std::vector<std::string>& load,
+                   const std::map<std::string, std::string>& location_map) {
   using xercesc::XMLUni;
-
-  // What to load for each schema named: its mapped file, the path itself,
-  // never a remote location. A file that cannot be opened gets a report of
-  // its own; the library's would only say that it could not open the
-  // primary entity.
-  std::vector<std::string>& load = documents_;
-  for (const std::string& s : schemas) {
-    auto m = location_map.find(s);
-    std::string file = m != location_map.end() ? m->second : s;
-    std::string scheme = uri_scheme(file);
-    if (!scheme.empty() && scheme != "file")
-      throw failure(s + ": error: " + refusal(s));
-    if (scheme.empty() && !std::ifstream(file))
-      throw failure(file + ": error: cannot open the schema");
-    load.push_back(file);
-  }
 
   collecting_handler handler;
   location_resolver resolver(location_map);
@@ -114,7 +98,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     resolver.allow(s);
   {
     auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(
-        xercesc::XMLPlatformUtils::fgMemoryManager, pool_.get());
+        xercesc::XMLPlatformUtils::fgMemoryManager, &pool);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgXercesSchema, true);
     reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
@@ -146,16 +130,16 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     throw failure(joined(resolver.refused()));
   if (!handler.errors().empty())
     throw failure(joined(handler.errors()));
+}
 
-  bool changed = false;
-  model_ = pool_->getXSModel(changed);
-  if (model_ == nullptr)
-    throw failure("error: the XML library built no schema model");
-
-  // Every complex type, anonymous ones included, is registered in its
-  // grammar under "namespace,name" with the location of its definition.
+// Every complex type, anonymous ones included, with the location of its
+// definition, by the key "namespace,name" it is registered under in its
+// grammar.
+std::map<std::u16string, location>
+registered_types(xercesc::XMLGrammarPoolImpl& pool) {
+  std::map<std::u16string, location> r;
   xercesc::RefHashTableOfEnumerator<xercesc::Grammar> grammars =
-      pool_->getGrammarEnumerator();
+      pool.getGrammarEnumerator();
   while (grammars.hasMoreElements()) {
     xercesc::Grammar& g = grammars.nextElement();
     if (g.getGrammarType() != xercesc::Grammar::SchemaGrammarType)
@@ -172,11 +156,69 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
       xercesc::XSDLocator* l = t.getLocator();
       if (t.getTypeName() == nullptr || l == nullptr)
         continue;
-      types_[std::u16string(t.getTypeName())] = {
+      r[std::u16string(t.getTypeName())] = {
           xml_text(l->getSystemId()),
           static_cast<unsigned long long>(l->getLineNumber()),
           static_cast<unsigned long long>(l->getColumnNumber())};
     }
+  }
+  return r;
+}
+
+} // namespace
+
+schema_set::schema_set(const std::vector<std::string>& schemas,
+                       const std::map<std::string, std::string>& location_map)
+    : pool_(new xercesc::XMLGrammarPoolImpl(
+          xercesc::XMLPlatformUtils::fgMemoryManager)) {
+  // What to load for each schema named: its mapped file, the path itself,
+  // never a remote location. A file that cannot be opened gets a report of
+  // its own; the library's would only say that it could not open the
+  // primary entity.
+  std::vector<std::string>& load = documents_;
+  for (const std::string& s : schemas) {
+    auto m = location_map.find(s);
+    std::string file = m != location_map.end() ? m->second : s;
+    std::string scheme = uri_scheme(file);
+    if (!scheme.empty() && scheme != "file")
+      throw failure(s + ": error: " + refusal(s));
+    if (scheme.empty() && !std::ifstream(file))
+      throw failure(file + ": error: cannot open the schema");
+    load.push_back(file);
+  }
+
+  load_grammars(*pool_, load, location_map);
+
+  bool changed = false;
+  model_ = pool_->getXSModel(changed);
+  if (model_ == nullptr)
+    throw failure("error: the XML library built no schema model");
+  types_ = registered_types(*pool_);
+
+  // A named type that a second document on the command line defines again
+  // is dropped without a word when the documents are loaded together: each
+  // document loaded alone shows where its own types stand.
+  if (load.size() > 1) {
+    std::vector<std::string> twice;
+    for (const std::string& s : load) {
+      xercesc::XMLGrammarPoolImpl alone(
+          xercesc::XMLPlatformUtils::fgMemoryManager);
+      load_grammars(alone, {s}, location_map);
+      for (const auto& t : registered_types(alone)) {
+        auto all = types_.find(t.first);
+        if (t.first.find(u'#') != std::u16string::npos || all == types_.end() ||
+            all->second.file == t.second.file)
+          continue;
+        std::u16string name = t.first.substr(t.first.find(u',') + 1);
+        twice.push_back(t.second.error() + "unsupported construct: type '" +
+                        xml_text(name.c_str()) +
+                        "' is defined again here, after " + all->second.text() +
+                        "; the schemas on the command "
+                        "line would lose this definition");
+      }
+    }
+    if (!twice.empty())
+      throw failure(joined(twice));
   }
 }
 

@@ -185,6 +185,11 @@ const bad_case bad_cases[] = {
      "'http://example\\.com/schemas/remote\\.xsd' is not read from the "
      "network; map it to a local file with --location-map "
      "http://example\\.com/schemas/remote\\.xsd=FILE\n$"},
+    {"type_defined_in_two_schemas",
+     {"twice-one.xsd", "twice-two.xsd"},
+     "^DIR/twice-two\\.xsd:3:\\d+ error: unsupported construct: type 't' is "
+     "defined again here, after DIR/twice-one\\.xsd:5:\\d+; the schemas on "
+     "the command line would lose this definition\n$"},
     {"unknown_option",
      {"--frobnicate", "invalid.xsd"},
      "^error: unknown option '--frobnicate'\n$"},
