@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <tuple>
 
 #include <xercesc/framework/XMLGrammarPool.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -134,9 +136,10 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
 
 // Every complex type, anonymous ones included, with the location of its
 // definition, by the key "namespace,name" it is registered under in its
-// grammar.
+// grammar; the keys of anonymous ones also go to anonymous.
 std::map<std::u16string, location>
-registered_types(xercesc::XMLGrammarPoolImpl& pool) {
+registered_types(xercesc::XMLGrammarPoolImpl& pool,
+                 std::set<std::u16string>* anonymous = nullptr) {
   std::map<std::u16string, location> r;
   xercesc::RefHashTableOfEnumerator<xercesc::Grammar> grammars =
       pool.getGrammarEnumerator();
@@ -156,6 +159,8 @@ registered_types(xercesc::XMLGrammarPoolImpl& pool) {
       xercesc::XSDLocator* l = t.getLocator();
       if (t.getTypeName() == nullptr || l == nullptr)
         continue;
+      if (anonymous != nullptr && t.getAnonymous())
+        anonymous->insert(t.getTypeName());
       r[std::u16string(t.getTypeName())] = {
           xml_text(l->getSystemId()),
           static_cast<unsigned long long>(l->getLineNumber()),
@@ -195,30 +200,47 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     throw failure("error: the XML library built no schema model");
   types_ = registered_types(*pool_);
 
-  // A named type that a second document on the command line defines again
-  // is dropped without a word when the documents are loaded together: each
-  // document loaded alone shows where its own types stand.
+  // A definition that a second document on the command line makes again
+  // (a named type, or a global element with its anonymous type) is dropped
+  // without a word when the documents are loaded together: each document
+  // loaded alone shows which of its types the whole set has lost.
   if (load.size() > 1) {
-    std::vector<std::string> twice;
+    std::set<std::tuple<std::string, unsigned long long, unsigned long long>>
+        kept;
+    for (const auto& t : types_)
+      kept.emplace(t.second.file, t.second.line, t.second.column);
+    // By location, so that the report reads in the documents' order.
+    std::map<std::tuple<std::string, unsigned long long, unsigned long long>,
+             std::string>
+        lost;
     for (const std::string& s : load) {
       xercesc::XMLGrammarPoolImpl alone(
           xercesc::XMLPlatformUtils::fgMemoryManager);
       load_grammars(alone, {s}, location_map);
-      for (const auto& t : registered_types(alone)) {
-        auto all = types_.find(t.first);
-        if (t.first.find(u'#') != std::u16string::npos || all == types_.end() ||
-            all->second.file == t.second.file)
+      std::set<std::u16string> anonymous;
+      for (const auto& t : registered_types(alone, &anonymous)) {
+        const location& w = t.second;
+        if (kept.count(std::make_tuple(w.file, w.line, w.column)) != 0)
           continue;
-        std::u16string name = t.first.substr(t.first.find(u',') + 1);
-        twice.push_back(t.second.error() + "unsupported construct: type '" +
-                        xml_text(name.c_str()) +
-                        "' is defined again here, after " + all->second.text() +
-                        "; the schemas on the command "
-                        "line would lose this definition");
+        std::string what = "the anonymous type defined here";
+        auto first = types_.find(t.first);
+        if (anonymous.count(t.first) == 0 && first != types_.end())
+          what = "type '" +
+                 xml_text(t.first.substr(t.first.find(u',') + 1).c_str()) +
+                 "', defined here and at " + first->second.text() + ",";
+        lost[std::make_tuple(w.file, w.line, w.column)] =
+            w.error() + "unsupported construct: " + what +
+            " is lost when the schemas on the command line are "
+            "loaded together: another of them defines the same "
+            "name first";
       }
     }
-    if (!twice.empty())
-      throw failure(joined(twice));
+    if (!lost.empty()) {
+      std::vector<std::string> report;
+      for (const auto& l : lost)
+        report.push_back(l.second);
+      throw failure(joined(report));
+    }
   }
 }
 

@@ -185,11 +185,14 @@ const bad_case bad_cases[] = {
      "'http://example\\.com/schemas/remote\\.xsd' is not read from the "
      "network; map it to a local file with --location-map "
      "http://example\\.com/schemas/remote\\.xsd=FILE\n$"},
-    {"type_defined_in_two_schemas",
+    {"defined_in_two_schemas",
      {"twice-one.xsd", "twice-two.xsd"},
-     "^DIR/twice-two\\.xsd:3:\\d+ error: unsupported construct: type 't' is "
-     "defined again here, after DIR/twice-one\\.xsd:5:\\d+; the schemas on "
-     "the command line would lose this definition\n$"},
+     "^DIR/twice-two\\.xsd:3:\\d+ error: unsupported construct: type 't', "
+     "defined here and at DIR/twice-one\\.xsd:5:\\d+, is lost when the "
+     "schemas on the command line are loaded together: another of them "
+     "defines the same name first\n"
+     "DIR/twice-two\\.xsd:7:\\d+ error: unsupported construct: the "
+     "anonymous type defined here is lost [^\n]*\n$"},
     {"unknown_option",
      {"--frobnicate", "invalid.xsd"},
      "^error: unknown option '--frobnicate'\n$"},
