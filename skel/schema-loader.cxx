@@ -237,6 +237,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     }
     if (!lost.empty()) {
       std::vector<std::string> report;
+      report.reserve(lost.size());
       for (const auto& l : lost)
         report.push_back(l.second);
       throw failure(joined(report));
