@@ -1,0 +1,291 @@
+// The Expat binding on its own: its three sources, its diagnostics, its
+// limits and refusals, handler exceptions, and reuse after a failure.
+
+#include <cstddef>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <cxx/parser/expat/document.hxx>
+#include <cxx/parser/expat/properties.hxx>
+#include <cxx/parser/non-validating/string.hxx>
+#include <cxx/parser/parsing.hxx>
+
+#include "hello-parser.hxx"
+#include "recording.hxx"
+
+namespace {
+
+namespace expat = zemro::cxx::parser::expat;
+using zemro::cxx::parser::parsing;
+using properties = expat::properties<char>;
+
+const std::string e2e = ZEMRO_E2E_FIXTURES;
+
+std::string write_file(const std::string& name, const std::string& text) {
+  std::string path = ::testing::TempDir() + "zemro-expat-" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+std::string printed(const zemro::cxx::parser::exception<char>& e) {
+  std::ostringstream os;
+  os << e;
+  return os.str();
+}
+
+// The diagnostic of a parse of text that must fail, printed.
+std::string failure_of(const std::string& text,
+                       const properties& p = properties()) {
+  recording r;
+  expat::document<void, char> d(r, "r");
+  try {
+    d.parse(text.data(), text.size(), "doc", p);
+  } catch (const parsing<char>& e) {
+    EXPECT_EQ(e.diagnostics().size(), 1U);
+    return printed(e);
+  }
+  ADD_FAILURE() << "parsed: " << text;
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// Sources: a file, a stream and memory, in chunks.
+
+// Many chunks long, with multibyte characters, names and text that cross
+// every chunk boundary somewhere.
+std::string long_document(std::size_t names) {
+  std::string s = "<r xmlns:p='urn:p'>";
+  for (std::size_t i = 0; i < names; ++i)
+    s += "<p:n a='" + std::to_string(i) + "'>\xc3\xa9t\xe2\x82\xac" +
+         std::to_string(i) + "</p:n>\n";
+  return s + "</r>";
+}
+
+std::vector<std::string> expected_events(std::size_t names) {
+  std::vector<std::string> v = {"pre",
+                                "attr http://www.w3.org/2000/xmlns/#p=urn:p"};
+  for (std::size_t i = 0; i < names; ++i) {
+    std::string n = std::to_string(i);
+    v.push_back("start urn:p#n");
+    v.push_back("attr a=" + n);
+    v.push_back("chars \xc3\xa9t\xe2\x82\xac" + n);
+    v.push_back("end urn:p#n");
+    v.emplace_back("chars \n");
+  }
+  v.emplace_back("post");
+  return v;
+}
+
+TEST(expat_sources, file_stream_and_memory_give_every_event) {
+  const std::size_t names = 20000; // about 600 KiB, ten chunks
+  std::string text = long_document(names);
+  ASSERT_GT(text.size(), 8 * expat::chunk_size);
+  std::string path = write_file("long.xml", text);
+  std::vector<std::string> expected = expected_events(names);
+
+  {
+    recording r;
+    expat::document<void, char> d(r, "r");
+    d.parse(path.c_str());
+    EXPECT_EQ(r.events, expected);
+  }
+  {
+    recording r;
+    expat::document<void, char> d(r, "r");
+    std::istringstream in(text);
+    d.parse(in, "stream");
+    EXPECT_EQ(r.events, expected);
+  }
+  {
+    recording r;
+    expat::document<void, char> d(r, "r");
+    d.parse(text.data(), text.size(), "memory");
+    EXPECT_EQ(r.events, expected);
+  }
+}
+
+TEST(expat_sources, root_in_namespace_yields_the_value_of_post) {
+  // A string root skips the declaration and the xsi attribute it filters
+  // and returns its text, gathered across the comment and the CDATA.
+  zemro::cxx::parser::non_validating::string<char> root;
+  expat::document<std::string, char> d(root, "urn:x", "r");
+  std::string text =
+      "<x:r xmlns:x='urn:x' xmlns:xsi='http://www.w3.org/2001/"
+      "XMLSchema-instance' xsi:type='t'>a<!-- c -->b<![CDATA[&]]></x:r>";
+  EXPECT_EQ(d.parse(text.data(), text.size()), "ab&");
+}
+
+// ---------------------------------------------------------------------------
+// Diagnostics: id:line:column error: message, Expat's message, the first
+// error ending the parse.
+
+TEST(expat_diagnostics, file_line_column_and_message) {
+  struct row {
+    const char* file;
+    const char* printed; // after the file name; the column is where the
+                         // offending name or token starts
+  };
+  const row rows[] = {
+      {"not-well-formed.xml", ":2:153 error: mismatched tag"},
+      {"truncated.xml", ":2:143 error: unclosed token"},
+      {"empty.xml", ":1:1 error: no element found"},
+      {"plain-text.txt", ":1:1 error: syntax error"},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.file);
+    std::string path = e2e + "/" + c.file;
+    recording r;
+    expat::document<void, char> d(r, "hello");
+    try {
+      d.parse(path.c_str());
+      ADD_FAILURE() << "parsed";
+    } catch (const parsing<char>& e) {
+      EXPECT_EQ(printed(e), path + c.printed);
+    }
+  }
+}
+
+TEST(expat_diagnostics, the_first_error_ends_the_parse) {
+  // Text after the error, even well-formed, reaches no one.
+  recording r;
+  expat::document<void, char> d(r, "r");
+  std::string text = "<r><a></b><c>late</c></r>";
+  EXPECT_THROW(d.parse(text.data(), text.size()), parsing<char>);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "reset"}));
+}
+
+TEST(expat_diagnostics, a_file_that_cannot_be_read) {
+  for (const std::string& path : {e2e + "/does-not-exist.xml", e2e}) {
+    SCOPED_TRACE(path);
+    recording r;
+    expat::document<void, char> d(r, "hello");
+    try {
+      d.parse(path.c_str());
+      ADD_FAILURE() << "parsed";
+    } catch (const parsing<char>& e) {
+      std::string s = printed(e);
+      EXPECT_EQ(s.compare(0, 10, ":0:0 error"), 0) << s;
+      EXPECT_NE(s.find(path), std::string::npos) << s;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Safe defaults and limits.
+
+TEST(expat_limits, an_entity_bomb_ends_with_the_amplification_error) {
+  recording r;
+  expat::document<void, char> d(r, "hello");
+  std::string path = e2e + "/bomb.xml";
+  try {
+    d.parse(path.c_str());
+    ADD_FAILURE() << "parsed";
+  } catch (const parsing<char>& e) {
+    EXPECT_NE(printed(e).find("amplification"), std::string::npos)
+        << printed(e);
+  }
+}
+
+TEST(expat_limits, the_amplification_limits_of_the_properties_apply) {
+  // About 100 KiB of text from a 1 KiB document: within the default
+  // threshold, beyond a lowered one.
+  std::string text = "<!DOCTYPE r [<!ENTITY a '" + std::string(100, 'x') +
+                     "'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+                     "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]>"
+                     "<r>&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;</r>";
+  {
+    recording r;
+    expat::document<void, char> d(r, "r");
+    d.parse(text.data(), text.size());
+    EXPECT_EQ(r.events.at(1), "chars " + std::string(100000, 'x'));
+  }
+  properties p;
+  p.amplification_threshold(4096);
+  p.max_amplification(10.0F);
+  EXPECT_NE(failure_of(text, p).find("amplification"), std::string::npos);
+}
+
+TEST(expat_limits, nesting_deeper_than_max_depth_ends_the_parse) {
+  properties p;
+  p.max_depth(3);
+  std::string ok = "<r><a><b/></a></r>";
+  {
+    recording r;
+    expat::document<void, char> d(r, "r");
+    d.parse(ok.data(), ok.size(), "doc", p);
+  }
+  EXPECT_EQ(failure_of("<r><a><b><c/></b></a></r>", p),
+            "doc:1:10 error: element nesting deeper than 3 levels");
+}
+
+TEST(expat_limits, external_entities_are_refused) {
+  std::string secret = write_file("secret.txt", "secret");
+  std::string text =
+      "<!DOCTYPE r [<!ENTITY s SYSTEM '" + secret + "'>]>\n<r>&s;</r>";
+  std::string f = failure_of(text);
+  EXPECT_NE(f.find("doc:2:"), std::string::npos) << f;
+  EXPECT_NE(f.find("external entity '" + secret + "' not loaded"),
+            std::string::npos)
+      << f;
+}
+
+TEST(expat_limits, no_external_dtd_is_read) {
+  // A DTD that would add an attribute, named by the document: not read, so
+  // no attribute and no error.
+  std::string dtd = write_file("defaults.dtd", "<!ATTLIST r d CDATA 'dv'>");
+  std::string text = "<!DOCTYPE r SYSTEM '" + dtd + "'><r/>";
+  recording r;
+  expat::document<void, char> d(r, "r");
+  d.parse(text.data(), text.size());
+  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "post"}));
+}
+
+// ---------------------------------------------------------------------------
+// Handler exceptions and reuse.
+
+struct stop : std::runtime_error {
+  stop() : std::runtime_error("stop") {}
+};
+
+TEST(expat_handlers, a_handler_exception_stops_the_parse_and_passes_out) {
+  class throwing : public recording {
+  public:
+    void _start_element(const ro& ns, const ro& n) override {
+      recording::_start_element(ns, n);
+      if (n == "b")
+        throw stop();
+    }
+  } r;
+  expat::document<void, char> d(r, "r");
+  std::string text = "<r><a/><b/><c/>text</r>";
+  EXPECT_THROW(d.parse(text.data(), text.size()), stop);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "end a",
+                                                "start b", "reset"}));
+}
+
+TEST(expat_handlers, the_same_objects_parse_again_after_failures) {
+  zemro::cxx::parser::non_validating::string<char> string_p;
+  hello_parser hello_p;
+  hello_p.greeting_parser(string_p);
+  hello_p.name_parser(string_p);
+  expat::document<void, char> d(hello_p, "hello");
+
+  for (const char* bad : {"not-well-formed.xml", "truncated.xml"}) {
+    std::string path = e2e + "/" + bad;
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(d.parse(path.c_str()), parsing<char>);
+    ::testing::internal::GetCapturedStderr();
+  }
+
+  std::string valid = e2e + "/valid.xml";
+  ::testing::internal::CaptureStderr();
+  d.parse(valid.c_str());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Hi, Ann!\nHi, Bo!\n");
+}
+
+} // namespace
