@@ -1,8 +1,9 @@
 // Microbenchmarks of the runtime's hot paths: the event path from
 // document<char> through the hello skeleton and the string parser, next to
 // the same events handled by hand (no XML library involved, the lines going
-// to a null stream buffer), ro_string comparison, both transcode forms
-// next to the library call they wrap, and the value parsers of numbers and
+// to a null stream buffer), ro_string comparison, both transcode forms and
+// the event router's conversion into a kept buffer next to the library's
+// XMLString::transcode, and the value parsers of numbers and
 // booleans next to std::from_chars and strtod on the same texts.
 
 #include <charconv>
@@ -25,6 +26,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/xml/bits/literals.hxx>
+#include <cxx/xml/transcode-buffer.hxx>
 #include <cxx/xml/transcode.hxx>
 
 #include "hello-parser.hxx"
@@ -272,6 +274,19 @@ void transcode_counted(benchmark::State& state) {
   }
 }
 BENCHMARK(transcode_counted)->Arg(8)->Arg(64)->Arg(1024);
+
+// The event router's form: counted text converted into a buffer it keeps,
+// read in place.
+void transcode_into_buffer(benchmark::State& state) {
+  std::u16string s = utf16(static_cast<std::size_t>(state.range(0)));
+  std::size_t n = static_cast<std::size_t>(state.range(0));
+  zemro::cxx::xml::transcode_buffer<char> buffer;
+  for (auto _ : state) {
+    zemro::cxx::xml::transcoded<char> t(s.c_str(), n, buffer);
+    benchmark::DoNotOptimize(t.data());
+  }
+}
+BENCHMARK(transcode_into_buffer)->Arg(8)->Arg(64)->Arg(1024);
 
 // Texts of numbers of 1 to 10 digits, some signed, and of decimals and
 // doubles with fractions and exponents: the inputs of the value-parser

@@ -138,7 +138,8 @@ private:
 // null s gives an empty string.
 template <typename C>
 std::basic_string<C> transcode(const XMLCh* s, std::size_t length) {
-  transcoded<C> t(s, length);
+  transcode_buffer<C> buffer;
+  transcoded<C> t(s, length, buffer);
   return std::basic_string<C>(t.data(), t.size());
 }
 
