@@ -21,6 +21,7 @@
 
 #include <cxx/parser/xerces/event-router.hxx>
 #include <cxx/xml/local-code-page.hxx>
+#include <cxx/xml/transcode-buffer.hxx>
 #include <cxx/xml/transcode.hxx>
 #include <cxx/xml/utf8.hxx>
 
@@ -129,8 +130,11 @@ TEST_F(utf8_conversion, random_text_matches_the_library_both_ways) {
     ASSERT_EQ(own_narrow(block.get(), n), narrow);
     ASSERT_EQ(own_utf16(narrow), library_utf16(narrow));
     ASSERT_EQ(own_utf16(narrow), text);
-    // The runtime's entry points, whichever path this build takes.
+    // The runtime's entry points, whichever path this build takes: counted,
+    // and terminated as names are (ASCII runs longer than the buffer's
+    // room included).
     ASSERT_EQ(xml::transcode<char>(block.get(), n), narrow);
+    ASSERT_EQ(xml::transcode<char>(text.c_str()), narrow);
     XMLCh* back = xml::transcode_to_xmlch<char>(narrow);
     ASSERT_EQ(std::u16string(back), text);
     xercesc::XMLString::release(&back);
@@ -145,6 +149,23 @@ TEST_F(utf8_conversion, random_text_matches_the_library_both_ways) {
       ASSERT_EQ(xml::transcode<char>(block.get() + at, m), expected)
           << "at " << at;
       at += m;
+    }
+  }
+}
+
+// Terminated text whose ASCII head ends just before, at and after the room
+// a buffer has in place, followed by characters that are not ASCII: the
+// path that copies ASCII first and starts over once it meets another.
+TEST_F(utf8_conversion, terminated_ascii_heads_around_the_buffer_room) {
+  for (std::size_t head : {126, 127, 128, 129, 300}) {
+    for (const char16_t* tail : {u"", u"\u00e9", u"\U0001F600x"}) {
+      std::u16string text = std::u16string(head, u'a') + tail;
+      SCOPED_TRACE(std::to_string(head) + " ASCII units, then " +
+                   std::to_string(text.size() - head));
+      xml::transcode_buffer<char> buffer;
+      xml::transcoded<char> t(text.c_str(), 0, buffer);
+      EXPECT_EQ(std::string(t.data(), t.size()),
+                library_narrow(text.data(), text.size()));
     }
   }
 }
