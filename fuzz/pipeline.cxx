@@ -21,6 +21,7 @@
 #include <cxx/parser/xerces/properties.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 
+#include "expat-harness.hxx"
 #include "harness.hxx"
 #include "hello-parser.hxx"
 #include "values.hxx"
@@ -167,6 +168,35 @@ void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
     fail("greeting lines differ from the names in the document");
 }
 
+// The same bytes without validation through the Expat binding: the same
+// lines, and the same state after a complete parse.
+void parse_once_expat(const std::uint8_t* data, std::size_t size) {
+  zemro::cxx::parser::non_validating::string<char> string_p;
+  checked_hello hello_p;
+  hello_p.greeting_parser(string_p);
+  hello_p.name_parser(string_p);
+
+  zemro_fuzz::expat_memory_document doc(hello_p, "hello");
+  expected_output model(doc.dispatcher());
+  capture_buffer output;
+  std::streambuf* sink = std::cerr.rdbuf(&output);
+
+  bool complete = false;
+  try {
+    doc.parse(data, size, &model);
+    complete = true;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr.rdbuf(sink);
+    std::cerr << e << std::endl;
+  }
+  std::cerr.rdbuf(sink);
+
+  if (complete && hello_p.open_states() != 0)
+    fail("hello parser's state stack not empty after a complete parse");
+  if (output.text_ != model.text_)
+    fail("greeting lines differ from the names in the document (Expat)");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -181,6 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   parse_once(data, size, false);
   parse_once(data, size, true);
+  parse_once_expat(data, size);
   // The input's first bytes as the text of a value of every built-in type,
   // split where its first byte says.
   std::string text(reinterpret_cast<const char*>(data),

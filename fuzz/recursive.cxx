@@ -31,6 +31,7 @@
 #include <cxx/parser/xerces/properties.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 
+#include "expat-harness.hxx"
 #include "harness.hxx"
 #include "values.hxx"
 
@@ -301,10 +302,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
-                                      std::size_t size) {
-  namespace xerces = zemro::cxx::parser::xerces;
+namespace {
 
+// One parse through Document, the model in front of its dispatcher, and the
+// checks of a complete parse.
+template <typename Document, typename Parse>
+void run(Parse parse) {
   counting_string v_p;
   q_parser q_p;
   r_parser r_p;
@@ -318,16 +321,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   q_p.r_ = &r_p;
   q_p.v_ = &v_p;
 
-  zemro_fuzz::memory_document doc(root_p, "r");
+  Document doc(root_p, "r");
   reference_model model(doc.dispatcher());
 
   try {
-    doc.parse(data, size,
-              xerces::flags::dont_initialize | xerces::flags::dont_validate,
-              xerces::properties<char>(), refuse_all, &model);
+    parse(doc, model);
   } catch (const zemro::cxx::parser::exception<char>& e) {
     std::cerr << e << std::endl;
-    return 0;
+    return;
   }
 
   if (root_p.open_states() != 0 || r_p.open_states() != 0 ||
@@ -342,5 +343,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     fail("root value differs from the recognised element count");
   if (v_p.text_ != model.text_)
     fail("collected text differs from the text inside v elements");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  namespace xerces = zemro::cxx::parser::xerces;
+
+  run<zemro_fuzz::memory_document>(
+      [&](zemro_fuzz::memory_document& doc, reference_model& model) {
+        doc.parse(data, size,
+                  xerces::flags::dont_initialize | xerces::flags::dont_validate,
+                  xerces::properties<char>(), refuse_all, &model);
+      });
+  // The same bytes through the Expat binding.
+  run<zemro_fuzz::expat_memory_document>(
+      [&](zemro_fuzz::expat_memory_document& doc, reference_model& model) {
+        doc.parse(data, size, &model);
+      });
   return 0;
 }

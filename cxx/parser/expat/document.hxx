@@ -11,6 +11,7 @@
 #include <string>
 
 #include <cxx/parser/document.hxx>
+#include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/expat/diagnostic.hxx>
 #include <cxx/parser/expat/event-router.hxx>
 #include <cxx/parser/expat/library.hxx>
@@ -60,13 +61,16 @@ protected:
     reset.release();
   }
 
-  // Parses size bytes at data, in place.
+  // Parses size bytes at data, in place. Events go to front when it is
+  // given (it must pass them on to doc_), else straight to doc_.
   void parse_(const std::basic_string<C>& id, const properties<C>& p,
-              const char* data, std::size_t size) {
+              const char* data, std::size_t size,
+              event_consumer<C>* front = nullptr) {
     reset_on_failure reset(doc_);
     xml_parser parser(p);
     XML_Parser x = parser.get();
-    event_router<C> router(x, doc_, id, p.max_depth());
+    event_router<C> router(x, front != nullptr ? *front : doc_, id,
+                           p.max_depth());
 
     for (bool last = false; !last;) {
       std::size_t n = size < chunk_size ? size : chunk_size;
