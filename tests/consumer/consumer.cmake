@@ -1,6 +1,8 @@
 # Steps of the consumer tests, run with cmake -P. STEP selects one:
 #   install       install BUILD_DIR into a fresh PREFIX
 #   find_package  configure, build and run project/ against PREFIX
+#   find_package_expat
+#                 the same with EXPAT_PROJECT_DIR, the Expat binding alone
 #   pkg_config    compile project/ with the flags pkg-config gives for PREFIX
 #                 and run it
 #   add_subdirectory
@@ -78,6 +80,27 @@ elseif(STEP STREQUAL "find_package")
     check_program(${WORK_DIR}/${CONFIG}/outline)
   else()
     check_program(${WORK_DIR}/outline)
+  endif()
+
+elseif(STEP STREQUAL "find_package_expat")
+  # The Expat binding alone, from the package's expat component.
+  file(REMOVE_RECURSE ${WORK_DIR})
+  run(${CMAKE_COMMAND} -S ${EXPAT_PROJECT_DIR} -B ${WORK_DIR} -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${CONFIG}
+    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror"
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DOUTLINE_DIR=${PROJECT_DIR}
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR} --config ${CONFIG})
+  set(program ${WORK_DIR}/outline-expat)
+  if(EXISTS ${WORK_DIR}/${CONFIG}/outline-expat)
+    set(program ${WORK_DIR}/${CONFIG}/outline-expat)
+  endif()
+  execute_process(COMMAND ${program} ${PROJECT_DIR}/guide.xml
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(expected "Guide\n  Install\n  Use\n    Skeletons\n      Recursion\n    Errors\n6 sections\n")
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
+    message(FATAL_ERROR "guide.xml: status ${rc}\nstdout:\n${out}\n"
+      "stderr:\n${err}\nexpected stdout:\n${expected}")
   endif()
 
 elseif(STEP STREQUAL "pkg_config")
