@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cxx/parser/expat/document.hxx>
@@ -152,9 +154,15 @@ std::vector<std::string> documents() {
 
   fs::path own = fs::path(::testing::TempDir()) / "zemro-expat-differential";
   fs::create_directories(own);
+  // CTest runs every case in a process of its own, all of them writing
+  // these files: each is written aside and renamed into place, so a reader
+  // never sees one half written.
   for (const auto& d : own_documents) {
     fs::path p = own / (d.first + ".xml");
-    std::ofstream(p, std::ios::binary) << d.second;
+    fs::path aside = p;
+    aside += "." + std::to_string(::getpid());
+    std::ofstream(aside, std::ios::binary) << d.second;
+    fs::rename(aside, p);
     files.push_back(p.string());
   }
   return files;
