@@ -19,6 +19,7 @@
 #include <cxx/parser/expat/properties.hxx>
 #include <cxx/parser/expat/xml-parser.hxx>
 #include <cxx/parser/parser.hxx>
+#include <cxx/parser/reset-on-failure.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -42,7 +43,7 @@ protected:
   template <typename Read>
   void parse_(const std::basic_string<C>& id, const properties<C>& p,
               Read&& read) {
-    reset_on_failure reset(doc_);
+    reset_on_failure<C> reset(doc_);
     xml_parser parser(p);
     XML_Parser x = parser.get();
     event_router<C> router(x, doc_, id, p.max_depth());
@@ -66,7 +67,7 @@ protected:
   void parse_(const std::basic_string<C>& id, const properties<C>& p,
               const char* data, std::size_t size,
               event_consumer<C>* front = nullptr) {
-    reset_on_failure reset(doc_);
+    reset_on_failure<C> reset(doc_);
     xml_parser parser(p);
     XML_Parser x = parser.get();
     event_router<C> router(x, front != nullptr ? *front : doc_, id,
@@ -84,26 +85,6 @@ protected:
 
     reset.release();
   }
-
-  // Unless released, puts the dispatcher and every parser it reaches back
-  // to a clean start when the parse leaves.
-  class reset_on_failure {
-  public:
-    explicit reset_on_failure(zemro::cxx::parser::document<C>& doc)
-        : doc_(doc) {}
-    ~reset_on_failure() {
-      if (!released_)
-        doc_.reset();
-    }
-    reset_on_failure(const reset_on_failure&) = delete;
-    reset_on_failure& operator=(const reset_on_failure&) = delete;
-
-    void release() { released_ = true; }
-
-  private:
-    zemro::cxx::parser::document<C>& doc_;
-    bool released_ = false;
-  };
 
   zemro::cxx::parser::document<C> doc_;
 

@@ -13,6 +13,7 @@
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/parser.hxx>
+#include <cxx/parser/reset-on-failure.hxx>
 #include <cxx/parser/xerces/entity-resolver.hxx>
 #include <cxx/parser/xerces/event-router.hxx>
 #include <cxx/parser/xerces/flags.hxx>
@@ -46,7 +47,7 @@ protected:
   // library's own exceptions are turned into runtime ones while the
   // platform is still up: their text dies with it.
   void parse_(const std::basic_string<C>& id, flags f, const properties<C>& p) {
-    reset_on_failure reset(doc_);
+    reset_on_failure<C> reset(doc_);
     xml::auto_initializer init((f & flags::dont_initialize) == 0, true);
 
     try {
@@ -61,27 +62,6 @@ protected:
 
     reset.release();
   }
-
-  // Unless released, puts the dispatcher and every parser it reaches back
-  // to a clean start when the parse leaves, so a failure of any kind does
-  // not spoil the next parse with the same objects.
-  class reset_on_failure {
-  public:
-    explicit reset_on_failure(zemro::cxx::parser::document<C>& doc)
-        : doc_(doc) {}
-    ~reset_on_failure() {
-      if (!released_)
-        doc_.reset();
-    }
-    reset_on_failure(const reset_on_failure&) = delete;
-    reset_on_failure& operator=(const reset_on_failure&) = delete;
-
-    void release() { released_ = true; }
-
-  private:
-    zemro::cxx::parser::document<C>& doc_;
-    bool released_ = false;
-  };
 
   // The reader and its diagnostics, for the length of one parse.
   void run_(const std::basic_string<C>& id, flags f, const properties<C>& p) {
