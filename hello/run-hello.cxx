@@ -1,5 +1,6 @@
 #include "run-hello.hxx"
 
+#include <functional>
 #include <iostream>
 #include <new>
 #include <string>
@@ -11,8 +12,7 @@
 #include "hello-parser.hxx"
 #include "xml-schema.hxx"
 
-int run_hello(const char* document, unsigned long flags,
-              const zemro::cxx::parser::xerces::properties<char>& properties) {
+int run_hello_with(const std::function<void(hello_parser&)>& parse) {
   try {
     zemro::cxx::parser::non_validating::string<char> string_p;
     hello_parser hello_p;
@@ -20,8 +20,7 @@ int run_hello(const char* document, unsigned long flags,
     hello_p.greeting_parser(string_p);
     hello_p.name_parser(string_p);
 
-    xml_schema::document<void> doc_p(hello_p, std::string("hello"));
-    doc_p.parse(document, flags, properties);
+    parse(hello_p);
   } catch (const zemro::cxx::parser::exception<char>& e) {
     std::cerr << e << std::endl;
     return 1;
@@ -41,4 +40,12 @@ int run_hello(const char* document, unsigned long flags,
   }
 
   return 0;
+}
+
+int run_hello(const char* document, unsigned long flags,
+              const zemro::cxx::parser::xerces::properties<char>& properties) {
+  return run_hello_with([&](hello_parser& root) {
+    xml_schema::document<void> doc_p(root, std::string("hello"));
+    doc_p.parse(document, flags, properties);
+  });
 }
