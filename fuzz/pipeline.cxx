@@ -128,6 +128,37 @@ void fail(const char* what) {
   std::abort();
 }
 
+// Runs parse with standard error captured and checks what every binding
+// must give: greeting lines that agree with the names the model saw, and
+// an empty state stack after a complete parse. A failure's report is
+// printed, as it reads everything the exception owns.
+template <typename Parse>
+void check_run(const checked_hello& hello_p, expected_output& model,
+               Parse parse, const char* binding) {
+  capture_buffer output;
+  std::streambuf* sink = std::cerr.rdbuf(&output);
+
+  bool complete = false;
+  try {
+    parse();
+    complete = true;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr.rdbuf(sink);
+    std::cerr << e << std::endl;
+  }
+  std::cerr.rdbuf(sink);
+
+  if (complete && hello_p.open_states() != 0) {
+    std::cout << binding << ": ";
+    fail("hello parser's state stack not empty after a complete parse");
+  }
+  // Lines are printed as names end, so they agree on failure as well.
+  if (output.text_ != model.text_) {
+    std::cout << binding << ": ";
+    fail("greeting lines differ from the names in the document");
+  }
+}
+
 void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
   namespace xerces = zemro::cxx::parser::xerces;
 
@@ -146,26 +177,9 @@ void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
     f |= xerces::flags::dont_validate;
 
   expected_output model(doc.dispatcher());
-  capture_buffer output;
-  std::streambuf* sink = std::cerr.rdbuf(&output);
-
-  bool complete = false;
-  try {
-    doc.parse(data, size, f, props, *resolver, &model);
-    complete = true;
-  } catch (const zemro::cxx::parser::exception<char>& e) {
-    std::cerr.rdbuf(sink);
-    // Printing is part of the outcome: it reads everything the exception
-    // owns.
-    std::cerr << e << std::endl;
-  }
-  std::cerr.rdbuf(sink);
-
-  if (complete && hello_p.open_states() != 0)
-    fail("hello parser's state stack not empty after a complete parse");
-  // Lines are printed as names end, so they agree on failure as well.
-  if (output.text_ != model.text_)
-    fail("greeting lines differ from the names in the document");
+  check_run(
+      hello_p, model,
+      [&] { doc.parse(data, size, f, props, *resolver, &model); }, "Xerces-C");
 }
 
 // The same bytes without validation through the Expat binding: the same
@@ -178,23 +192,8 @@ void parse_once_expat(const std::uint8_t* data, std::size_t size) {
 
   zemro_fuzz::expat_memory_document doc(hello_p, "hello");
   expected_output model(doc.dispatcher());
-  capture_buffer output;
-  std::streambuf* sink = std::cerr.rdbuf(&output);
-
-  bool complete = false;
-  try {
-    doc.parse(data, size, &model);
-    complete = true;
-  } catch (const zemro::cxx::parser::exception<char>& e) {
-    std::cerr.rdbuf(sink);
-    std::cerr << e << std::endl;
-  }
-  std::cerr.rdbuf(sink);
-
-  if (complete && hello_p.open_states() != 0)
-    fail("hello parser's state stack not empty after a complete parse");
-  if (output.text_ != model.text_)
-    fail("greeting lines differ from the names in the document (Expat)");
+  check_run(
+      hello_p, model, [&] { doc.parse(data, size, &model); }, "Expat");
 }
 
 } // namespace
