@@ -208,7 +208,31 @@ TEST_F(write_failure, ends_the_run_at_the_first_line) {
 // has a descriptor above them. The greeting then fails to be written, as on
 // the closed descriptor.
 
-// The first child of this process that has path open, or -1.
+struct descriptor {
+  std::string target; // what the descriptor refers to
+  int access = -1;    // O_RDONLY, O_WRONLY or O_RDWR; -1: not read
+};
+
+descriptor look_at(pid_t pid, int fd) {
+  descriptor d;
+  std::string name =
+      "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+  char target[4096];
+  ssize_t n = readlink(name.c_str(), target, sizeof(target) - 1);
+  if (n > 0)
+    d.target.assign(target, static_cast<std::size_t>(n));
+  std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" +
+                     std::to_string(fd));
+  std::string line;
+  while (std::getline(info, line))
+    if (line.compare(0, 6, "flags:") == 0)
+      d.access = std::stoi(line.substr(6), nullptr, 8) & O_ACCMODE;
+  return d;
+}
+
+// The first child of this process that has path open for reading, or -1.
+// Only a read-only descriptor counts: until it execs, a freshly forked child
+// still holds the test's own read-write descriptor of the FIFO.
 pid_t child_holding(const std::string& path) {
   DIR* proc = opendir("/proc");
   if (proc == nullptr)
@@ -239,7 +263,9 @@ pid_t child_holding(const std::string& path) {
       char target[4096];
       ssize_t n =
           readlink((fds + "/" + f->d_name).c_str(), target, sizeof(target) - 1);
-      if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == path)
+      if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == path &&
+          look_at(static_cast<pid_t>(pid), std::atoi(f->d_name)).access ==
+              O_RDONLY)
         found = static_cast<pid_t>(pid);
     }
     closedir(d);
@@ -248,28 +274,6 @@ pid_t child_holding(const std::string& path) {
   }
   closedir(proc);
   return found;
-}
-
-struct descriptor {
-  std::string target; // what the descriptor refers to
-  int access = -1;    // O_RDONLY, O_WRONLY or O_RDWR; -1: not read
-};
-
-descriptor look_at(pid_t pid, int fd) {
-  descriptor d;
-  std::string name =
-      "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
-  char target[4096];
-  ssize_t n = readlink(name.c_str(), target, sizeof(target) - 1);
-  if (n > 0)
-    d.target.assign(target, static_cast<std::size_t>(n));
-  std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" +
-                     std::to_string(fd));
-  std::string line;
-  while (std::getline(info, line))
-    if (line.compare(0, 6, "flags:") == 0)
-      d.access = std::stoi(line.substr(6), nullptr, 8) & O_ACCMODE;
-  return d;
 }
 
 using descriptor_reservation = fifo_folder;
