@@ -358,7 +358,8 @@ std::string guard(const std::string& header) {
 
 } // namespace
 
-std::string emit_header(const header_file& h) {
+std::string emit_header(const header_file& h,
+                        const std::string& include_prefix) {
   std::ostringstream o;
   std::string g = guard(h.name);
   o << "#ifndef " << g << "\n#define " << g << "\n\n"
@@ -402,7 +403,7 @@ std::string emit_header(const header_file& h) {
   if (!h.includes.empty()) {
     o << "\n";
     for (const std::string& i : h.includes)
-      o << "#include \"" << i << "\"\n";
+      o << "#include \"" << include_prefix << i << "\"\n";
   }
 
   writer w(o);

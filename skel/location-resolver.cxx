@@ -13,8 +13,6 @@
 namespace zemro {
 namespace skel {
 
-namespace {} // namespace
-
 std::string uri_scheme(const std::string& s) {
   std::size_t colon = s.find(':');
   if (colon == std::string::npos || colon < 2)
@@ -66,6 +64,20 @@ std::string at(const xercesc::XMLResourceIdentifier& r) {
          ":" + std::to_string(l->getColumnNumber()) + " error: ";
 }
 
+// The local path a location names: a file: URI's path, an absolute path as
+// it is, a relative one against the folder of base (a path or a file: URI).
+std::string local_path(const std::string& base, const std::string& loc) {
+  auto path_of = [](const std::string& s) {
+    return s.compare(0, 7, "file://") == 0 ? s.substr(7) : s;
+  };
+  std::string p = path_of(loc);
+  if (p.empty() || p[0] == '/' || !scheme(p).empty())
+    return p;
+  std::string b = path_of(base);
+  std::size_t slash = b.find_last_of('/');
+  return slash == std::string::npos ? p : b.substr(0, slash + 1) + p;
+}
+
 xercesc::InputSource* empty_input(const XMLCh* id) {
   static const XMLByte nothing[1] = {0};
   return new xercesc::MemBufInputSource(nothing, 0, id, false);
@@ -85,8 +97,10 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   std::string base = xml_text(r->getBaseURI());
 
   if (!schema &&
-      std::find(allowed_.begin(), allowed_.end(), loc) != allowed_.end())
+      std::find(allowed_.begin(), allowed_.end(), loc) != allowed_.end()) {
+    files_.push_back(loc);
     return nullptr;
+  }
   if (!schema) {
     refused_.push_back(at(*r) + "external entity '" + loc +
                        "' not loaded: the generator reads no external "
@@ -98,6 +112,7 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   for (const std::string& key : {loc, full}) {
     auto i = map_.find(key);
     if (i != map_.end()) {
+      files_.push_back(i->second);
       std::u16string file = xml_ch(i->second);
       return new xercesc::LocalFileInputSource(file.c_str());
     }
@@ -108,6 +123,7 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
     refused_.push_back(at(*r) + refusal(full));
     return empty_input(r->getSchemaLocation());
   }
+  files_.push_back(local_path(base, loc));
   return nullptr;
 }
 

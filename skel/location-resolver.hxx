@@ -40,10 +40,16 @@ public:
 
   const std::vector<std::string>& refused() const { return refused_; }
 
+  // The local file of every schema document the loader asked for, in the
+  // order asked, as far as it can be told: a mapped file, or the location
+  // resolved against the document that names it.
+  const std::vector<std::string>& files() const { return files_; }
+
 private:
   const std::map<std::string, std::string>& map_;
   std::vector<std::string> allowed_;
   std::vector<std::string> refused_;
+  std::vector<std::string> files_;
 };
 
 } // namespace skel

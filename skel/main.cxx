@@ -9,6 +9,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "depfile.hxx"
 #include "emitter.hxx"
 #include "failure.hxx"
 #include "model-walk.hxx"
@@ -22,13 +23,30 @@ namespace {
 int generate(const zemro::skel::options& o) {
   using namespace zemro::skel;
   std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> read;
   {
     schema_set set(o.schemas, o.location_map);
-    skeleton_set skeletons = walk_model(set, set.documents(), o.namespace_map);
+    skeleton_set skeletons =
+        walk_model(set, set.documents(), o.namespace_map, o.header_suffix);
     for (const header_file& h : skeletons.headers)
-      files.emplace_back(h.name, emit_header(h));
+      files.emplace_back(h.name, emit_header(h, o.include_prefix));
+    read = set.files_read();
   }
   write_files(o.output_dir, files);
+  if (!o.depfile.empty()) {
+    std::vector<std::string> targets;
+    targets.reserve(files.size());
+    for (const auto& f : files)
+      targets.push_back(o.output_dir + "/" + f.first);
+    std::string dir = ".";
+    std::string name = o.depfile;
+    std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) {
+      dir = slash == 0 ? "/" : name.substr(0, slash);
+      name = name.substr(slash + 1);
+    }
+    write_files(dir, {{name, make_rule(targets, read)}});
+  }
   return 0;
 }
 

@@ -97,7 +97,8 @@ public:
          const std::map<std::string, std::string>& namespace_map)
       : set_(set), namespace_map_(namespace_map) {}
 
-  skeleton_set run(const std::vector<std::string>& schemas);
+  skeleton_set run(const std::vector<std::string>& schemas,
+                   const std::string& header_suffix);
 
 private:
   void find_types();
@@ -366,7 +367,8 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   return r;
 }
 
-skeleton_set walker::run(const std::vector<std::string>& schemas) {
+skeleton_set walker::run(const std::vector<std::string>& schemas,
+                         const std::string& header_suffix) {
   find_types();
   find_substitutions();
 
@@ -439,7 +441,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
     header_of_file[f] = r.headers.size();
     header_file h;
     h.schema = base_name(f);
-    h.name = header_names.claim(stem(f)) + "-skeleton.hxx";
+    h.name = header_names.claim(stem(f)) + header_suffix;
     r.headers.push_back(h);
   }
 
@@ -496,10 +498,11 @@ skeleton_set walker::run(const std::vector<std::string>& schemas) {
 
 } // namespace
 
-skeleton_set
-walk_model(const schema_set& set, const std::vector<std::string>& schemas,
-           const std::map<std::string, std::string>& namespace_map) {
-  return walker(set, namespace_map).run(schemas);
+skeleton_set walk_model(const schema_set& set,
+                        const std::vector<std::string>& schemas,
+                        const std::map<std::string, std::string>& namespace_map,
+                        const std::string& header_suffix) {
+  return walker(set, namespace_map).run(schemas, header_suffix);
 }
 
 } // namespace skel

@@ -24,10 +24,12 @@ struct skeleton_set {
 // URI (empty: none) to a C++ namespace; unmapped ones take
 // default_namespace(), no namespace the global one. schemas are the files
 // named on the command line, each of which gets a header even without
-// types. Throws failure for a construct the skeletons cannot express.
-skeleton_set
-walk_model(const schema_set& set, const std::vector<std::string>& schemas,
-           const std::map<std::string, std::string>& namespace_map);
+// types; each header is named <schema stem><header_suffix>. Throws failure for
+// a construct the skeletons cannot express.
+skeleton_set walk_model(const schema_set& set,
+                        const std::vector<std::string>& schemas,
+                        const std::map<std::string, std::string>& namespace_map,
+                        const std::string& header_suffix = "-skeleton.hxx");
 
 } // namespace skel
 } // namespace zemro

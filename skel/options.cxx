@@ -62,6 +62,12 @@ options parse_options(const std::vector<std::string>& args) {
       add_pair(o.namespace_map, a, value());
     else if (a == "--location-map")
       add_pair(o.location_map, a, value());
+    else if (a == "--header-suffix")
+      o.header_suffix = value();
+    else if (a == "--include-prefix")
+      o.include_prefix = value();
+    else if (a == "--depfile")
+      o.depfile = value();
     else if (a.size() > 1 && a[0] == '-')
       throw failure("error: unknown option '" + a + "'");
     else
@@ -72,6 +78,9 @@ options parse_options(const std::vector<std::string>& args) {
       throw failure("error: --namespace-map: '" + m.second +
                     "' is not a C++ namespace name such as a::b");
   }
+  if (o.header_suffix.empty() || o.header_suffix.find('/') != std::string::npos)
+    throw failure("error: --header-suffix: '" + o.header_suffix +
+                  "' is not a file name ending such as -skeleton.hxx");
   if (!o.help && !o.version && o.schemas.empty())
     throw failure("error: no schema given (try --help)");
   return o;
@@ -91,6 +100,12 @@ std::string usage(const std::string& program) {
          "  --location-map URI=FILE   read the schema at URI from FILE\n"
          "                            (repeatable); no other remote location\n"
          "                            is read\n"
+         "  --header-suffix SUFFIX    name each header <schema>SUFFIX\n"
+         "                            (default: -skeleton.hxx)\n"
+         "  --include-prefix PREFIX   include another generated header as\n"
+         "                            \"PREFIX<header>\" (default: none)\n"
+         "  --depfile FILE            write a make rule to FILE: the headers\n"
+         "                            depend on every schema document read\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }

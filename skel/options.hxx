@@ -17,6 +17,13 @@ struct options {
   std::map<std::string, std::string> namespace_map;
   // Schema location, as written or as resolved, to a local file.
   std::map<std::string, std::string> location_map;
+  // Each header is <schema stem><header_suffix>.
+  std::string header_suffix = "-skeleton.hxx";
+  // Put before the name of another generated header where one includes it.
+  std::string include_prefix;
+  // Where to write the make rule saying which schema documents the
+  // headers were made from; empty: none.
+  std::string depfile;
   bool help = false;
   bool version = false;
 };

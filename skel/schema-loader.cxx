@@ -1,5 +1,6 @@
 #include "schema-loader.hxx"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -89,9 +90,12 @@ std::string joined(const std::vector<std::string>& lines) {
 // Loads files, with what they include, import and redefine, into pool;
 // throws failure with the diagnostics when any cannot be read or is not
 // valid.
+// files_read, when given, gets the local file of every schema document
+// read.
 void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
                    const std::vector<std::string>& load,
-                   const std::map<std::string, std::string>& location_map) {
+                   const std::map<std::string, std::string>& location_map,
+                   std::vector<std::string>* files_read = nullptr) {
   using xercesc::XMLUni;
 
   collecting_handler handler;
@@ -130,6 +134,8 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
   // what the loader then says about it is only the consequence.
   if (!resolver.refused().empty())
     throw failure(joined(resolver.refused()));
+  if (files_read != nullptr)
+    *files_read = resolver.files();
   if (!handler.errors().empty())
     throw failure(joined(handler.errors()));
 }
@@ -192,7 +198,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     load.push_back(file);
   }
 
-  load_grammars(*pool_, load, location_map);
+  load_grammars(*pool_, load, location_map, &files_read_);
 
   bool changed = false;
   model_ = pool_->getXSModel(changed);
@@ -246,6 +252,17 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
 }
 
 schema_set::~schema_set() = default;
+
+std::vector<std::string> schema_set::files_read() const {
+  std::vector<std::string> r;
+  for (const std::string& f : documents_)
+    r.push_back(f);
+  for (const std::string& f : files_read_) {
+    if (std::find(r.begin(), r.end(), f) == r.end())
+      r.push_back(f);
+  }
+  return r;
+}
 
 location schema_set::locate(const xercesc::XSComplexTypeDefinition* t) const {
   auto* type = const_cast<xercesc::XSComplexTypeDefinition*>(t);

@@ -51,6 +51,10 @@ public:
   // the location map has one, else the path as given.
   const std::vector<std::string>& documents() const { return documents_; }
 
+  // Every schema document the model was built from, as local paths: those
+  // named, and those they include, import or redefine.
+  std::vector<std::string> files_read() const;
+
   // The location of a complex type's definition, named or anonymous.
   location locate(const xercesc::XSComplexTypeDefinition* t) const;
 
@@ -59,6 +63,7 @@ private:
   xercesc::XSModel* model_ = nullptr; // owned by the pool
   std::map<std::u16string, location> types_;
   std::vector<std::string> documents_;
+  std::vector<std::string> files_read_;
 };
 
 } // namespace skel

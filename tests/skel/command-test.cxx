@@ -136,6 +136,36 @@ TEST(SkelCommand, RemoteSchemaNamedReadFromItsMappedFile) {
             std::string::npos);
 }
 
+// The header suffix names the headers and their guards, the include prefix
+// goes before a generated header another includes, and the dependency file
+// lists every schema document read, the included one too.
+TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
+  std::string out = fresh_dir("suffix");
+  child::outcome r = run_skel({"--output-dir", out, "--header-suffix", ".hh",
+                               "--include-prefix", "gen/", "--depfile",
+                               out + "/files.d", cases + "/files.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(files_in(out),
+            (std::vector<std::string>{"files-base.hh", "files.d", "files.hh"}));
+  std::string h = read_file(out + "/files.hh");
+  EXPECT_NE(h.find("#ifndef ZEMRO_SKEL_FILES_HH\n"), std::string::npos) << h;
+  EXPECT_NE(h.find("#include \"gen/files-base.hh\"\n"), std::string::npos) << h;
+
+  std::string rule = read_file(out + "/files.d");
+  std::size_t colon = rule.find(": ");
+  ASSERT_NE(colon, std::string::npos) << rule;
+  std::string targets = rule.substr(0, colon);
+  EXPECT_NE(targets.find("/suffix/files.hh"), std::string::npos) << rule;
+  EXPECT_NE(targets.find("/suffix/files-base.hh"), std::string::npos) << rule;
+  for (const char* schema : {"/files.xsd ", "/files-base.xsd\n"})
+    EXPECT_NE(rule.find(schema, colon), std::string::npos) << rule;
+
+  child::outcome bad = run_skel({"--header-suffix", "a/b.hxx", "x.xsd"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "error: --header-suffix: 'a/b.hxx' is not a file name "
+                     "ending such as -skeleton.hxx\n");
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
