@@ -66,10 +66,13 @@ private:
 // Equal sequences have equal lengths, so the characters are compared only
 // then; the result is that of compare() == 0. A C string ends at its first
 // NUL; a view and a basic_string count every character, NULs included.
+// Skeletons compare every name with literals: kept this small, the
+// comparison is inlined there, and the literal's length and the characters'
+// comparison fold into a few instructions.
 template <typename C>
-bool operator==(const ro_string<C>& a, const C* b) {
+inline bool operator==(const ro_string<C>& a, const C* b) {
   std::size_t n = std::char_traits<C>::length(b);
-  return a.size() == n && a.compare(b, n) == 0;
+  return a.size() == n && std::char_traits<C>::compare(a.data(), b, n) == 0;
 }
 
 template <typename C>
