@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 
 namespace zemro {
@@ -104,6 +105,13 @@ public:
   void type(const complex_type& t);
 
 private:
+  // Writes the callback class of key unless an earlier type of the header
+  // wrote the same one; then an alias of that type's class takes its place,
+  // so that schemas whose types share many members (an attribute group, the
+  // same child in many types) give each class once.
+  template <typename Write>
+  void shared(const complex_type& t, const std::string& key,
+              const std::string& name, bool templated, Write write);
   void element_callback(const element_member& e);
   void attribute_callback(const attribute_member& a);
   void value_callback(const complex_type& t);
@@ -112,7 +120,26 @@ private:
   void complete(const complex_type& t);
 
   std::ostringstream& o_;
+  std::map<std::string, std::string> written_; // key -> "::ns::_zemro_type::"
 };
+
+template <typename Write>
+void writer::shared(const complex_type& t, const std::string& key,
+                    const std::string& name, bool templated, Write write) {
+  auto i = written_.find(key);
+  if (i == written_.end()) {
+    written_.emplace(key, scope_of(t) + "_zemro_" + t.name + "::");
+    write();
+    return;
+  }
+  const std::string& scope = i->second;
+  if (templated)
+    o_ << "template <typename X>\nusing _zemro_" << name << " = " << scope
+       << "_zemro_" << name << "<X>;\n\n";
+  else
+    o_ << "using _zemro_" << name << " = " << scope << "_zemro_" << name
+       << ";\n\n";
+}
 
 void writer::element_callback(const element_member& e) {
   const std::string& n = e.name;
@@ -329,13 +356,19 @@ void writer::complete(const complex_type& t) {
 void writer::type(const complex_type& t) {
   o_ << "\nnamespace _zemro_" << t.name << " {\n\n";
   for (const element_member& e : t.elements)
-    element_callback(e);
+    shared(t, "element " + e.name + " " + e.local, e.name, true,
+           [&] { element_callback(e); });
   for (const attribute_member& a : t.attributes)
-    attribute_callback(a);
+    shared(t,
+           "attribute " + a.name + " " + a.local + " " + a.parser + " " +
+               a.value_type,
+           a.name, false, [&] { attribute_callback(a); });
   if (t.simple)
-    value_callback(t);
+    shared(t, "value " + t.value_name + " " + t.value_parser, t.value_name,
+           false, [&] { value_callback(t); });
   if (t.text)
-    text_callback(t);
+    shared(t, "text " + t.text_name, t.text_name, false,
+           [&] { text_callback(t); });
   layer(t);
   o_ << "\n} // namespace _zemro_" << t.name << "\n\n";
   complete(t);
