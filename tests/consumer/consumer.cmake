@@ -1,9 +1,11 @@
 # Steps of the consumer tests, run with cmake -P. STEP selects one:
 #   install       install BUILD_DIR into a fresh PREFIX
-#   find_package  configure, build and run project/ against PREFIX
+#   find_package  configure, build and run a copy of project/ against PREFIX,
+#                 then edit the copy's schemas and check what regenerates
 #   find_package_expat
 #                 the same with EXPAT_PROJECT_DIR, the Expat binding alone
-#   pkg_config    compile project/ with the flags pkg-config gives for PREFIX
+#   pkg_config    generate project/'s skeleton with PREFIX's zemro-skel, then
+#                 compile project/ with the flags pkg-config gives for PREFIX
 #                 and run it
 #   add_subdirectory
 #                 build project/'s program in SUBPROJECT_DIR, which adds the
@@ -42,6 +44,104 @@ function(check_program program)
   endif()
 endfunction()
 
+# Replaces text in a file of the copied project, which must hold it.
+function(edit file from to)
+  file(READ ${file} text)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} does not hold: ${from}")
+  endif()
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE ${file} "${text}")
+endfunction()
+
+# Builds BUILD_DIR; EXPECT is "generated" (the generator ran and the build
+# passed), "up-to-date" (it did not run) or "fails" (it ran and the build
+# failed), and the build's output is left in out.
+function(rebuild build expect)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --config ${CONFIG}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(out "${out}${err}")
+  set(ran FALSE)
+  if(out MATCHES "Generating the zemro-skel headers of section\\.xsd")
+    set(ran TRUE)
+  endif()
+  if((expect STREQUAL "generated" AND (NOT rc EQUAL 0 OR NOT ran)) OR
+      (expect STREQUAL "up-to-date" AND (NOT rc EQUAL 0 OR ran)) OR
+      (expect STREQUAL "fails" AND (rc EQUAL 0 OR NOT ran)))
+    message(FATAL_ERROR "build expected ${expect}: status ${rc}, "
+      "generator ran: ${ran}\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# What an edit of the copied project's schemas regenerates: the named
+# schema, an included one (known only through zemro-skel's make rule), and
+# an included one that starts to define a complex type, whose header must
+# be declared.
+function(check_regeneration src build)
+  set(header ${build}/zemro-skel/outline/section-skeleton.hxx)
+  rebuild(${build} up-to-date)
+
+  file(WRITE ${src}/level.xsd [[<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:attributeGroup name="level">
+    <xs:attribute name="level" type="xs:unsignedInt"/>
+  </xs:attributeGroup>
+</xs:schema>
+]])
+  edit(${src}/section.xsd
+    [[<xs:element name="section" type="section"/>]]
+    [[<xs:include schemaLocation="level.xsd"/>
+  <xs:element name="section" type="section"/>]])
+  edit(${src}/section.xsd [[    </xs:sequence>]]
+    [[    </xs:sequence>
+    <xs:attributeGroup ref="level"/>]])
+  rebuild(${build} generated)
+  file(READ ${header} text)
+  if(NOT text MATCHES "void level\\(const unsigned int&\\)")
+    message(FATAL_ERROR "no level attribute in ${header}:\n${text}")
+  endif()
+
+  edit(${src}/level.xsd [[attribute name="level"]] [[attribute name="depth"]])
+  rebuild(${build} generated)
+  file(READ ${header} text)
+  if(NOT text MATCHES "void depth\\(const unsigned int&\\)"
+      OR text MATCHES "void level\\(")
+    message(FATAL_ERROR "the edit of level.xsd is not in ${header}:\n${text}")
+  endif()
+
+  # level.xsd now has a header of its own, which the project does not
+  # declare: the build fails, every time, with the name to declare.
+  edit(${src}/level.xsd [[</xs:schema>]]
+    [[  <xs:complexType name="note">
+    <xs:sequence><xs:element name="text" type="xs:string"/></xs:sequence>
+  </xs:complexType>
+</xs:schema>]])
+  foreach(attempt 1 2)
+    rebuild(${build} fails)
+    if(NOT out MATCHES "written, not declared \\(add them to HEADERS\\): level-skeleton\\.hxx"
+        OR EXISTS ${header})
+      message(FATAL_ERROR "attempt ${attempt}: no report of level-skeleton.hxx, "
+        "or ${header} left behind:\n${out}")
+    endif()
+  endforeach()
+
+  # A misspelt declaration is reported as well; the right one builds.
+  edit(${src}/CMakeLists.txt [[SCHEMAS section.xsd]]
+    [[SCHEMAS section.xsd HEADERS levels-skeleton.hxx]])
+  rebuild(${build} fails)
+  if(NOT out MATCHES "declared, not written: levels-skeleton\\.hxx")
+    message(FATAL_ERROR "no report of levels-skeleton.hxx:\n${out}")
+  endif()
+  edit(${src}/CMakeLists.txt [[levels-skeleton.hxx]] [[level-skeleton.hxx]])
+  rebuild(${build} generated)
+  file(READ ${build}/zemro-skel/outline/level-skeleton.hxx text)
+  if(NOT text MATCHES "class note")
+    message(FATAL_ERROR "no type note in level-skeleton.hxx:\n${text}")
+  endif()
+endfunction()
+
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -49,7 +149,9 @@ if(STEP STREQUAL "install")
   foreach(f include/zemro/cxx/parser/xerces/document.hxx
       share/cmake/zemro-cxx/zemro-cxx-config.cmake
       share/cmake/zemro-cxx/zemro-cxx-config-version.cmake
-      share/pkgconfig/zemro-cxx.pc bin/hello)
+      share/cmake/zemro-cxx/zemro-cxx-skel-targets.cmake
+      share/cmake/zemro-cxx/zemro-cxx-generate.cmake
+      share/pkgconfig/zemro-cxx.pc bin/hello bin/zemro-skel)
     if(NOT EXISTS ${PREFIX}/${f})
       message(FATAL_ERROR "not installed: ${f}")
     endif()
@@ -63,24 +165,29 @@ if(STEP STREQUAL "install")
 
 elseif(STEP STREQUAL "find_package")
   file(REMOVE_RECURSE ${WORK_DIR})
+  # A copy of the project, whose schemas the checks below edit.
+  set(src ${WORK_DIR}/src)
+  set(build ${WORK_DIR}/build)
+  file(COPY ${PROJECT_DIR}/ DESTINATION ${src})
   # Warnings count as errors, so the installed headers compile cleanly in
   # a program that is not this project.
-  run(${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR} -G ${GENERATOR}
+  run(${CMAKE_COMMAND} -S ${src} -B ${build} -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${CONFIG}
     "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror"
     -DCMAKE_PREFIX_PATH=${PREFIX}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   # The package came from the prefix, not from anywhere else.
-  file(STRINGS ${WORK_DIR}/CMakeCache.txt dir REGEX "^zemro-cxx_DIR:")
+  file(STRINGS ${build}/CMakeCache.txt dir REGEX "^zemro-cxx_DIR:")
   if(NOT dir STREQUAL "zemro-cxx_DIR:PATH=${PREFIX}/share/cmake/zemro-cxx")
     message(FATAL_ERROR "package found elsewhere: ${dir}")
   endif()
-  run(${CMAKE_COMMAND} --build ${WORK_DIR} --config ${CONFIG})
-  if(EXISTS ${WORK_DIR}/${CONFIG}/outline)
-    check_program(${WORK_DIR}/${CONFIG}/outline)
+  run(${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
+  if(EXISTS ${build}/${CONFIG}/outline)
+    check_program(${build}/${CONFIG}/outline)
   else()
-    check_program(${WORK_DIR}/outline)
+    check_program(${build}/outline)
   endif()
+  check_regeneration(${src} ${build})
 
 elseif(STEP STREQUAL "find_package_expat")
   # The Expat binding alone, from the package's expat component.
@@ -121,7 +228,13 @@ elseif(STEP STREQUAL "pkg_config")
   if(NOT found)
     message(FATAL_ERROR "no -I for ${PREFIX}/include/zemro in: ${out}")
   endif()
-  run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror
+  # The skeleton as a build without CMake makes it: the installed generator
+  # run by hand.
+  set(gen ${WORK_DIR}/gen)
+  file(MAKE_DIRECTORY ${gen})
+  run(${PREFIX}/bin/zemro-skel --output-dir ${gen} --namespace-map =outline
+    ${PROJECT_DIR}/section.xsd)
+  run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${gen}
     ${PROJECT_DIR}/outline.cxx -o ${WORK_DIR}/outline ${flags})
   check_program(${WORK_DIR}/outline)
 
@@ -142,8 +255,9 @@ elseif(STEP STREQUAL "add_subdirectory")
         message(FATAL_ERROR "as a subdirectory, ${option} is not off: ${value}")
       endif()
     endforeach()
+    # The generator is built first, from the runtime's tree.
     run(${CMAKE_COMMAND} --build ${WORK_DIR} --config ${CONFIG}
-      --target outline)
+      --target outline --parallel)
     if(EXISTS ${WORK_DIR}/${CONFIG}/outline)
       check_program(${WORK_DIR}/${CONFIG}/outline)
     else()

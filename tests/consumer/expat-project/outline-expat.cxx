@@ -12,10 +12,10 @@
 #include <cxx/parser/expat/document.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 
-#include "section-skeleton.hxx"
+#include "section-skeleton.hxx" // generated from section.xsd
 
 class outline_printer
-    : public outline::section_skeleton<std::size_t, std::string, std::size_t> {
+    : public outline::section<std::size_t, std::string, std::size_t> {
 public:
   void pre() override { counts_.push_back(1); }
 
@@ -23,7 +23,7 @@ public:
     std::cout << std::string(2 * (counts_.size() - 1), ' ') << t << '\n';
   }
 
-  void section(const std::size_t& n) override { counts_.back() += n; }
+  void section1(const std::size_t& n) override { counts_.back() += n; }
 
   std::size_t post() override {
     std::size_t n = counts_.back();
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     outline_printer section_p;
 
     section_p.title_parser(title_p);
-    section_p.section_parser(section_p);
+    section_p.section1_parser(section_p);
 
     zemro::cxx::parser::expat::document<std::size_t, char> doc(section_p,
                                                                "section");

@@ -12,13 +12,16 @@
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/xerces/document.hxx>
 
-#include "section-skeleton.hxx"
+#include "section-skeleton.hxx" // generated from section.xsd
 
 // A section's value is the number of sections in it, itself included. One
 // object serves every section, nested ones too, so what belongs to one
 // section lives on a stack: pushed by pre(), popped by post().
+// outline::section<X, X1, X2> is generated from section.xsd (X a section's
+// value, X1 a title's, X2 a nested section's); the nested sections' callback
+// is section1, since a member may not take the name of its type.
 class outline_printer
-    : public outline::section_skeleton<std::size_t, std::string, std::size_t> {
+    : public outline::section<std::size_t, std::string, std::size_t> {
 public:
   void pre() override { counts_.push_back(1); }
 
@@ -26,7 +29,7 @@ public:
     std::cout << std::string(2 * (counts_.size() - 1), ' ') << t << '\n';
   }
 
-  void section(const std::size_t& n) override { counts_.back() += n; }
+  void section1(const std::size_t& n) override { counts_.back() += n; }
 
   std::size_t post() override {
     std::size_t n = counts_.back();
@@ -49,7 +52,7 @@ int main(int argc, char* argv[]) {
     outline_printer section_p;
 
     section_p.title_parser(title_p);
-    section_p.section_parser(section_p); // nested sections: the same parser
+    section_p.section1_parser(section_p); // nested sections: the same parser
 
     zemro::cxx::parser::xerces::document<std::size_t, char> doc(section_p,
                                                                 "section");
