@@ -15,6 +15,8 @@
 #include "model-walk.hxx"
 #include "options.hxx"
 #include "output.hxx"
+#include "print-emitter.hxx"
+#include "root-elements.hxx"
 #include "schema-loader.hxx"
 #include "xml-text.hxx"
 
@@ -28,8 +30,32 @@ int generate(const zemro::skel::options& o) {
     schema_set set(o.schemas, o.location_map);
     skeleton_set skeletons =
         walk_model(set, set.documents(), o.namespace_map, o.header_suffix);
-    for (const header_file& h : skeletons.headers)
-      files.emplace_back(h.name, emit_header(h, o.include_prefix));
+    std::vector<const global_element*> roots =
+        choose_roots(skeletons, o.root_elements, o.root_element_all);
+    extra_names names = claim_extra_names(skeletons);
+    add_fronts(skeletons, roots, names);
+    for (const header_file& h : skeletons.headers) {
+      std::string text = emit_header(h, o.include_prefix);
+      files.emplace_back(h.name, with_fronts(text, h.roots));
+      if (o.print_impl)
+        files.emplace_back(print_header_name(h.name, o.header_suffix),
+                           emit_print_header(h, text, names, o.header_suffix,
+                                             o.include_prefix));
+    }
+    if (o.print_impl) {
+      // Without roots chosen, the driver takes any global element that may
+      // be a document's root.
+      bool fronts = !roots.empty();
+      if (!fronts)
+        roots = choose_roots(skeletons, {}, true);
+      for (const header_file& h : skeletons.headers) {
+        if (h.named)
+          files.emplace_back(print_driver_name(h.name, o.header_suffix),
+                             emit_print_driver(skeletons, h, names, roots,
+                                               fronts, o.header_suffix,
+                                               o.include_prefix));
+      }
+    }
     read = set.files_read();
   }
   write_files(o.output_dir, files);

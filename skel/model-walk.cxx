@@ -136,6 +136,13 @@ private:
       element_types_;
   std::map<const complex_type*, std::set<std::string>> attribute_names_;
   std::map<const complex_type*, std::vector<std::string>> member_names_;
+  // Element members whose declared types are resolved once every type is
+  // built: the type, the index of the member and the member's type.
+  std::vector<std::tuple<complex_type*, std::size_t, XSTypeDefinition*>>
+      member_types_;
+
+  element_type type_of(XSTypeDefinition* t);
+  void resolve_types(skeleton_set& r);
 };
 
 std::string walker::cxx_namespace(const XMLCh* uri) const {
@@ -327,7 +334,9 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
       continue;
     }
     elements[key] = e->getTypeDefinition();
-    ct->elements.push_back({ns, local, claim(identifier(local), true)});
+    ct->elements.push_back({ns, local, claim(identifier(local), true), {}});
+    member_types_.emplace_back(ct.get(), ct->elements.size() - 1,
+                               e->getTypeDefinition());
   }
 
   XSAttributeUseList* uses = t->getAttributeUses();
@@ -365,6 +374,48 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   complex_type& r = *ct;
   built_[t] = std::move(ct);
   return r;
+}
+
+// The parser an element of declared type t needs; only once every type is
+// built.
+element_type walker::type_of(XSTypeDefinition* t) {
+  element_type r;
+  if (t != nullptr && t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE) {
+    auto* c = static_cast<XSComplexTypeDefinition*>(t);
+    auto b = in_schema_namespace(c->getNamespace()) ? built_.end()
+                                                    : built_.find(same(c));
+    if (b != built_.end())
+      r.complex = b->second.get();
+    else
+      r.any = true;
+    return r;
+  }
+  value_mapping m = map_simple_type(static_cast<XSSimpleTypeDefinition*>(t));
+  r.parser = m.parser;
+  r.value_type = m.value_type;
+  return r;
+}
+
+// The declared types of the element members and the global elements.
+void walker::resolve_types(skeleton_set& r) {
+  for (const auto& m : member_types_)
+    std::get<0>(m)->elements[std::get<1>(m)].type = type_of(std::get<2>(m));
+  std::set<std::pair<std::string, std::string>> seen;
+  for (XSElementDeclaration* e : globals_) {
+    global_element g;
+    g.ns = xml_text(e->getNamespace());
+    g.local = xml_text(e->getName());
+    if (!seen.insert({g.ns, g.local}).second)
+      continue;
+    g.cxx_namespace = cxx_namespace(e->getNamespace());
+    g.abstract = e->getAbstract();
+    g.type = type_of(e->getTypeDefinition());
+    r.globals.push_back(g);
+  }
+  std::sort(r.globals.begin(), r.globals.end(),
+            [](const global_element& a, const global_element& b) {
+              return std::tie(a.ns, a.local) < std::tie(b.ns, b.local);
+            });
 }
 
 skeleton_set walker::run(const std::vector<std::string>& schemas,
@@ -419,6 +470,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   std::vector<complex_type*> types(found_.size());
   for (std::size_t i = 0; i < found_.size(); ++i)
     types[i] = &build(found_[i].xs);
+  resolve_types(r);
   for (auto& b : built_)
     r.types.push_back(std::move(b.second));
 
@@ -428,6 +480,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   files.reserve(schemas.size());
   for (const std::string& s : schemas)
     files.push_back(canonical(s));
+  const std::set<std::string> named(files.begin(), files.end());
   for (std::size_t i : by_location) {
     if (!files_of[i].empty() &&
         std::find(files.begin(), files.end(), files_of[i]) == files.end())
@@ -441,6 +494,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
     header_of_file[f] = r.headers.size();
     header_file h;
     h.schema = base_name(f);
+    h.named = named.count(f) != 0;
     h.name = header_names.claim(stem(f)) + header_suffix;
     r.headers.push_back(h);
   }

@@ -18,6 +18,8 @@ namespace skel {
 struct skeleton_set {
   std::vector<std::unique_ptr<complex_type>> types;
   std::vector<header_file> headers;
+  // Every global element, ordered by namespace and name.
+  std::vector<global_element> globals;
 };
 
 // Walks the schema component model. namespace_map maps a target namespace

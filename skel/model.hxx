@@ -9,12 +9,36 @@
 namespace zemro {
 namespace skel {
 
+struct complex_type;
+
+// What an element's declared type asks of the parser that serves it: the
+// skeleton of a complex type, any content (xs:anyType, which has no
+// skeleton), or the value parser of a simple type.
+struct element_type {
+  const complex_type* complex = nullptr;
+  bool any = false;
+  std::string parser;     // simple type: the value parser
+  std::string value_type; // and its value's C++ type
+
+  bool simple() const { return complex == nullptr && !any; }
+};
+
 // A child element a skeleton recognises: its XML name and its C++ name
 // (the callback; the setter and member add _parser and _parser_).
 struct element_member {
   std::string ns;
   std::string local;
   std::string name;
+  element_type type;
+};
+
+// A global element declaration, which may be a document's root.
+struct global_element {
+  std::string ns;
+  std::string local;
+  std::string cxx_namespace; // that of its target namespace
+  bool abstract = false;
+  element_type type;
 };
 
 // An attribute with a typed callback, read by a value parser the skeleton
@@ -61,8 +85,11 @@ struct complex_type {
 struct header_file {
   std::string name;   // e.g. "hello-skeleton.hxx"
   std::string schema; // the schema document's file name
+  bool named = false; // the document was named on the command line
   std::vector<const complex_type*> types;
   std::vector<std::string> includes; // other generated headers it needs
+  // Code written after the types: the document fronts of root elements.
+  std::string roots;
 };
 
 } // namespace skel

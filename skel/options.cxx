@@ -68,6 +68,12 @@ options parse_options(const std::vector<std::string>& args) {
       o.include_prefix = value();
     else if (a == "--depfile")
       o.depfile = value();
+    else if (a == "--root-element")
+      o.root_elements.push_back(value());
+    else if (a == "--root-element-all")
+      o.root_element_all = true;
+    else if (a == "--generate-print-impl")
+      o.print_impl = true;
     else if (a.size() > 1 && a[0] == '-')
       throw failure("error: unknown option '" + a + "'");
     else
@@ -106,6 +112,14 @@ std::string usage(const std::string& program) {
          "                            \"PREFIX<header>\" (default: none)\n"
          "  --depfile FILE            write a make rule to FILE: the headers\n"
          "                            depend on every schema document read\n"
+         "  --root-element NAME       write a document front for the global\n"
+         "                            element NAME (local name, or\n"
+         "                            {uri}local); repeatable\n"
+         "  --root-element-all        write one for every global element\n"
+         "  --generate-print-impl     also write <schema>-print.hxx, classes\n"
+         "                            printing what every skeleton receives,\n"
+         "                            and <schema>-print-driver.cxx, a main()\n"
+         "                            printing a document\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }

@@ -24,6 +24,13 @@ struct options {
   // Where to write the make rule saying which schema documents the
   // headers were made from; empty: none.
   std::string depfile;
+  // Global elements to write a document front for, as given: a local
+  // name or {uri}local; all of them with root_element_all.
+  std::vector<std::string> root_elements;
+  bool root_element_all = false;
+  // Also write a print implementation per header and a driver per schema
+  // named.
+  bool print_impl = false;
   bool help = false;
   bool version = false;
 };

@@ -1,0 +1,21 @@
+#ifndef SKEL_CODE_TEXT_HXX
+#define SKEL_CODE_TEXT_HXX
+
+#include <string>
+
+namespace zemro {
+namespace skel {
+
+// A C++ string literal holding s; bytes outside printable ASCII as octal
+// escapes, which end after three digits whatever follows.
+std::string string_literal(const std::string& s);
+
+// text as "// " comment lines of at most 80 columns, broken between
+// words, each line starting with indent.
+std::string comment_lines(const std::string& text,
+                          const std::string& indent = std::string());
+
+} // namespace skel
+} // namespace zemro
+
+#endif // SKEL_CODE_TEXT_HXX

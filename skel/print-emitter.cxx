@@ -1,0 +1,454 @@
+#include "print-emitter.hxx"
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "code-text.hxx"
+#include "names.hxx"
+#include "print-support.hxx"
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+const char* const zp = "zemro::cxx::parser::";
+const char* const ro = "const zemro::cxx::parser::ro_string<char>&";
+
+std::string stem_of(const std::string& header, const std::string& suffix) {
+  if (header.size() > suffix.size() &&
+      header.compare(header.size() - suffix.size(), suffix.size(), suffix) == 0)
+    return header.substr(0, header.size() - suffix.size());
+  return header;
+}
+
+std::string guard(const std::string& file) {
+  std::string g;
+  for (char c : file) {
+    if (c >= 'a' && c <= 'z')
+      g += static_cast<char>(c - 'a' + 'A');
+    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      g += c;
+    else
+      g += '_';
+  }
+  return "ZEMRO_SKEL_" + g;
+}
+
+// The type and its extension bases, the outermost base first.
+std::vector<const complex_type*> chain(const complex_type& t) {
+  std::vector<const complex_type*> r;
+  for (const complex_type* c = &t; c != nullptr; c = c->base)
+    r.insert(r.begin(), c);
+  return r;
+}
+
+// The value type a child element's parser yields: void for complex types.
+std::string child_value(const element_member& e) {
+  return e.type.simple() ? e.type.value_type : "void";
+}
+
+// ", X1, X2" with the concrete value types of every child, bases first.
+std::string child_values(const complex_type& t) {
+  std::string r;
+  for (const complex_type* c : chain(t)) {
+    for (const element_member& e : c->elements)
+      r += ", " + child_value(e);
+  }
+  return r;
+}
+
+bool simple_content(const complex_type& t) {
+  for (const complex_type* c : chain(t)) {
+    if (c->simple)
+      return true;
+  }
+  return false;
+}
+
+// The callback class of a child element that a void specialisation must
+// stand for: the namespace that defines it ("a::_zemro_t") and its member
+// name. A header may write one class for a member that several of its
+// types share, naming it in the others through an alias.
+struct void_callback {
+  std::string scope;
+  std::string name;
+  std::string local;
+};
+
+std::vector<void_callback> void_callbacks(const header_file& h,
+                                          const std::string& skeleton) {
+  std::vector<void_callback> r;
+  std::set<std::pair<std::string, std::string>> seen;
+  std::size_t from = 0;
+  for (const complex_type* t : h.types) {
+    std::string open = "namespace _zemro_" + t->name + " {\n";
+    std::string close = "} // namespace _zemro_" + t->name + "\n";
+    std::size_t b = skeleton.find(open, from);
+    std::size_t e = b == std::string::npos ? b : skeleton.find(close, b);
+    std::string block =
+        e == std::string::npos ? std::string() : skeleton.substr(b, e - b);
+    if (e != std::string::npos)
+      from = e;
+    std::string own =
+        qualified_name(t->cxx_namespace, "_zemro_" + t->name).substr(2);
+    for (const element_member& m : t->elements) {
+      if (m.type.simple())
+        continue;
+      std::string scope = own;
+      std::string alias = "using _zemro_" + m.name + " = ";
+      std::size_t a = block.find(alias);
+      if (a != std::string::npos) {
+        std::size_t at = a + alias.size();
+        std::size_t end = block.find("_zemro_" + m.name + "<X>", at);
+        if (end != std::string::npos && end > at + 2) {
+          scope = block.substr(at, end - at);
+          if (scope.compare(0, 2, "::") == 0)
+            scope = scope.substr(2);
+          if (scope.size() > 2 && scope.compare(scope.size() - 2, 2, "::") == 0)
+            scope = scope.substr(0, scope.size() - 2);
+        }
+      }
+      if (seen.insert({scope, m.name}).second)
+        r.push_back({scope, m.name, m.local});
+    }
+  }
+  return r;
+}
+
+void write_void_callback(std::ostringstream& o, const void_callback& v) {
+  const std::string& n = v.name;
+  o << "\nnamespace " << v.scope << " {\n\n"
+    << "// A child of complex type has no value: its callback takes none.\n"
+    << "template <>\n"
+    << "class _zemro_" << n << "<void> {\n"
+    << "public:\n"
+    << "  virtual ~_zemro_" << n << "() = default;\n\n"
+    << "  // Called at the end of every " << v.local << " element.\n"
+    << "  virtual void " << n << "() {}\n\n"
+    << "  void _zemro_call_glue_" << n << "(" << zp
+    << "parser<void, char>* p) {\n"
+    << "    p->post();\n"
+    << "    " << (n == "p" ? "this->p" : n) << "();\n"
+    << "  }\n"
+    << "};\n\n"
+    << "} // namespace " << v.scope << "\n";
+}
+
+void write_print_class(std::ostringstream& o, const complex_type& t,
+                       const std::string& name) {
+  std::string skeleton =
+      qualified_name(t.cxx_namespace, t.name) + "<void" + child_values(t) + ">";
+  std::string layer =
+      qualified_name(t.cxx_namespace, "_zemro_" + t.name) + "::" + t.name;
+  std::string values = child_values(t);
+  if (!values.empty())
+    layer += "<" + values.substr(2) + ">";
+  const std::string out = "_zemro_out_";
+
+  o << "\n"
+    << comment_lines("Prints every element of the " + t.description +
+                     " that it serves: the element's name when it starts, "
+                     "its attributes (@name: value), the values of its "
+                     "children of simple type (name: value), its own value "
+                     "(#value: value) and text (#text: text), and what "
+                     "reaches the wildcard hooks, marked (any).")
+    << "class " << name << " : public " << skeleton << " {\n"
+    << "public:\n"
+    << "  explicit " << name << "(::_zemro_print::context& out) : " << out
+    << "(out) {}\n\n"
+    << "  void pre() override { " << out << ".open(); }\n"
+    << "  void post() override { " << out << ".close(); }\n";
+
+  for (const complex_type* c : chain(t)) {
+    for (const element_member& e : c->elements) {
+      if (e.type.simple())
+        o << "\n  void " << e.name << "(const " << e.type.value_type
+          << "& v) override {\n    " << out << ".value("
+          << string_literal(e.local) << ", v);\n  }\n";
+    }
+    for (const attribute_member& a : c->attributes)
+      o << "\n  void " << a.name << "(const " << a.value_type
+        << "& v) override {\n    " << out << ".value("
+        << string_literal("@" + a.local) << ", v);\n  }\n";
+    if (c->simple)
+      o << "\n  void " << c->value_name << "(const " << c->value_type
+        << "& v) override {\n    " << out << ".value(\"#value\", v);\n  }\n";
+    if (c->text)
+      o << "\n  void " << c->text_name << "(" << ro << " s) override {\n    "
+        << out << ".text(s);\n  }\n";
+  }
+
+  if (!simple_content(t)) {
+    o << "\n  bool _start_element_impl(" << ro << " ns,\n      " << ro
+      << " n) override {\n"
+      << "    " << out << ".flush_text();\n"
+      << "    " << out << ".name(n);\n"
+      << "    if (_zemro_layer::_start_element_impl(ns, n))\n"
+      << "      return true;\n"
+      << "    return " << out << ".start_any(this->context_.top(), ns, n);\n"
+      << "  }\n"
+      << "\n  bool _end_element_impl(" << ro << " ns,\n      " << ro
+      << " n) override {\n"
+      << "    if (_zemro_layer::_end_element_impl(ns, n))\n"
+      << "      return true;\n"
+      << "    return " << out << ".end_any();\n"
+      << "  }\n"
+      << "\n  void _any_characters(" << ro << " s) override {\n"
+      << "    " << out << ".text(s);\n"
+      << "  }\n";
+  }
+  o << "\n  void _any_attribute(" << ro << " ns, " << ro << " n,\n      " << ro
+    << " v) override {\n"
+    << "    " << out << ".any_attribute(ns, n, v, true);\n"
+    << "  }\n"
+    << "\nprivate:\n"
+    << "  using _zemro_layer = " << layer << ";\n\n"
+    << "  ::_zemro_print::context& " << out << ";\n"
+    << "};\n";
+}
+
+// The driver's member name of a value parser: "::xml_schema::int_" gives
+// "int_p".
+std::string value_parser_member(const std::string& parser) {
+  std::string n = parser.substr(parser.rfind(':') + 1);
+  while (!n.empty() && n.back() == '_')
+    n.pop_back();
+  return n + "_p";
+}
+
+std::string shown(const global_element& g) {
+  return g.ns.empty() ? g.local : g.ns + "#" + g.local;
+}
+
+} // namespace
+
+std::string print_header_name(const std::string& header,
+                              const std::string& header_suffix) {
+  std::size_t dot = header_suffix.rfind('.');
+  std::string ext = dot == std::string::npos ? std::string(".hxx")
+                                             : header_suffix.substr(dot);
+  return stem_of(header, header_suffix) + "-print" + ext;
+}
+
+std::string print_driver_name(const std::string& header,
+                              const std::string& header_suffix) {
+  return stem_of(header, header_suffix) + "-print-driver.cxx";
+}
+
+std::string emit_print_header(const header_file& h, const std::string& skeleton,
+                              const extra_names& names,
+                              const std::string& header_suffix,
+                              const std::string& include_prefix) {
+  std::ostringstream o;
+  std::string name = print_header_name(h.name, header_suffix);
+  std::string g = guard(name);
+  o << "#ifndef " << g << "\n#define " << g << "\n\n"
+    << comment_lines("Print implementations of the skeletons for " + h.schema +
+                     ", written by zemro-skel: each class prints, indented "
+                     "by depth, everything its skeleton receives.")
+    << "\n"
+    << print_support() << "\n"
+    << "#include \"" << include_prefix << h.name << "\"\n";
+  for (const std::string& i : h.includes)
+    o << "#include \"" << include_prefix << print_header_name(i, header_suffix)
+      << "\"\n";
+
+  for (const void_callback& v : void_callbacks(h, skeleton))
+    write_void_callback(o, v);
+
+  std::string open;
+  for (const complex_type* t : h.types) {
+    if (t->cxx_namespace != open) {
+      if (!open.empty())
+        o << "\n} // namespace " << open << "\n";
+      open = t->cxx_namespace;
+      if (!open.empty())
+        o << "\nnamespace " << open << " {\n";
+    }
+    write_print_class(o, *t, names.printers.at(t));
+  }
+  if (!open.empty())
+    o << "\n} // namespace " << open << "\n";
+  o << "\n#endif // " << g << "\n";
+  return o.str();
+}
+
+std::string emit_print_driver(const skeleton_set& s, const header_file& h,
+                              const extra_names& names,
+                              const std::vector<const global_element*>& roots,
+                              bool fronts, const std::string& header_suffix,
+                              const std::string& include_prefix) {
+  // The members of the parsers: value parsers by their class, then one
+  // print object per complex type.
+  name_scope scope({"out"});
+  std::map<std::string, std::string> values;
+  auto value_parser = [&](const std::string& parser) {
+    auto i = values.find(parser);
+    if (i == values.end())
+      i = values.emplace(parser, scope.claim(value_parser_member(parser)))
+              .first;
+    return i->second;
+  };
+  std::vector<const complex_type*> types;
+  for (const header_file& f : s.headers)
+    types.insert(types.end(), f.types.begin(), f.types.end());
+  for (const complex_type* t : types) {
+    for (const element_member& e : t->elements) {
+      if (e.type.simple())
+        value_parser(e.type.parser);
+    }
+  }
+  for (const global_element* g : roots) {
+    if (g->type.simple())
+      value_parser(g->type.parser);
+  }
+  std::map<const complex_type*, std::string> printers;
+  for (const complex_type* t : types)
+    printers[t] = scope.claim(names.printers.at(t) + "_p");
+
+  auto parser_of = [&](const element_type& e) {
+    if (e.complex != nullptr)
+      return "p." + printers.at(e.complex);
+    if (e.any)
+      return std::string("p.out.any()");
+    return "p." + values.at(e.parser);
+  };
+
+  std::ostringstream o;
+  o << comment_lines("Prints a document of " + h.schema +
+                     ", validating it: every element, attribute and value "
+                     "as the print implementations receive them, indented "
+                     "by depth, on standard output. Written by zemro-skel.")
+    << "\n#include <exception>\n#include <iostream>\n#include <new>\n"
+    << "#include <string>\n\n"
+    << "#include <cxx/parser/exceptions.hxx>\n"
+    << "#include <cxx/parser/expected-element.hxx>\n"
+    << "#include <cxx/parser/non-validating/xml-schema.hxx>\n"
+    << "#include <cxx/parser/xerces/document.hxx>\n\n";
+  for (const header_file& f : s.headers)
+    o << "#include \"" << include_prefix
+      << print_header_name(f.name, header_suffix) << "\"\n";
+
+  o << "\nnamespace {\n\n"
+    << "// Every parser of the document type, each child's setter given the\n"
+    << "// parser of the child's type; one object serves every element of its\n"
+    << "// type, recursion included.\n"
+    << "struct parsers {\n"
+    << "  explicit parsers(::_zemro_print::context& c) : out(c)";
+  for (const complex_type* t : types)
+    o << ", " << printers.at(t) << "(c)";
+  o << " {\n";
+  for (const complex_type* t : types) {
+    for (const complex_type* c : chain(*t)) {
+      for (const element_member& e : c->elements)
+        o << "    " << printers.at(t) << "." << e.name << "_parser("
+          << parser_of(e.type).substr(2) << ");\n";
+    }
+  }
+  o << "  }\n\n"
+    << "  ::_zemro_print::context& out;\n";
+  for (const auto& v : values)
+    o << "  " << v.first << " " << v.second << ";\n";
+  for (const complex_type* t : types)
+    o << "  " << qualified_name(t->cxx_namespace, names.printers.at(t)) << " "
+      << printers.at(t) << ";\n";
+  o << "};\n\n";
+
+  o << "// Parses the document at file with the parser of the root element\n"
+    << "// ns#name; false when no root of the schemas has that name.\n"
+    << "bool parse_as(parsers& p, const std::string& ns, const std::string& "
+       "name,\n              const char* file) {\n";
+  for (const global_element* g : roots) {
+    std::string doc;
+    if (fronts)
+      doc = qualified_name(g->cxx_namespace, names.fronts.at(g)) +
+            (g->type.simple() ? "<>" : "<void>") + " doc(" +
+            parser_of(g->type) + ");";
+    else
+      doc = std::string(zp) + "xerces::document<" +
+            (g->type.simple() ? g->type.value_type : "void") + ", char> doc(" +
+            parser_of(g->type) + ", " + string_literal(g->ns) + ", " +
+            string_literal(g->local) + ");";
+    o << "  if (name == " << string_literal(g->local)
+      << " && ns == " << string_literal(g->ns) << ") {\n";
+    if (g->type.simple()) {
+      o << "    " << doc << "\n"
+        << "    p.out.value(" << string_literal(g->local)
+        << ", doc.parse(file));\n";
+    } else {
+      o << "    p.out.root(" << string_literal(g->local) << ");\n"
+        << "    " << doc << "\n"
+        << "    doc.parse(file);\n";
+    }
+    o << "    return true;\n  }\n";
+  }
+  o << "  return false;\n}\n\n";
+
+  std::string expected;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    if (i > 0)
+      expected += i + 1 == roots.size() ? " or " : ", ";
+    expected += "'" + shown(*roots[i]) + "'";
+  }
+
+  o << "} // namespace\n\n"
+    << "int main(int argc, char* argv[]) {\n"
+    << "  if (argc != 2) {\n"
+    << "    std::cerr << \"usage: \" << (argc > 0 ? argv[0] : \"print\")\n"
+    << "              << \" document.xml\\n\";\n"
+    << "    return 1;\n"
+    << "  }\n";
+  if (roots.empty()) {
+    o << "  std::cerr << \"the schemas declare no element that may be a "
+         "document's root\\n\";\n"
+      << "  return 1;\n}\n";
+    return o.str();
+  }
+  o << "  try {\n"
+    << "    ::_zemro_print::context out(std::cout);\n"
+    << "    parsers p(out);\n"
+    << "    try {\n"
+    << "      parse_as(p, " << string_literal(roots[0]->ns) << ", "
+    << string_literal(roots[0]->local) << ", argv[1]);\n"
+    << "    } catch (const " << zp << "expected_element<char>& e) {\n"
+    << "      // The document has another root: parse it again with that\n"
+    << "      // root's parser.\n"
+    << "      if (!parse_as(p, e.encountered_namespace(), "
+       "e.encountered_name(),\n"
+    << "                    argv[1])) {\n";
+  if (roots.size() == 1) {
+    o << "        throw;\n";
+  } else {
+    o << "        std::cerr << \"expected element \" << "
+      << string_literal(expected) << " << \" instead of '\";\n"
+      << "        if (!e.encountered_namespace().empty())\n"
+      << "          std::cerr << e.encountered_namespace() << '#';\n"
+      << "        std::cerr << e.encountered_name() << \"'\\n\";\n"
+      << "        return 1;\n";
+  }
+  o << "      }\n"
+    << "    }\n"
+    << "    std::cout.flush();\n"
+    << "    if (!std::cout) {\n"
+    << "      std::cerr << \"io failure\\n\";\n"
+    << "      return 1;\n"
+    << "    }\n"
+    << "    return 0;\n"
+    << "  } catch (const " << zp << "exception<char>& e) {\n"
+    << "    std::cerr << e << '\\n';\n"
+    << "  } catch (const std::bad_alloc&) {\n"
+    << "    std::cerr << \"out of memory\\n\";\n"
+    << "  } catch (const std::exception& e) {\n"
+    << "    std::cerr << e.what() << '\\n';\n"
+    << "  }\n"
+    << "  return 1;\n"
+    << "}\n";
+  return o.str();
+}
+
+} // namespace skel
+} // namespace zemro

@@ -1,0 +1,183 @@
+#include "root-elements.hxx"
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+
+#include "code-text.hxx"
+#include "failure.hxx"
+#include "names.hxx"
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+std::string shown(const global_element& g) {
+  return g.ns.empty() ? g.local : "{" + g.ns + "}" + g.local;
+}
+
+// Takes every part of ns in the namespace enclosing it.
+void take_parts(const std::string& ns,
+                std::map<std::string, std::vector<std::string>>& taken) {
+  std::string outer;
+  for (std::size_t from = 0; !ns.empty();) {
+    std::size_t sep = ns.find("::", from);
+    taken[outer].push_back(ns.substr(from, sep - from));
+    if (sep == std::string::npos)
+      break;
+    outer = ns.substr(0, sep);
+    from = sep + 2;
+  }
+}
+
+// The front of one root element: a document bound to the root's name and
+// namespace that takes only a parser of the root's type.
+std::string front(const global_element& g, const std::string& name) {
+  const char* const zp = "zemro::cxx::parser::";
+  std::string doc = std::string(zp) + "xerces::document<X, char>";
+  std::string r = "\n";
+  if (!g.cxx_namespace.empty())
+    r += "namespace " + g.cxx_namespace + " {\n\n";
+  std::string parameter;
+  std::string what;
+  if (g.type.complex != nullptr) {
+    r += "template <typename X>\n";
+    parameter =
+        "template <typename... Xn>\n  explicit " + name + "(" +
+        qualified_name(g.type.complex->cxx_namespace, g.type.complex->name) +
+        "<X, Xn...>& root)";
+    what = "a parser implementing the skeleton of its type, " +
+           g.type.complex->name + ",";
+  } else {
+    r += g.type.any ? "template <typename X>\n"
+                    : "template <typename X = " + g.type.value_type + ">\n";
+    parameter = "explicit " + name + "(" + zp + "parser<X, char>& root)";
+    what = g.type.any ? "any parser (its type is xs:anyType)"
+                      : "a value parser of its simple type (" +
+                            g.type.parser.substr(2) + ")";
+  }
+  std::string head = comment_lines(
+      "The document front of the root element " + shown(g) + ": parses " +
+      "documents whose root is " + g.local + " with " + what +
+      " as the root's parser; parse() returns that parser's post().");
+  r.insert(r.find("template"), head);
+  r += "class " + name + " : public " + doc + " {\npublic:\n  " + parameter +
+       "\n      : " + doc + "(root, root_namespace(), root_name()) {}\n\n" +
+       "  static const char* root_namespace() { return " +
+       string_literal(g.ns) + "; }\n" +
+       "  static const char* root_name() { return " + string_literal(g.local) +
+       "; }\n};\n";
+  if (!g.cxx_namespace.empty())
+    r += "\n} // namespace " + g.cxx_namespace + "\n";
+  return r;
+}
+
+} // namespace
+
+std::vector<const global_element*>
+choose_roots(const skeleton_set& s, const std::vector<std::string>& names,
+             bool all) {
+  std::set<const global_element*> chosen;
+  for (const std::string& n : names) {
+    std::string ns;
+    std::string local = n;
+    bool qualified = n.size() > 1 && n[0] == '{' && n.find('}') != n.npos;
+    if (qualified) {
+      ns = n.substr(1, n.find('}') - 1);
+      local = n.substr(n.find('}') + 1);
+    }
+    std::vector<const global_element*> found;
+    for (const global_element& g : s.globals) {
+      if (g.local == local && (!qualified || g.ns == ns))
+        found.push_back(&g);
+    }
+    if (found.empty())
+      throw failure("error: --root-element: no global element '" + n +
+                    "' in the schemas");
+    if (found.size() > 1) {
+      std::string which;
+      for (const global_element* g : found)
+        which += (which.empty() ? "" : ", ") + shown(*g);
+      throw failure("error: --root-element: '" + n +
+                    "' names global elements of several namespaces (" + which +
+                    "); give one as {uri}" + local);
+    }
+    if (found[0]->abstract)
+      throw failure("error: --root-element: '" + n +
+                    "' is abstract, so no document has it as its root");
+    chosen.insert(found[0]);
+  }
+  std::vector<const global_element*> r;
+  for (const global_element& g : s.globals) {
+    if (chosen.count(&g) != 0 || (all && !g.abstract))
+      r.push_back(&g);
+  }
+  return r;
+}
+
+extra_names claim_extra_names(const skeleton_set& s) {
+  std::map<std::string, std::vector<std::string>> taken;
+  for (const auto& t : s.types) {
+    take_parts(t->cxx_namespace, taken);
+    taken[t->cxx_namespace].push_back(t->name);
+  }
+  for (const global_element& g : s.globals)
+    take_parts(g.cxx_namespace, taken);
+  std::map<std::string, name_scope> scopes;
+  for (const auto& t : taken)
+    scopes.emplace(t.first, name_scope(t.second));
+
+  extra_names r;
+  for (const global_element& g : s.globals)
+    r.fronts[&g] =
+        scopes[g.cxx_namespace].claim(identifier(g.local) + "_document");
+  for (const header_file& h : s.headers) {
+    for (const complex_type* t : h.types)
+      r.printers[t] = scopes[t->cxx_namespace].claim(t->name + "_print");
+  }
+  return r;
+}
+
+std::string qualified_name(const std::string& cxx_namespace,
+                           const std::string& name) {
+  return cxx_namespace.empty() ? "::" + name
+                               : "::" + cxx_namespace + "::" + name;
+}
+
+void add_fronts(skeleton_set& s,
+                const std::vector<const global_element*>& roots,
+                const extra_names& names) {
+  for (const global_element* g : roots) {
+    header_file* h = &s.headers.front();
+    if (g->type.complex != nullptr) {
+      for (header_file& c : s.headers) {
+        if (c.name == g->type.complex->header)
+          h = &c;
+      }
+    }
+    h->roots += front(*g, names.fronts.at(g));
+  }
+}
+
+std::string with_fronts(const std::string& header, const std::string& roots) {
+  if (roots.empty())
+    return header;
+  std::string r = header;
+  const std::string last = "#include <cxx/parser/ro-string.hxx>\n";
+  std::size_t at = r.find(last);
+  if (at != std::string::npos)
+    r.insert(at + last.size(), "#include <cxx/parser/xerces/document.hxx>\n");
+  if (roots.find("std::vector") != std::string::npos &&
+      r.find("#include <vector>\n") == std::string::npos) {
+    std::size_t first = r.find("#include <cxx/");
+    if (first != std::string::npos)
+      r.insert(first, "#include <vector>\n\n");
+  }
+  std::size_t end = r.rfind("\n#endif");
+  r.insert(end == std::string::npos ? r.size() : end, roots);
+  return r;
+}
+
+} // namespace skel
+} // namespace zemro
