@@ -7,6 +7,10 @@
 #   pkg_config    generate project/'s skeleton with PREFIX's zemro-skel, then
 #                 compile project/ with the flags pkg-config gives for PREFIX
 #                 and run it
+#   generate_arguments
+#                 zemro_cxx_generate()'s arguments through GENERATE_DIR against
+#                 PREFIX: the wrong ones stop the configure with a message,
+#                 and the names it gives the headers are zemro-skel's
 #   add_subdirectory
 #                 build project/'s program in SUBPROJECT_DIR, which adds the
 #                 runtime's SOURCE_DIR as a subdirectory, and run it; with
@@ -210,6 +214,28 @@ elseif(STEP STREQUAL "find_package_expat")
       "stderr:\n${err}\nexpected stdout:\n${expected}")
   endif()
 
+  # A package installed without the generator still serves the expat
+  # component; the skel component is then reported missing.
+  set(bare ${WORK_DIR}/bare-prefix)
+  file(COPY ${PREFIX}/include ${PREFIX}/share DESTINATION ${bare})
+  file(GLOB skel_files ${bare}/share/cmake/zemro-cxx/zemro-cxx-skel-targets*)
+  if(NOT skel_files)
+    message(FATAL_ERROR "no zemro-cxx-skel-targets files in ${PREFIX}")
+  endif()
+  file(REMOVE ${skel_files})
+  file(WRITE ${WORK_DIR}/bare/CMakeLists.txt [[
+cmake_minimum_required(VERSION 3.20)
+project(bare LANGUAGES CXX)
+find_package(zemro-cxx 0.1 REQUIRED COMPONENTS expat OPTIONAL_COMPONENTS skel)
+if(NOT TARGET zemro::cxx-expat OR TARGET zemro::skel OR zemro-cxx_skel_FOUND
+    OR NOT COMMAND zemro_cxx_generate)
+  message(FATAL_ERROR "expat without the generator: wrong package")
+endif()
+]])
+  run(${CMAKE_COMMAND} -S ${WORK_DIR}/bare -B ${WORK_DIR}/bare-build
+    -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${bare}
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+
 elseif(STEP STREQUAL "pkg_config")
   file(REMOVE_RECURSE ${WORK_DIR})
   file(MAKE_DIRECTORY ${WORK_DIR})
@@ -237,6 +263,49 @@ elseif(STEP STREQUAL "pkg_config")
   run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${gen}
     ${PROJECT_DIR}/outline.cxx -o ${WORK_DIR}/outline ${flags})
   check_program(${WORK_DIR}/outline)
+
+elseif(STEP STREQUAL "generate_arguments")
+  file(REMOVE_RECURSE ${WORK_DIR})
+  # Arguments after TARGET, separated by '|', and the message they give.
+  set(cases
+    "OPTIONS|--namespace-map|=x" "SCHEMAS is required"
+    "SCHEMAS|one/none.xsd" "no schema 'one/none\\.xsd'"
+    "SCHEMAS|one/note.xsd|OPTIONS|--output-dir|x" "--output-dir is set by the function"
+    "SCHEMAS|one/note.xsd|OPTIONS|--depfile|x.d" "--depfile is set by the function"
+    "SCHEMAS|one/note.xsd|OPTIONS|--header-suffix" "--header-suffix needs a value"
+    "SCHEMAS|one/note.xsd|OPTIONS|--include-prefix|shop" "--include-prefix 'shop' is not a relative folder"
+    "SCHEMAS|one/note.xsd|HEADERS|shop/a.hxx" "HEADERS takes file names"
+    "NAMES|x|SCHEMAS|one/note.xsd" "unexpected arguments: NAMES")
+  set(n 0)
+  while(cases)
+    list(POP_FRONT cases args expected)
+    math(EXPR n "${n} + 1")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${GENERATE_DIR}
+      -B ${WORK_DIR}/${n} -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${PREFIX}
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DARGS=${args}"
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \n]+" " " err "${err}")
+    if(rc EQUAL 0 OR NOT err MATCHES "zemro_cxx_generate: ${expected}")
+      message(FATAL_ERROR "${args}: status ${rc}, expected '${expected}':\n"
+        "${err}")
+    endif()
+  endwhile()
+
+  # Two schemas of one file name: note and note1, as zemro-skel names them
+  # (the build compares), with the suffix and under the include prefix.
+  set(dir ${WORK_DIR}/named)
+  run(${CMAKE_COMMAND} -S ${GENERATE_DIR} -B ${dir} -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    "-DARGS=SCHEMAS|one/note.xsd|two/note.xsd|OPTIONS|--header-suffix|.hpp|--include-prefix|shop/|OUT_VAR|headers")
+  set(gen ${dir}/zemro-skel/skeletons/shop)
+  if(NOT out MATCHES "headers: ${gen}/note\\.hpp;${gen}/note1\\.hpp\n")
+    message(FATAL_ERROR "OUT_VAR: not note.hpp and note1.hpp in ${gen}:\n${out}")
+  endif()
+  run(${CMAKE_COMMAND} --build ${dir})
+  file(READ ${gen}/note1.hpp text)
+  if(NOT text MATCHES "class note_two")
+    message(FATAL_ERROR "note1.hpp is not two/note.xsd's:\n${text}")
+  endif()
 
 elseif(STEP STREQUAL "add_subdirectory")
   file(REMOVE_RECURSE ${WORK_DIR})
