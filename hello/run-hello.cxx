@@ -10,7 +10,12 @@
 #include <cxx/parser/xerces/properties.hxx>
 
 #include "hello-parser.hxx"
+
+// hello-expat builds this file without the Xerces-C binding, so that it
+// links Expat alone.
+#ifndef HELLO_WITHOUT_XERCES
 #include "xml-schema.hxx"
+#endif
 
 int run_hello_with(const std::function<void(hello_parser&)>& parse) {
   try {
@@ -42,6 +47,7 @@ int run_hello_with(const std::function<void(hello_parser&)>& parse) {
   return 0;
 }
 
+#ifndef HELLO_WITHOUT_XERCES
 int run_hello(const char* document, unsigned long flags,
               const zemro::cxx::parser::xerces::properties<char>& properties) {
   return run_hello_with([&](hello_parser& root) {
@@ -49,3 +55,4 @@ int run_hello(const char* document, unsigned long flags,
     doc_p.parse(document, flags, properties);
   });
 }
+#endif
