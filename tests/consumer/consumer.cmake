@@ -1,16 +1,15 @@
 # Steps of the consumer tests, run with cmake -P. STEP selects one:
 #   install       install BUILD_DIR into a fresh PREFIX
-#   find_package  configure, build and run a copy of project/ against PREFIX,
-#                 then edit the copy's schemas and check what regenerates
+#   find_package  configure, build and run project/ against PREFIX
 #   find_package_expat
 #                 the same with EXPAT_PROJECT_DIR, the Expat binding alone
 #   pkg_config    generate project/'s skeleton with PREFIX's zemro-skel, then
 #                 compile project/ with the flags pkg-config gives for PREFIX
 #                 and run it
-#   generate_arguments
-#                 zemro_cxx_generate()'s arguments through GENERATE_DIR against
-#                 PREFIX: the wrong ones stop the configure with a message,
-#                 and the names it gives the headers are zemro-skel's
+#   generate      zemro_cxx_generate() through the project GENERATE_DIR
+#                 against PREFIX: the wrong arguments stop the configure with
+#                 a message, the names it gives the headers are zemro-skel's,
+#                 and edits of a copy of project/'s schema regenerate
 #   add_subdirectory
 #                 build project/'s program in SUBPROJECT_DIR, which adds the
 #                 runtime's SOURCE_DIR as a subdirectory, and run it; with
@@ -48,7 +47,7 @@ function(check_program program)
   endif()
 endfunction()
 
-# Replaces text in a file of the copied project, which must hold it.
+# Replaces text in a copied file, which must hold it.
 function(edit file from to)
   file(READ ${file} text)
   string(FIND "${text}" "${from}" at)
@@ -59,11 +58,20 @@ function(edit file from to)
   file(WRITE ${file} "${text}")
 endfunction()
 
+# Configures the project GENERATE_DIR in BUILD_DIR with the arguments ARGS
+# of zemro_cxx_generate(), separated by '|'.
+function(configure_generate build args)
+  run(${CMAKE_COMMAND} -S ${GENERATE_DIR} -B ${build} -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    "-DARGS=${args}")
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
 # Builds BUILD_DIR; EXPECT is "generated" (the generator ran and the build
 # passed), "up-to-date" (it did not run) or "fails" (it ran and the build
 # failed), and the build's output is left in out.
 function(rebuild build expect)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --config ${CONFIG}
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(out "${out}${err}")
   set(ran FALSE)
@@ -79,12 +87,17 @@ function(rebuild build expect)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-# What an edit of the copied project's schemas regenerates: the named
+# What an edit of a copy of project/'s schema regenerates: the named
 # schema, an included one (known only through zemro-skel's make rule), and
 # an included one that starts to define a complex type, whose header must
 # be declared.
-function(check_regeneration src build)
-  set(header ${build}/zemro-skel/outline/section-skeleton.hxx)
+function(check_regeneration)
+  set(src ${WORK_DIR}/regenerate-src)
+  set(build ${WORK_DIR}/regenerate)
+  file(COPY ${PROJECT_DIR}/section.xsd DESTINATION ${src})
+  configure_generate(${build} "SCHEMAS|${src}/section.xsd")
+  rebuild(${build} generated)
+  set(header ${build}/zemro-skel/skeletons/section-skeleton.hxx)
   rebuild(${build} up-to-date)
 
   file(WRITE ${src}/level.xsd [[<?xml version="1.0" encoding="UTF-8"?>
@@ -132,15 +145,16 @@ function(check_regeneration src build)
   endforeach()
 
   # A misspelt declaration is reported as well; the right one builds.
-  edit(${src}/CMakeLists.txt [[SCHEMAS section.xsd]]
-    [[SCHEMAS section.xsd HEADERS levels-skeleton.hxx]])
+  configure_generate(${build}
+    "SCHEMAS|${src}/section.xsd|HEADERS|levels-skeleton.hxx")
   rebuild(${build} fails)
   if(NOT out MATCHES "declared, not written: levels-skeleton\\.hxx")
     message(FATAL_ERROR "no report of levels-skeleton.hxx:\n${out}")
   endif()
-  edit(${src}/CMakeLists.txt [[levels-skeleton.hxx]] [[level-skeleton.hxx]])
+  configure_generate(${build}
+    "SCHEMAS|${src}/section.xsd|HEADERS|level-skeleton.hxx")
   rebuild(${build} generated)
-  file(READ ${build}/zemro-skel/outline/level-skeleton.hxx text)
+  file(READ ${build}/zemro-skel/skeletons/level-skeleton.hxx text)
   if(NOT text MATCHES "class note")
     message(FATAL_ERROR "no type note in level-skeleton.hxx:\n${text}")
   endif()
@@ -169,29 +183,24 @@ if(STEP STREQUAL "install")
 
 elseif(STEP STREQUAL "find_package")
   file(REMOVE_RECURSE ${WORK_DIR})
-  # A copy of the project, whose schemas the checks below edit.
-  set(src ${WORK_DIR}/src)
-  set(build ${WORK_DIR}/build)
-  file(COPY ${PROJECT_DIR}/ DESTINATION ${src})
   # Warnings count as errors, so the installed headers compile cleanly in
   # a program that is not this project.
-  run(${CMAKE_COMMAND} -S ${src} -B ${build} -G ${GENERATOR}
+  run(${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR} -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${CONFIG}
     "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror"
     -DCMAKE_PREFIX_PATH=${PREFIX}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   # The package came from the prefix, not from anywhere else.
-  file(STRINGS ${build}/CMakeCache.txt dir REGEX "^zemro-cxx_DIR:")
+  file(STRINGS ${WORK_DIR}/CMakeCache.txt dir REGEX "^zemro-cxx_DIR:")
   if(NOT dir STREQUAL "zemro-cxx_DIR:PATH=${PREFIX}/share/cmake/zemro-cxx")
     message(FATAL_ERROR "package found elsewhere: ${dir}")
   endif()
-  run(${CMAKE_COMMAND} --build ${build} --config ${CONFIG})
-  if(EXISTS ${build}/${CONFIG}/outline)
-    check_program(${build}/${CONFIG}/outline)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR} --config ${CONFIG})
+  if(EXISTS ${WORK_DIR}/${CONFIG}/outline)
+    check_program(${WORK_DIR}/${CONFIG}/outline)
   else()
-    check_program(${build}/outline)
+    check_program(${WORK_DIR}/outline)
   endif()
-  check_regeneration(${src} ${build})
 
 elseif(STEP STREQUAL "find_package_expat")
   # The Expat binding alone, from the package's expat component.
@@ -264,7 +273,7 @@ elseif(STEP STREQUAL "pkg_config")
     ${PROJECT_DIR}/outline.cxx -o ${WORK_DIR}/outline ${flags})
   check_program(${WORK_DIR}/outline)
 
-elseif(STEP STREQUAL "generate_arguments")
+elseif(STEP STREQUAL "generate")
   file(REMOVE_RECURSE ${WORK_DIR})
   # Arguments after TARGET, separated by '|', and the message they give.
   set(cases
@@ -294,9 +303,7 @@ elseif(STEP STREQUAL "generate_arguments")
   # Two schemas of one file name: note and note1, as zemro-skel names them
   # (the build compares), with the suffix and under the include prefix.
   set(dir ${WORK_DIR}/named)
-  run(${CMAKE_COMMAND} -S ${GENERATE_DIR} -B ${dir} -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-    "-DARGS=SCHEMAS|one/note.xsd|two/note.xsd|OPTIONS|--header-suffix|.hpp|--include-prefix|shop/|OUT_VAR|headers")
+  configure_generate(${dir} "SCHEMAS|one/note.xsd|two/note.xsd|OPTIONS|--header-suffix|.hpp|--include-prefix|shop/|OUT_VAR|headers")
   set(gen ${dir}/zemro-skel/skeletons/shop)
   if(NOT out MATCHES "headers: ${gen}/note\\.hpp;${gen}/note1\\.hpp\n")
     message(FATAL_ERROR "OUT_VAR: not note.hpp and note1.hpp in ${gen}:\n${out}")
@@ -306,6 +313,8 @@ elseif(STEP STREQUAL "generate_arguments")
   if(NOT text MATCHES "class note_two")
     message(FATAL_ERROR "note1.hpp is not two/note.xsd's:\n${text}")
   endif()
+
+  check_regeneration()
 
 elseif(STEP STREQUAL "add_subdirectory")
   file(REMOVE_RECURSE ${WORK_DIR})
