@@ -84,8 +84,7 @@ void write_float(std::ostream& o, T v) {
     return;
   }
   std::string s;
-  for (int p = std::numeric_limits<T>::digits10;
-       p <= std::numeric_limits<T>::max_digits10; ++p) {
+  for (int p = 1; p <= std::numeric_limits<T>::max_digits10; ++p) {
     std::ostringstream t;
     t.imbue(std::locale::classic());
     t.precision(p);

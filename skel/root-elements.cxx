@@ -43,10 +43,14 @@ std::string front(const global_element& g, const std::string& name) {
   std::string what;
   if (g.type.complex != nullptr) {
     r += "template <typename X>\n";
-    parameter =
-        "template <typename... Xn>\n  explicit " + name + "(" +
-        qualified_name(g.type.complex->cxx_namespace, g.type.complex->name) +
-        "<X, Xn...>& root)";
+    // A skeleton without children takes X alone, and clang refuses an
+    // empty pack after it.
+    std::string skeleton =
+        qualified_name(g.type.complex->cxx_namespace, g.type.complex->name);
+    parameter = g.type.complex->element_count() == 0
+                    ? "explicit " + name + "(" + skeleton + "<X>& root)"
+                    : "template <typename... Xn>\n  explicit " + name + "(" +
+                          skeleton + "<X, Xn...>& root)";
     what = "a parser implementing the skeleton of its type, " +
            g.type.complex->name + ",";
   } else {

@@ -1,0 +1,125 @@
+// The drivers that zemro-skel writes with --generate-print-impl, built from
+// the schemas of cases/, values.xsd and hello's, run over documents: the
+// whole standard output is compared with expected/<case>.txt, the exit
+// status and standard error with the table.
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child.hxx"
+
+namespace {
+
+const std::string bin = ZEMRO_SKEL_PRINT_BIN;
+const std::string sources = ZEMRO_SKEL_PRINT_SOURCES;
+const std::string top = ZEMRO_SOURCE_DIR;
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct print_case {
+  const char* name;     // expected/<name>.txt holds the standard output
+  const char* driver;   // skel-print-<driver>
+  const char* document; // relative to the source tree
+  int status;
+  const char* err; // ECMAScript pattern for the whole standard error
+};
+
+const print_case print_cases[] = {
+    // Sequences, choices and a child of a named complex type.
+    {"groups", "groups", "tests/skel/cases/groups.xml", 0, ""},
+    // An attribute of each kind and one that reaches the attribute
+    // wildcard; through the document front of box.
+    {"attributes", "attributes", "tests/skel/cases/attributes.xml", 0, ""},
+    {"simple_content", "simple-content", "tests/skel/cases/simple-content.xml",
+     0, ""},
+    // One object serves every level of direct and mutual recursion.
+    {"recursion", "recursion", "tests/skel/cases/recursion.xml", 0, ""},
+    // Extension over two levels and a restriction.
+    {"derivation", "derivation", "tests/skel/cases/derivation.xml", 0, ""},
+    // Mixed text between the children and an element of the wildcard.
+    {"mixed", "mixed", "tests/skel/cases/mixed.xml", 0, ""},
+    {"substitution", "substitution", "tests/skel/cases/substitution.xml", 0,
+     ""},
+    // XML names printed as written, whatever their C++ names.
+    {"names", "names", "tests/skel/cases/names.xml", 0, ""},
+    // Headers named .hh in a folder of their own, a base in another one.
+    {"files", "files", "tests/skel/cases/files.xml", 0, ""},
+    {"clash", "clash", "tests/skel/cases/clash.xml", 0, ""},
+    // A root in a target namespace, a look-alike of another namespace.
+    {"namespaces", "namespaces", "tests/skel/cases/namespaces.xml", 0, ""},
+    {"hello", "hello", "hello/sample/hello.xml", 0, ""},
+    // Every value family, xs:anyType, xsi:type, a wildcard's subtree.
+    {"values", "values", "tests/skel/print/values.xml", 0, ""},
+    // Without --root-element, the driver takes whichever global element
+    // the document has: simple or of xs:anyType.
+    {"count", "values", "tests/skel/print/count.xml", 0, ""},
+    {"anything", "values", "tests/skel/print/anything.xml", 0, ""},
+    // Two roots chosen: the second one, and one that is neither.
+    {"count", "values-two", "tests/skel/print/count.xml", 0, ""},
+    {"empty", "values-two", "tests/skel/print/anything.xml", 1,
+     "^expected element 'count' or 'values' instead of 'anything'\n$"},
+    // One root chosen: the runtime's report of a wrong root.
+    {"empty", "values-one", "tests/skel/print/count.xml", 1,
+     "^expected element 'values' instead of 'count'\n$"},
+    {"values", "values-one", "tests/skel/print/values.xml", 0, ""},
+    // A root that no schema declares: the validator's report.
+    {"empty", "values", "tests/skel/print/undeclared.xml", 1,
+     "^[^\n]*/undeclared\\.xml:3:\\d+ error: no declaration found for "
+     "element 'nothing'\n$"},
+    // Invalid: what came before the error is printed, then the report.
+    {"invalid", "values", "tests/skel/print/invalid.xml", 1,
+     "^[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*'not a time'\n$"},
+    {"empty", "values", "tests/skel/print/no-such.xml", 1,
+     "^[^\n]*no-such\\.xml[^\n]*\n$"},
+};
+
+void PrintTo(const print_case& c, std::ostream* os) {
+  *os << c.driver << " " << c.document;
+}
+
+class SkelPrint : public ::testing::TestWithParam<print_case> {};
+
+TEST_P(SkelPrint, OutputStatusAndReport) {
+  const print_case& c = GetParam();
+  std::string driver = bin + "/skel-print-" + c.driver;
+  child::outcome r = child::run(driver, {driver, top + "/" + c.document});
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  std::string expected = read_file(sources + "/expected/" + c.name + ".txt");
+  EXPECT_EQ(r.out, expected);
+  EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err)))
+      << "stderr:\n"
+      << r.err << "does not match:\n"
+      << c.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, SkelPrint, ::testing::ValuesIn(print_cases),
+    [](const ::testing::TestParamInfo<print_case>& i) {
+      std::string n = std::string(i.param.driver) + "_" + i.param.name;
+      for (char& ch : n) {
+        if (ch == '-')
+          ch = '_';
+      }
+      return n + "_" + std::to_string(i.index);
+    });
+
+TEST(SkelPrint, UsageWithoutOneDocument) {
+  std::string driver = bin + "/skel-print-groups";
+  child::outcome r = child::run(driver, {driver});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "usage: " + driver + " document.xml\n");
+}
+
+} // namespace
