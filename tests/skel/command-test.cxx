@@ -166,6 +166,71 @@ TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
                      "ending such as -skeleton.hxx\n");
 }
 
+// The print files follow the header suffix and the include prefix, and the
+// dependency file lists them as targets.
+TEST(SkelCommand, PrintFilesFollowSuffixPrefixAndDependencyFile) {
+  std::string out = fresh_dir("print-suffix");
+  child::outcome r =
+      run_skel({"--output-dir", out, "--generate-print-impl", "--header-suffix",
+                ".hh", "--include-prefix", "gen/", "--depfile",
+                out + "/files.d", cases + "/files.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(files_in(out), (std::vector<std::string>{
+                               "files-base-print.hh", "files-base.hh",
+                               "files-print-driver.cxx", "files-print.hh",
+                               "files.d", "files.hh"}));
+  std::string print = read_file(out + "/files-print.hh");
+  EXPECT_NE(print.find("#ifndef ZEMRO_SKEL_FILES_PRINT_HH\n"),
+            std::string::npos);
+  EXPECT_NE(print.find("#include \"gen/files.hh\"\n"), std::string::npos);
+  EXPECT_NE(print.find("#include \"gen/files-base-print.hh\"\n"),
+            std::string::npos);
+  std::string driver = read_file(out + "/files-print-driver.cxx");
+  for (const char* i : {"#include \"gen/files-print.hh\"\n",
+                        "#include \"gen/files-base-print.hh\"\n"})
+    EXPECT_NE(driver.find(i), std::string::npos) << i;
+  std::string rule = read_file(out + "/files.d");
+  std::string targets = rule.substr(0, rule.find(": "));
+  for (const char* t : {"/files-print.hh", "/files-base-print.hh",
+                        "/files-print-driver.cxx", "/files.hh"})
+    EXPECT_NE(targets.find(t), std::string::npos) << rule;
+}
+
+// Generating the print files leaves the skeleton as it is; a document front
+// adds its include and the front after the types, nothing else.
+TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
+  std::string plain = fresh_dir("plain");
+  std::string print = fresh_dir("print");
+  std::string front = fresh_dir("front");
+  std::string schema = hello_sources + "/sample/hello.xsd";
+  ASSERT_EQ(run_skel({"--output-dir", plain, schema}).status, 0);
+  ASSERT_EQ(
+      run_skel({"--output-dir", print, "--generate-print-impl", schema}).status,
+      0);
+  child::outcome r =
+      run_skel({"--output-dir", front, "--root-element", "hello", schema});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string skeleton = read_file(plain + "/hello-skeleton.hxx");
+  EXPECT_EQ(read_file(print + "/hello-skeleton.hxx"), skeleton);
+
+  std::string with = read_file(front + "/hello-skeleton.hxx");
+  const std::string include = "#include <cxx/parser/xerces/document.hxx>\n";
+  std::size_t i = with.find(include);
+  ASSERT_NE(i, std::string::npos) << with;
+  with.erase(i, include.size());
+  std::size_t from = with.find("\n// The document front of the root element "
+                               "hello: ");
+  std::size_t to = with.rfind("\n#endif");
+  ASSERT_NE(from, std::string::npos) << with;
+  std::string added = with.substr(from, to - from);
+  EXPECT_NE(added.find("class hello_document"), std::string::npos) << added;
+  EXPECT_NE(added.find("root_name() { return \"hello\"; }"), std::string::npos)
+      << added;
+  with.erase(from, to - from);
+  EXPECT_EQ(with, skeleton);
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
@@ -233,6 +298,26 @@ const bad_case bad_cases[] = {
      {"--location-map", "nothing", "invalid.xsd"},
      "^error: --location-map takes KEY=VALUE, not 'nothing'\n$"},
     {"no_schema", {}, "^error: no schema given \\(try --help\\)\n$"},
+    {"root_element_unknown",
+     {"--root-element", "nope", "../groups.xsd"},
+     "^error: --root-element: no global element 'nope' in the schemas\n$"},
+    {"root_element_other_namespace",
+     {"--root-element", "{urn:x}order", "../groups.xsd"},
+     "^error: --root-element: no global element '\\{urn:x\\}order' in the "
+     "schemas\n$"},
+    {"root_element_local_name_of_two",
+     {"--root-element", "item", "same-local-a.xsd", "same-local-b.xsd"},
+     "^error: --root-element: 'item' names global elements of several "
+     "namespaces \\(\\{urn:a\\}item, \\{urn:b\\}item\\); give one as "
+     "\\{uri\\}item\n$"},
+    {"root_element_abstract",
+     {"--root-element", "animal", "--generate-print-impl",
+      "../substitution.xsd"},
+     "^error: --root-element: 'animal' is abstract, so no document has it as "
+     "its root\n$"},
+    {"root_element_without_value",
+     {"../groups.xsd", "--root-element"},
+     "^error: --root-element needs a value\n$"},
     {"namespace_not_cxx",
      {"--namespace-map", "urn:x=a b", "invalid.xsd"},
      "^error: --namespace-map: 'a b' is not a C\\+\\+ namespace name such "

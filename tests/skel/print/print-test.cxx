@@ -103,16 +103,16 @@ TEST_P(SkelPrint, OutputStatusAndReport) {
       << c.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, SkelPrint, ::testing::ValuesIn(print_cases),
-    [](const ::testing::TestParamInfo<print_case>& i) {
-      std::string n = std::string(i.param.driver) + "_" + i.param.name;
-      for (char& ch : n) {
-        if (ch == '-')
-          ch = '_';
-      }
-      return n + "_" + std::to_string(i.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Documents, SkelPrint, ::testing::ValuesIn(print_cases),
+                         [](const ::testing::TestParamInfo<print_case>& i) {
+                           std::string n =
+                               std::string(i.param.driver) + "_" + i.param.name;
+                           for (char& ch : n) {
+                             if (ch == '-')
+                               ch = '_';
+                           }
+                           return n + "_" + std::to_string(i.index);
+                         });
 
 TEST(SkelPrint, UsageWithoutOneDocument) {
   std::string driver = bin + "/skel-print-groups";
