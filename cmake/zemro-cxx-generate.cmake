@@ -17,9 +17,10 @@
 # OUTPUT_DIR the include directory, relative to the current binary
 #            directory; default ${CMAKE_CURRENT_BINARY_DIR}/zemro-skel/<target>.
 #            With --include-prefix DIR/ the headers go into OUTPUT_DIR/DIR/.
-# HEADERS    the file names of the headers zemro-skel writes for the other
-#            documents it reads: an included or imported schema that defines
-#            complex types gets a header of its own.
+# HEADERS    the file names of the other files zemro-skel writes: the header
+#            of an included or imported schema that defines complex types,
+#            and those of options such as --generate-print-impl (a .cxx
+#            among them is compiled into the target).
 # DEPENDS    more files whose change regenerates; only needed where the
 #            generator has no DEPFILE support (the documents the schemas
 #            include are otherwise tracked through zemro-skel's --depfile).
