@@ -15,6 +15,15 @@ std::string absolute(const std::string& path) {
   return path;
 }
 
+// A file that need not exist yet, in a folder that does.
+std::string absolute_in_folder(const std::string& file) {
+  std::size_t slash = file.find_last_of('/');
+  if (slash == std::string::npos)
+    return absolute(".") + "/" + file;
+  return absolute(slash == 0 ? "/" : file.substr(0, slash)) + "/" +
+         file.substr(slash + 1);
+}
+
 std::string escaped(const std::string& path) {
   std::string r;
   for (char c : path) {
@@ -33,7 +42,7 @@ std::string make_rule(const std::vector<std::string>& targets,
                       const std::vector<std::string>& prerequisites) {
   std::string r;
   for (const std::string& t : targets)
-    r += (r.empty() ? "" : " ") + escaped(absolute(t));
+    r += (r.empty() ? "" : " ") + escaped(absolute_in_folder(t));
   r += ":";
   for (const std::string& p : prerequisites)
     r += " \\\n  " + escaped(absolute(p));

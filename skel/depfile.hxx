@@ -9,8 +9,7 @@ namespace skel {
 
 // A make rule saying that every target depends on every prerequisite, as
 // build tools read it from a dependency file: paths made absolute where
-// they exist, spaces, '#' and '$' escaped. Written after the targets, so
-// that they exist.
+// they exist (a target's folder must), spaces, '#' and '$' escaped.
 std::string make_rule(const std::vector<std::string>& targets,
                       const std::vector<std::string>& prerequisites);
 

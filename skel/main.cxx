@@ -58,7 +58,7 @@ int generate(const zemro::skel::options& o) {
     }
     read = set.files_read();
   }
-  write_files(o.output_dir, files);
+  // The dependency file first: when it cannot be written, no header is.
   if (!o.depfile.empty()) {
     std::vector<std::string> targets;
     targets.reserve(files.size());
@@ -71,8 +71,9 @@ int generate(const zemro::skel::options& o) {
       dir = slash == 0 ? "/" : name.substr(0, slash);
       name = name.substr(slash + 1);
     }
-    write_files(dir, {{name, make_rule(targets, read)}});
+    write_files(dir, {{name, make_rule(targets, read)}}, "dependency file");
   }
+  write_files(o.output_dir, files);
   return 0;
 }
 

@@ -21,9 +21,9 @@ void remove_all(const std::vector<std::string>& files) {
 
 } // namespace
 
-void write_files(
-    const std::string& dir,
-    const std::vector<std::pair<std::string, std::string>>& files) {
+void write_files(const std::string& dir,
+                 const std::vector<std::pair<std::string, std::string>>& files,
+                 const std::string& what) {
   std::string prefix = dir.empty() ? std::string() : dir + "/";
   std::vector<std::string> temporaries;
   std::string pid = std::to_string(static_cast<long>(getpid()));
@@ -44,8 +44,8 @@ void write_files(
       out.close();
     if (!out) {
       remove_all(temporaries);
-      throw failure(prefix + f.first + ": error: cannot write the header: " +
-                    std::strerror(err != 0 ? err : EIO));
+      throw failure(prefix + f.first + ": error: cannot write the " + what +
+                    ": " + std::strerror(err != 0 ? err : EIO));
     }
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -53,8 +53,8 @@ void write_files(
     if (std::rename(temporaries[i].c_str(), target.c_str()) != 0) {
       int err = errno;
       remove_all(temporaries);
-      throw failure(target +
-                    ": error: cannot write the header: " + std::strerror(err));
+      throw failure(target + ": error: cannot write the " + what + ": " +
+                    std::strerror(err));
     }
   }
 }
