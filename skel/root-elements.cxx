@@ -100,12 +100,15 @@ choose_roots(const skeleton_set& s, const std::vector<std::string>& names,
       throw failure("error: --root-element: no global element '" + n +
                     "' in the schemas");
     if (found.size() > 1) {
-      std::string which;
-      for (const global_element* g : found)
-        which += (which.empty() ? "" : ", ") + shown(*g);
-      throw failure("error: --root-element: '" + n +
-                    "' names global elements of several namespaces (" + which +
-                    "); give one as {uri}" + local);
+      std::string report = "error: --root-element: '" + n +
+                           "' names global elements of several namespaces (";
+      for (std::size_t i = 0; i < found.size(); ++i) {
+        report += i == 0 ? "" : ", ";
+        report += shown(*found[i]);
+      }
+      report += "); give one as {uri}";
+      report += local;
+      throw failure(report);
     }
     if (found[0]->abstract)
       throw failure("error: --root-element: '" + n +
