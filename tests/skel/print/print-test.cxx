@@ -64,6 +64,11 @@ const print_case print_cases[] = {
     // the document has: simple or of xs:anyType.
     {"count", "values", "tests/skel/print/count.xml", 0, ""},
     {"anything", "values", "tests/skel/print/anything.xml", 0, ""},
+    // Every root through its document front: of complex type, simple and
+    // of xs:anyType.
+    {"values", "values-all", "tests/skel/print/values.xml", 0, ""},
+    {"count", "values-all", "tests/skel/print/count.xml", 0, ""},
+    {"anything", "values-all", "tests/skel/print/anything.xml", 0, ""},
     // Two roots chosen: the second one, and one that is neither.
     {"count", "values-two", "tests/skel/print/count.xml", 0, ""},
     {"empty", "values-two", "tests/skel/print/anything.xml", 1,
