@@ -135,13 +135,16 @@ extra_names claim_extra_names(const skeleton_set& s) {
   for (const auto& t : taken)
     scopes.emplace(t.first, name_scope(t.second));
 
+  // Mapped again as a whole, so that a name with a trailing _ (class_)
+  // does not give a reserved one (class__print).
   extra_names r;
   for (const global_element& g : s.globals)
     r.fronts[&g] =
-        scopes[g.cxx_namespace].claim(identifier(g.local) + "_document");
+        scopes[g.cxx_namespace].claim(identifier(g.local + "_document"));
   for (const header_file& h : s.headers) {
     for (const complex_type* t : h.types)
-      r.printers[t] = scopes[t->cxx_namespace].claim(t->name + "_print");
+      r.printers[t] =
+          scopes[t->cxx_namespace].claim(identifier(t->name + "_print"));
   }
   return r;
 }
