@@ -67,6 +67,9 @@ TEST(SkelCommand, HelpAndVersion) {
   EXPECT_NE(h.out.find("--output-dir DIR"), std::string::npos) << h.out;
   EXPECT_NE(h.out.find("--namespace-map URI=NS"), std::string::npos);
   EXPECT_NE(h.out.find("--location-map URI=FILE"), std::string::npos);
+  EXPECT_NE(h.out.find("--root-element NAME"), std::string::npos);
+  EXPECT_NE(h.out.find("--root-element-all"), std::string::npos);
+  EXPECT_NE(h.out.find("--generate-print-impl"), std::string::npos);
   child::outcome v = run_skel({"--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_TRUE(
