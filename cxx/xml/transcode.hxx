@@ -60,6 +60,18 @@ public:
       library_text(s, length);
   }
 
+  // The same, for callers that asked local_code_page_is_utf8() once for
+  // many conversions while the platform stays up: own is its answer.
+  transcoded(const XMLCh* s, std::size_t length, transcode_buffer<char>& buffer,
+             bool own) {
+    if (s == nullptr || *s == 0)
+      return;
+    if (own)
+      own_text(s, length, buffer);
+    else
+      library_text(s, length);
+  }
+
   ~transcoded() {
     if (library_ != nullptr)
       xercesc::XMLString::release(&library_);

@@ -14,6 +14,7 @@
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/limits.hxx>
+#include <cxx/xml/local-code-page.hxx>
 #include <cxx/xml/transcode-buffer.hxx>
 #include <cxx/xml/transcode.hxx>
 
@@ -26,7 +27,10 @@ namespace xerces {
 // name and text converted to the application's character type. It filters,
 // joins and splits nothing; qualified names are never read. An element
 // nested deeper than max_depth ends the parse. On a UTF-8 local code page
-// it converts into buffers it keeps, one for each string an event carries.
+// it converts into buffers it keeps, one for each string an event carries;
+// whether the code page is UTF-8 it asks once, at the document's start
+// (until then, and without a start, the XML library converts, with the
+// same result).
 template <typename C>
 class event_router : public xercesc::DefaultHandler {
 public:
@@ -43,7 +47,7 @@ public:
     if (count == 0)
       return;
 
-    xml::transcoded<C> t(text, count, value_);
+    xml::transcoded<C> t(text, count, value_, utf8_);
     charge(t.size());
     consumer_.characters(view(t));
   }
@@ -51,8 +55,8 @@ public:
   void endElement(const XMLCh* const uri, const XMLCh* const name,
                   const XMLCh* const /* qname */) override {
     --depth_;
-    xml::transcoded<C> ns(uri, 0, namespace_);
-    xml::transcoded<C> n(name, 0, name_);
+    xml::transcoded<C> ns(uri, 0, namespace_, utf8_);
+    xml::transcoded<C> n(name, 0, name_, utf8_);
     consumer_.end_element(view(ns), view(n));
   }
 
@@ -64,20 +68,23 @@ public:
       too_deep();
 
     {
-      xml::transcoded<C> ns(uri, 0, namespace_);
-      xml::transcoded<C> n(name, 0, name_);
+      xml::transcoded<C> ns(uri, 0, namespace_, utf8_);
+      xml::transcoded<C> n(name, 0, name_, utf8_);
       charge(n.size() + 1);
       consumer_.start_element(view(ns), view(n));
     }
 
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-      xml::transcoded<C> ns(attributes.getURI(i), 0, namespace_);
-      xml::transcoded<C> n(attributes.getLocalName(i), 0, name_);
-      xml::transcoded<C> v(attributes.getValue(i), 0, value_);
+      xml::transcoded<C> ns(attributes.getURI(i), 0, namespace_, utf8_);
+      xml::transcoded<C> n(attributes.getLocalName(i), 0, name_, utf8_);
+      xml::transcoded<C> v(attributes.getValue(i), 0, value_, utf8_);
       charge(n.size() + v.size() + 1);
       consumer_.attribute(view(ns), view(n), view(v));
     }
   }
+
+  // The reader starts every parse with it, the platform up.
+  void startDocument() override { utf8_ = xml::local_code_page_is_utf8(); }
 
   void setDocumentLocator(const xercesc::Locator* const locator) override {
     locator_ = locator;
@@ -121,6 +128,7 @@ private:
   std::size_t max_depth_;
   expansion_budget* budget_;
   std::size_t depth_ = 0;
+  bool utf8_ = false;
   const xercesc::Locator* locator_ = nullptr;
   xml::transcode_buffer<C> namespace_;
   xml::transcode_buffer<C> name_;
