@@ -131,7 +131,8 @@ inline void write_seconds(std::ostream& o, unsigned long long seconds,
   if (nanoseconds == 0)
     return;
   std::string f = std::to_string(nanoseconds);
-  f.insert(0, 9 - f.size(), '0');
+  if (f.size() < 9)
+    f.insert(0, 9 - f.size(), '0');
   f.erase(f.find_last_not_of('0') + 1);
   o << '.' << f;
 }
