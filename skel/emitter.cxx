@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "code-text.hxx"
+
 namespace zemro {
 namespace skel {
 
@@ -12,32 +14,10 @@ namespace {
 
 const char* const zp = "zemro::cxx::parser::";
 
-// A C++ string literal holding s; bytes outside printable ASCII as octal
-// escapes, which end after three digits whatever follows.
-std::string literal(const std::string& s) {
-  std::string r = "\"";
-  for (char c : s) {
-    auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      r += '\\';
-      r += c;
-    } else if (u < 0x20 || u >= 0x7F) {
-      const char digits[] = "01234567";
-      r += '\\';
-      r += digits[(u >> 6) & 7U];
-      r += digits[(u >> 3) & 7U];
-      r += digits[u & 7U];
-    } else {
-      r += c;
-    }
-  }
-  return r + "\"";
-}
-
 // The recognition test of an XML name, local name first.
 std::string test(const std::string& ns, const std::string& local) {
-  return "n == " + literal(local) +
-         (ns.empty() ? " && ns.empty()" : " && ns == " + literal(ns));
+  return "n == " + string_literal(local) +
+         (ns.empty() ? " && ns.empty()" : " && ns == " + string_literal(ns));
 }
 
 // "::a::b::" for namespace "a::b", "::" for the global one.
@@ -67,24 +47,6 @@ std::string layer_ref(const complex_type& t, bool qualified) {
   if (n > 0)
     r += "<" + params(1, n, false) + ">";
   return r;
-}
-
-// text as "// " comment lines of at most 80 columns, broken between words.
-std::string comment(const std::string& text) {
-  std::string r;
-  std::string line = "//";
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t space = text.find(' ', from);
-    std::string word = text.substr(from, space - from);
-    if (line.size() > 2 && line.size() + 1 + word.size() > 80) {
-      r += line + "\n";
-      line = "//";
-    }
-    line += " " + word;
-    from = space == std::string::npos ? text.size() : space + 1;
-  }
-  return r + line + "\n";
 }
 
 // A call of the callback name from a glue function whose parameter or
@@ -222,8 +184,9 @@ void writer::layer(const complex_type& t) {
       : t.simple ? std::string(zp) + "non_validating::simple_content<char>"
                  : std::string(zp) + "non_validating::complex_content<char>";
 
-  o_ << comment("Recognises the own children and attributes of the " +
-                t.description + " and hands their values to the callbacks.");
+  o_ << comment_lines("Recognises the own children and attributes of the " +
+                      t.description +
+                      " and hands their values to the callbacks.");
   if (last > 0)
     o_ << "template <" << params(1, last, true) << ">\n";
   o_ << "class " << t.name << "\n    : public virtual " << base;
@@ -340,10 +303,11 @@ void writer::layer(const complex_type& t) {
 
 void writer::complete(const complex_type& t) {
   std::size_t n = t.element_count();
-  o_ << comment("The complete skeleton: the typed parser interface for the "
-                "element's own value X joined with the recognition layer of "
-                "the " +
-                t.description + ".")
+  o_ << comment_lines(
+            "The complete skeleton: the typed parser interface for the "
+            "element's own value X joined with the recognition layer of "
+            "the " +
+            t.description + ".")
      << "template <typename X" << (n > 0 ? ", " + params(1, n, true) : "")
      << ">\n"
      << "class " << t.name << " : public virtual " << zp
@@ -396,9 +360,10 @@ std::string emit_header(const header_file& h,
   std::ostringstream o;
   std::string g = guard(h.name);
   o << "#ifndef " << g << "\n#define " << g << "\n\n"
-    << comment("Parser skeletons for the complex types of " + h.schema +
-               ", written by zemro-skel; derive from them rather than edit "
-               "them.")
+    << comment_lines(
+           "Parser skeletons for the complex types of " + h.schema +
+           ", written by zemro-skel; derive from them rather than edit "
+           "them.")
     << "\n";
 
   bool values = false;
@@ -420,6 +385,8 @@ std::string emit_header(const header_file& h,
           vectors || t->value_type.find("std::vector") != std::string::npos;
     }
   }
+  strings = strings || h.roots.find("std::string") != std::string::npos;
+  vectors = vectors || h.roots.find("std::vector") != std::string::npos;
   if (strings)
     o << "#include <string>\n";
   if (vectors)
@@ -433,6 +400,8 @@ std::string emit_header(const header_file& h,
     o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";
   o << "#include <cxx/parser/parser.hxx>\n"
     << "#include <cxx/parser/ro-string.hxx>\n";
+  if (!h.roots.empty())
+    o << "#include <cxx/parser/xerces/document.hxx>\n";
   if (!h.includes.empty()) {
     o << "\n";
     for (const std::string& i : h.includes)
@@ -453,7 +422,7 @@ std::string emit_header(const header_file& h,
   }
   if (!open.empty())
     o << "\n} // namespace " << open << "\n";
-  o << "\n#endif // " << g << "\n";
+  o << h.roots << "\n#endif // " << g << "\n";
   return o.str();
 }
 

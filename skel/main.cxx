@@ -36,11 +36,11 @@ int generate(const zemro::skel::options& o) {
     add_fronts(skeletons, roots, names);
     for (const header_file& h : skeletons.headers) {
       std::string text = emit_header(h, o.include_prefix);
-      files.emplace_back(h.name, with_fronts(text, h.roots));
+      files.emplace_back(h.name, text);
       if (o.print_impl)
-        files.emplace_back(print_header_name(h.name, o.header_suffix),
-                           emit_print_header(h, text, names, o.header_suffix,
-                                             o.include_prefix));
+        files.emplace_back(
+            print_header_name(h.name, o.header_suffix),
+            emit_print_header(h, names, o.header_suffix, o.include_prefix));
     }
     if (o.print_impl) {
       // Without roots chosen, the driver takes any global element that may

@@ -38,6 +38,8 @@ std::string guard(const std::string& file) {
   return "ZEMRO_SKEL_" + g;
 }
 
+const char* const none = "::_zemro_print::none";
+
 // The type and its extension bases, the outermost base first.
 std::vector<const complex_type*> chain(const complex_type& t) {
   std::vector<const complex_type*> r;
@@ -46,9 +48,9 @@ std::vector<const complex_type*> chain(const complex_type& t) {
   return r;
 }
 
-// The value type a child element's parser yields: void for complex types.
+// The value type a child element's parser yields: none for complex types.
 std::string child_value(const element_member& e) {
-  return e.type.simple() ? e.type.value_type : "void";
+  return e.type.simple() ? e.type.value_type : none;
 }
 
 // ", X1, X2" with the concrete value types of every child, bases first.
@@ -69,79 +71,10 @@ bool simple_content(const complex_type& t) {
   return false;
 }
 
-// The callback class of a child element that a void specialisation must
-// stand for: the namespace that defines it ("a::_zemro_t") and its member
-// name. A header may write one class for a member that several of its
-// types share, naming it in the others through an alias.
-struct void_callback {
-  std::string scope;
-  std::string name;
-  std::string local;
-};
-
-std::vector<void_callback> void_callbacks(const header_file& h,
-                                          const std::string& skeleton) {
-  std::vector<void_callback> r;
-  std::set<std::pair<std::string, std::string>> seen;
-  std::size_t from = 0;
-  for (const complex_type* t : h.types) {
-    std::string open = "namespace _zemro_" + t->name + " {\n";
-    std::string close = "} // namespace _zemro_" + t->name + "\n";
-    std::size_t b = skeleton.find(open, from);
-    std::size_t e = b == std::string::npos ? b : skeleton.find(close, b);
-    std::string block =
-        e == std::string::npos ? std::string() : skeleton.substr(b, e - b);
-    if (e != std::string::npos)
-      from = e;
-    std::string own =
-        qualified_name(t->cxx_namespace, "_zemro_" + t->name).substr(2);
-    for (const element_member& m : t->elements) {
-      if (m.type.simple())
-        continue;
-      std::string scope = own;
-      std::string alias = "using _zemro_" + m.name + " = ";
-      std::size_t a = block.find(alias);
-      if (a != std::string::npos) {
-        std::size_t at = a + alias.size();
-        std::size_t end = block.find("_zemro_" + m.name + "<X>", at);
-        if (end != std::string::npos && end > at + 2) {
-          scope = block.substr(at, end - at);
-          if (scope.compare(0, 2, "::") == 0)
-            scope = scope.substr(2);
-          if (scope.size() > 2 && scope.compare(scope.size() - 2, 2, "::") == 0)
-            scope = scope.substr(0, scope.size() - 2);
-        }
-      }
-      if (seen.insert({scope, m.name}).second)
-        r.push_back({scope, m.name, m.local});
-    }
-  }
-  return r;
-}
-
-void write_void_callback(std::ostringstream& o, const void_callback& v) {
-  const std::string& n = v.name;
-  o << "\nnamespace " << v.scope << " {\n\n"
-    << "// A child of complex type has no value: its callback takes none.\n"
-    << "template <>\n"
-    << "class _zemro_" << n << "<void> {\n"
-    << "public:\n"
-    << "  virtual ~_zemro_" << n << "() = default;\n\n"
-    << "  // Called at the end of every " << v.local << " element.\n"
-    << "  virtual void " << n << "() {}\n\n"
-    << "  void _zemro_call_glue_" << n << "(" << zp
-    << "parser<void, char>* p) {\n"
-    << "    p->post();\n"
-    << "    " << (n == "p" ? "this->p" : n) << "();\n"
-    << "  }\n"
-    << "};\n\n"
-    << "} // namespace " << v.scope << "\n";
-}
-
 void write_print_class(std::ostringstream& o, const complex_type& t,
                        const std::string& name) {
-  std::string skeleton =
-      qualified_name(t.cxx_namespace, t.name) + "<void" + child_values(t) + ">";
+  std::string skeleton = qualified_name(t.cxx_namespace, t.name) + "<" + none +
+                         child_values(t) + ">";
   std::string layer =
       qualified_name(t.cxx_namespace, "_zemro_" + t.name) + "::" + t.name;
   std::string values = child_values(t);
@@ -161,7 +94,10 @@ void write_print_class(std::ostringstream& o, const complex_type& t,
     << "  explicit " << name << "(::_zemro_print::context& out) : " << out
     << "(out) {}\n\n"
     << "  void pre() override { " << out << ".open(); }\n"
-    << "  void post() override { " << out << ".close(); }\n";
+    << "  " << none << " post() override {\n"
+    << "    " << out << ".close();\n"
+    << "    return " << none << "();\n"
+    << "  }\n";
 
   for (const complex_type* c : chain(t)) {
     for (const element_member& e : c->elements) {
@@ -239,8 +175,7 @@ std::string print_driver_name(const std::string& header,
   return stem_of(header, header_suffix) + "-print-driver.cxx";
 }
 
-std::string emit_print_header(const header_file& h, const std::string& skeleton,
-                              const extra_names& names,
+std::string emit_print_header(const header_file& h, const extra_names& names,
                               const std::string& header_suffix,
                               const std::string& include_prefix) {
   std::ostringstream o;
@@ -256,9 +191,6 @@ std::string emit_print_header(const header_file& h, const std::string& skeleton,
   for (const std::string& i : h.includes)
     o << "#include \"" << include_prefix << print_header_name(i, header_suffix)
       << "\"\n";
-
-  for (const void_callback& v : void_callbacks(h, skeleton))
-    write_void_callback(o, v);
 
   std::string open;
   for (const complex_type* t : h.types) {
@@ -366,13 +298,13 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
     std::string doc;
     if (fronts)
       doc = qualified_name(g->cxx_namespace, names.fronts.at(g)) +
-            (g->type.simple() ? "<>" : "<void>") + " doc(" +
-            parser_of(g->type) + ");";
+            (g->type.simple() ? "<>" : "<" + std::string(none) + ">") +
+            " doc(" + parser_of(g->type) + ");";
     else
       doc = std::string(zp) + "xerces::document<" +
-            (g->type.simple() ? g->type.value_type : "void") + ", char> doc(" +
-            parser_of(g->type) + ", " + string_literal(g->ns) + ", " +
-            string_literal(g->local) + ");";
+            (g->type.simple() ? g->type.value_type : std::string(none)) +
+            ", char> doc(" + parser_of(g->type) + ", " + string_literal(g->ns) +
+            ", " + string_literal(g->local) + ");";
     o << "  if (name == " << string_literal(g->local)
       << " && ns == " << string_literal(g->ns) << ") {\n";
     if (g->type.simple()) {

@@ -19,12 +19,11 @@ std::string print_header_name(const std::string& header,
 std::string print_driver_name(const std::string& header,
                               const std::string& header_suffix);
 
-// The print header of the skeleton header h, whose text is skeleton: for
-// every type a class <type>_print deriving from its complete skeleton,
-// with a concrete value type for every child (the value type of a simple
-// type, void for a complex one), printing all it receives.
-std::string emit_print_header(const header_file& h, const std::string& skeleton,
-                              const extra_names& names,
+// The print header of the skeleton header h: for every type a class
+// <type>_print deriving from its complete skeleton, with a concrete value
+// type for every child (the value type of a simple type, ::_zemro_print::none
+// for a complex one), printing all it receives.
+std::string emit_print_header(const header_file& h, const extra_names& names,
                               const std::string& header_suffix,
                               const std::string& include_prefix);
 

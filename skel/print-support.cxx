@@ -240,19 +240,23 @@ inline void write(std::ostream& o, const std::vector<unsigned char>& v) {
     o << digits[c >> 4] << digits[c & 15U];
 }
 
+// The value of an element of complex type in the print classes: they print
+// what the element holds as it comes and hand nothing up.
+struct none {};
+
 class context;
 
 // Serves the elements that reach no declared child: those of a wildcard,
 // and the members a type derived with xsi:type adds. It prints them with
 // everything inside them, serving their descendants itself.
-class any_element : public virtual zemro::cxx::parser::parser<void, char>,
+class any_element : public virtual zemro::cxx::parser::parser<none, char>,
                     public virtual zemro::cxx::parser::non_validating::
                         complex_content<char> {
 public:
   explicit any_element(context& c) : c_(c) {}
 
   void pre() override;
-  void post() override;
+  none post() override;
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
                            const zemro::cxx::parser::ro_string<char>& n) override;
@@ -380,7 +384,10 @@ private:
 
 inline void any_element::pre() { c_.open(); }
 
-inline void any_element::post() { c_.close(); }
+inline none any_element::post() {
+  c_.close();
+  return none();
+}
 
 inline bool
 any_element::_start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,

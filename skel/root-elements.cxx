@@ -170,24 +170,5 @@ void add_fronts(skeleton_set& s,
   }
 }
 
-std::string with_fronts(const std::string& header, const std::string& roots) {
-  if (roots.empty())
-    return header;
-  std::string r = header;
-  const std::string last = "#include <cxx/parser/ro-string.hxx>\n";
-  std::size_t at = r.find(last);
-  if (at != std::string::npos)
-    r.insert(at + last.size(), "#include <cxx/parser/xerces/document.hxx>\n");
-  if (roots.find("std::vector") != std::string::npos &&
-      r.find("#include <vector>\n") == std::string::npos) {
-    std::size_t first = r.find("#include <cxx/");
-    if (first != std::string::npos)
-      r.insert(first, "#include <vector>\n\n");
-  }
-  std::size_t end = r.rfind("\n#endif");
-  r.insert(end == std::string::npos ? r.size() : end, roots);
-  return r;
-}
-
 } // namespace skel
 } // namespace zemro

@@ -41,10 +41,6 @@ void add_fronts(skeleton_set& s,
                 const std::vector<const global_element*>& roots,
                 const extra_names& names);
 
-// The text of a skeleton header with its roots: the include the document
-// fronts need beside the runtime's, and the fronts after the types.
-std::string with_fronts(const std::string& header, const std::string& roots);
-
 } // namespace skel
 } // namespace zemro
 
