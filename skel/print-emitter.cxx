@@ -255,12 +255,13 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                      ", validating it: every element, attribute and value "
                      "as the print implementations receive them, indented "
                      "by depth, on standard output. Written by zemro-skel.")
-    << "\n#include <exception>\n#include <iostream>\n#include <new>\n"
-    << "#include <string>\n\n"
+    << "\n#include <cstddef>\n#include <exception>\n#include <iostream>\n"
+    << "#include <new>\n#include <string>\n\n"
     << "#include <cxx/parser/exceptions.hxx>\n"
     << "#include <cxx/parser/expected-element.hxx>\n"
     << "#include <cxx/parser/non-validating/xml-schema.hxx>\n"
-    << "#include <cxx/parser/xerces/document.hxx>\n\n";
+    << "#include <cxx/parser/xerces/document.hxx>\n"
+    << "#include <cxx/parser/xerces/properties.hxx>\n\n";
   for (const header_file& f : s.headers)
     o << "#include \"" << include_prefix
       << print_header_name(f.name, header_suffix) << "\"\n";
@@ -293,7 +294,8 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
   o << "// Parses the document at file with the parser of the root element\n"
     << "// ns#name; false when no root of the schemas has that name.\n"
     << "bool parse_as(parsers& p, const std::string& ns, const std::string& "
-       "name,\n              const char* file) {\n";
+       "name,\n              const char* file,\n              const "
+    << zp << "xerces::properties<char>& props) {\n";
   for (const global_element* g : roots) {
     std::string doc;
     if (fronts)
@@ -310,11 +312,11 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
     if (g->type.simple()) {
       o << "    " << doc << "\n"
         << "    p.out.value(" << string_literal(g->local)
-        << ", doc.parse(file));\n";
+        << ", doc.parse(file, 0, props));\n";
     } else {
       o << "    p.out.root(" << string_literal(g->local) << ");\n"
         << "    " << doc << "\n"
-        << "    doc.parse(file);\n";
+        << "    doc.parse(file, 0, props);\n";
     }
     o << "    return true;\n  }\n";
   }
@@ -329,9 +331,24 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
 
   o << "} // namespace\n\n"
     << "int main(int argc, char* argv[]) {\n"
-    << "  if (argc != 2) {\n"
+    << "  // --schema URI=FILE validates the namespace URI (none when empty)\n"
+    << "  // against FILE in place of the schema the document names.\n"
+    << "  " << zp << "xerces::properties<char> props;\n"
+    << "  int i = 1;\n"
+    << "  bool usable = true;\n"
+    << "  for (; usable && i + 1 < argc && std::string(argv[i]) == "
+       "\"--schema\"; i += 2) {\n"
+    << "    std::string m = argv[i + 1];\n"
+    << "    std::size_t eq = m.find('=');\n"
+    << "    usable = eq != std::string::npos;\n"
+    << "    if (usable && eq == 0)\n"
+    << "      props.no_namespace_schema_location(m.substr(1));\n"
+    << "    else if (usable)\n"
+    << "      props.schema_location(m.substr(0, eq), m.substr(eq + 1));\n"
+    << "  }\n"
+    << "  if (!usable || i + 1 != argc) {\n"
     << "    std::cerr << \"usage: \" << (argc > 0 ? argv[0] : \"print\")\n"
-    << "              << \" document.xml\\n\";\n"
+    << "              << \" [--schema URI=FILE]... document.xml\\n\";\n"
     << "    return 1;\n"
     << "  }\n";
   if (roots.empty()) {
@@ -340,18 +357,19 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
       << "  return 1;\n}\n";
     return o.str();
   }
-  o << "  try {\n"
+  o << "  const char* file = argv[i];\n"
+    << "  try {\n"
     << "    ::_zemro_print::context out(std::cout);\n"
     << "    parsers p(out);\n"
     << "    try {\n"
     << "      parse_as(p, " << string_literal(roots[0]->ns) << ", "
-    << string_literal(roots[0]->local) << ", argv[1]);\n"
+    << string_literal(roots[0]->local) << ", file, props);\n"
     << "    } catch (const " << zp << "expected_element<char>& e) {\n"
     << "      // The document has another root: parse it again with that\n"
     << "      // root's parser.\n"
     << "      if (!parse_as(p, e.encountered_namespace(), "
        "e.encountered_name(),\n"
-    << "                    argv[1])) {\n";
+    << "                    file, props)) {\n";
   if (roots.size() == 1) {
     o << "        throw;\n";
   } else {

@@ -119,12 +119,37 @@ INSTANTIATE_TEST_SUITE_P(Documents, SkelPrint, ::testing::ValuesIn(print_cases),
                            return n + "_" + std::to_string(i.index);
                          });
 
+// --schema gives the schema of a document that names none; without it
+// the validator finds no declaration for the root.
+TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
+  std::string driver = bin + "/skel-print-hello";
+  std::string doc = sources + "/unnamed-schema.xml";
+  child::outcome r = child::run(
+      driver, {driver, "--schema", "=" + top + "/hello/sample/hello.xsd", doc});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, read_file(sources + "/expected/hello.txt"));
+  EXPECT_EQ(r.err, "");
+
+  child::outcome none = child::run(driver, {driver, doc});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("no declaration found for element 'hello'"),
+            std::string::npos)
+      << none.err;
+
+  child::outcome bad =
+      child::run(driver, {driver, "--schema", "hello.xsd", doc});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err,
+            "usage: " + driver + " [--schema URI=FILE]... document.xml\n");
+}
+
 TEST(SkelPrint, UsageWithoutOneDocument) {
   std::string driver = bin + "/skel-print-groups";
   child::outcome r = child::run(driver, {driver});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "usage: " + driver + " document.xml\n");
+  EXPECT_EQ(r.err,
+            "usage: " + driver + " [--schema URI=FILE]... document.xml\n");
 }
 
 } // namespace
