@@ -93,10 +93,14 @@ public:
   }
 
 private:
+  // Runs for every name and text: the diagnostic is built apart, so that
+  // what runs every time stays a few instructions the callbacks inline.
   void charge(std::size_t n) {
     if (budget_ != nullptr && !budget_->output(n))
-      throw budget_exceeded<C>(*budget_);
+      over_budget();
   }
+
+  [[noreturn]] void over_budget() const { throw budget_exceeded<C>(*budget_); }
 
   // Reported where the element starts, in the form of the reader's own
   // diagnostics.

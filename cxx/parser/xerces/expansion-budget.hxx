@@ -73,12 +73,9 @@ public:
   // input.
   bool output(std::size_t n) {
     output_ += n;
-    // The first test alone decides for almost every call.
-    if (output_ <= text_threshold_ || output_ <= allowance(text_threshold_))
-      return true;
-    exceed("entity expansion makes the text more than " +
-           std::to_string(factor_) + " times the document's size");
-    return false;
+    // The first test alone decides for almost every call; the rest is out
+    // of the way of the event router, which calls this for every event.
+    return output_ <= text_threshold_ || output_beyond_threshold();
   }
 
   // Where the parse is, for the diagnostic of a budget exceeded.
@@ -92,6 +89,14 @@ public:
   unsigned long column() const { return column_; }
 
 private:
+  bool output_beyond_threshold() {
+    if (output_ <= allowance(text_threshold_))
+      return true;
+    exceed("entity expansion makes the text more than " +
+           std::to_string(factor_) + " times the document's size");
+    return false;
+  }
+
   std::size_t allowance(std::size_t threshold) const {
     return threshold + factor_ * input_;
   }
