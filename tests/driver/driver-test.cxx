@@ -388,6 +388,45 @@ TEST_F(namespaced, both_locations) {
   EXPECT_EQ(content().back(), "post");
 }
 
+// A schema location mapped to a local file is read from it, whether the
+// properties name it or a schema imports it; nothing serves the address
+// (port 9 of the loopback interface), so without the map the parse fails.
+TEST_F(namespaced, mapped_schema_location_read_from_its_file) {
+  const std::string remote = "http://127.0.0.1:9/ns.xsd";
+  properties named;
+  named.schema_location("urn:example:hello", remote);
+  EXPECT_THROW(parse_ns(named), parsing<char>);
+
+  journal.clear();
+  named.map_schema_location(remote, dir + "/ns.xsd");
+  parse_ns(named);
+  EXPECT_EQ(content().back(), "post");
+  // The greeting's default comes from the mapped schema.
+  std::vector<std::string> c = content();
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+
+  auto parse_wrap = [&](const properties& p) {
+    zemro::cxx::parser::xerces::document<void, char> doc(
+        root_, "urn:example:wrap", "wrap");
+    doc.parse((dir + "/remote-import.xml").c_str(), 0, p);
+  };
+  properties imported;
+  imported.schema_location("urn:example:wrap", dir + "/remote-import.xsd");
+  try {
+    parse_wrap(imported);
+    FAIL() << "no exception";
+  } catch (const parsing<char>& e) {
+    EXPECT_NE(printed(e).find("http://127.0.0.1:9/ns.xsd"), std::string::npos)
+        << printed(e);
+  }
+  journal.clear();
+  imported.map_schema_location(remote, dir + "/ns.xsd");
+  parse_wrap(imported);
+  c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+}
+
 // ---------------------------------------------------------------------------
 // post(), exceptions and the platform, in order.
 

@@ -84,6 +84,11 @@ protected:
     entity_resolver resolver(sax, eh, (f & flags::load_external_entities) != 0,
                              p.connect_timeout(), p.stall_timeout(),
                              &reader.budget());
+    for (const auto& m : p.schema_location_map()) {
+      xml::string location(m.first);
+      xml::string file(m.second);
+      resolver.map_schema_location(location.c_str(), file.c_str());
+    }
 
     xml::string system_id(id);
     reader.parse(system_id.c_str());

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -65,6 +67,13 @@ public:
   entity_resolver(const entity_resolver&) = delete;
   entity_resolver& operator=(const entity_resolver&) = delete;
 
+  // A schema document at location, as written or as resolved, is read
+  // from the local file instead.
+  void map_schema_location(std::basic_string<XMLCh> location,
+                           std::basic_string<XMLCh> file) {
+    locations_[std::move(location)] = std::move(file);
+  }
+
   // A source for a network resource; for a local one the source the reader
   // would make itself when there is a budget to count it, else the reader's
   // own resolution (null). An entity that may not load does not return.
@@ -83,6 +92,8 @@ public:
     case id::SchemaImport:
     case id::SchemaInclude:
     case id::SchemaRedefine:
+      if (xercesc::InputSource* mapped = mapped_(*ri))
+        return mapped;
       return load_(*ri);
     default:
       return nullptr;
@@ -129,6 +140,32 @@ private:
       }
     }
     return r;
+  }
+
+  // The mapped file of a schema location, as written or resolved against
+  // its base; null when the map has neither.
+  xercesc::InputSource* mapped_(const xercesc::XMLResourceIdentifier& ri) {
+    if (locations_.empty())
+      return nullptr;
+    const XMLCh* system_id = ri.getSystemId();
+    if (system_id == nullptr || *system_id == 0)
+      return nullptr;
+    auto found = locations_.find(system_id);
+    if (found == locations_.end()) {
+      const XMLCh* base = ri.getBaseURI();
+      if ((base == nullptr || *base == 0) && ri.getLocator() != nullptr)
+        base = ri.getLocator()->getSystemId();
+      xercesc::XMLURL url;
+      if (url.setURL(base, system_id, url))
+        found = locations_.find(url.getURLText());
+    }
+    if (found == locations_.end())
+      return nullptr;
+    auto source =
+        std::make_unique<xercesc::LocalFileInputSource>(found->second.c_str());
+    if (budget_ == nullptr)
+      return source.release();
+    return new counted_input_source(std::move(source), *budget_);
   }
 
   // Fetches a resource whose system id, resolved against its base, is a
@@ -211,6 +248,7 @@ private:
   std::chrono::milliseconds connect_timeout_;
   std::chrono::milliseconds stall_timeout_;
   expansion_budget* budget_;
+  std::map<xstring, xstring> locations_;
 };
 
 } // namespace xerces

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
+#include <string>
 
 #include <cxx/parser/xerces/limits.hxx>
 #include <cxx/parser/xerces/timeouts.hxx>
@@ -47,7 +49,24 @@ public:
   std::chrono::milliseconds stall_timeout() const { return stall_timeout_; }
   void stall_timeout(std::chrono::milliseconds t) { stall_timeout_ = t; }
 
+  // Reads the schema document at location, a URL as a schemaLocation
+  // writes it or as it resolves against the document naming it, from the
+  // local file instead: a copy of a schema that others import by its
+  // network address (http://www.w3.org/2001/xml.xsd, say), so that the
+  // parse needs no network. Repeatable; the last file given for a location
+  // holds.
+  void map_schema_location(const std::basic_string<C>& location,
+                           const std::basic_string<C>& file) {
+    schema_location_map_[location] = file;
+  }
+
+  const std::map<std::basic_string<C>, std::basic_string<C>>&
+  schema_location_map() const {
+    return schema_location_map_;
+  }
+
 private:
+  std::map<std::basic_string<C>, std::basic_string<C>> schema_location_map_;
   std::size_t max_depth_ = default_max_depth;
   std::size_t max_entity_expansions_ = entity_expansion_limit;
   std::size_t entity_amplification_ = entity_amplification_limit;
