@@ -139,8 +139,9 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
   child::outcome bad =
       child::run(driver, {driver, "--schema", "hello.xsd", doc});
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.err,
-            "usage: " + driver + " [--schema URI=FILE]... document.xml\n");
+  EXPECT_EQ(bad.err, "usage: " + driver +
+                         " [--schema URI=FILE] [--location-map URI=FILE]... "
+                         "document.xml\n");
 }
 
 TEST(SkelPrint, UsageWithoutOneDocument) {
@@ -148,8 +149,9 @@ TEST(SkelPrint, UsageWithoutOneDocument) {
   child::outcome r = child::run(driver, {driver});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err,
-            "usage: " + driver + " [--schema URI=FILE]... document.xml\n");
+  EXPECT_EQ(r.err, "usage: " + driver +
+                       " [--schema URI=FILE] [--location-map URI=FILE]... "
+                       "document.xml\n");
 }
 
 } // namespace
