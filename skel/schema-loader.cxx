@@ -39,11 +39,14 @@ std::string location::error() const {
 namespace {
 
 // Collects the loader's errors as "file:line:column error: message" and
-// prints its warnings at once.
+// prints its warnings at once, unless quiet.
 class collecting_handler : public xercesc::ErrorHandler {
 public:
+  explicit collecting_handler(bool quiet) : quiet_(quiet) {}
+
   void warning(const xercesc::SAXParseException& e) override {
-    std::cerr << line(e, "warning") << '\n';
+    if (!quiet_)
+      std::cerr << line(e, "warning") << '\n';
   }
 
   void error(const xercesc::SAXParseException& e) override {
@@ -74,6 +77,7 @@ private:
            xml_text(e.getMessage());
   }
 
+  bool quiet_;
   std::vector<std::string> errors_;
 };
 
@@ -91,14 +95,16 @@ std::string joined(const std::vector<std::string>& lines) {
 // throws failure with the diagnostics when any cannot be read or is not
 // valid.
 // files_read, when given, gets the local file of every schema document
-// read.
+// read. Without report, what cannot be read or is not valid is left out
+// without a word.
 void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
                    const std::vector<std::string>& load,
                    const std::map<std::string, std::string>& location_map,
-                   std::vector<std::string>* files_read = nullptr) {
+                   std::vector<std::string>* files_read = nullptr,
+                   bool report = true) {
   using xercesc::XMLUni;
 
-  collecting_handler handler;
+  collecting_handler handler(!report);
   location_resolver resolver(location_map);
   for (const std::string& s : load)
     resolver.allow(s);
@@ -130,6 +136,8 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
     }
   }
 
+  if (!report)
+    return;
   // A refused location leaves the loader an empty document in its place;
   // what the loader then says about it is only the consequence.
   if (!resolver.refused().empty())
@@ -222,7 +230,10 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     for (const std::string& s : load) {
       xercesc::XMLGrammarPoolImpl alone(
           xercesc::XMLPlatformUtils::fgMemoryManager);
-      load_grammars(alone, {s}, location_map);
+      // Alone, a document may miss what another one on the command line
+      // gives it (an import without a location, say): what it still
+      // defines is enough to tell what the whole set has lost.
+      load_grammars(alone, {s}, location_map, nullptr, false);
       std::set<std::u16string> anonymous;
       for (const auto& t : registered_types(alone, &anonymous)) {
         const location& w = t.second;

@@ -234,6 +234,24 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   EXPECT_EQ(with, skeleton);
 }
 
+// A document that imports another one named before it without a location
+// loads after it; the check of what documents loaded together lose loads
+// each one alone too, where this one misses its import, and says nothing
+// of that.
+TEST(SkelCommand, ImportWithoutLocationFromAnEarlierDocument) {
+  std::string out = fresh_dir("import-no-location");
+  child::outcome r =
+      run_skel({"--output-dir", out, cases + "/namespaces-part.xsd",
+                cases + "/part-user.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(files_in(out),
+            (std::vector<std::string>{"namespaces-part-skeleton.hxx",
+                                      "part-user-skeleton.hxx"}));
+  EXPECT_NE(read_file(out + "/part-user-skeleton.hxx").find("class user_type"),
+            std::string::npos);
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
