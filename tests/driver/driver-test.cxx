@@ -419,6 +419,22 @@ TEST_F(namespaced, mapped_schema_location_read_from_its_file) {
     EXPECT_NE(printed(e).find("http://127.0.0.1:9/ns.xsd"), std::string::npos)
         << printed(e);
   }
+  // A mapping to a file that is not there ends the parse, naming both.
+  properties missing = imported;
+  missing.map_schema_location(remote, dir + "/no-such.xsd");
+  try {
+    parse_wrap(missing);
+    FAIL() << "no exception";
+  } catch (const parsing<char>& e) {
+    EXPECT_NE(printed(e).find("remote-import.xsd:8:"), std::string::npos)
+        << printed(e);
+    EXPECT_NE(printed(e).find("schema location 'http://127.0.0.1:9/ns.xsd' is "
+                              "mapped to '" +
+                              dir + "/no-such.xsd', which cannot be opened"),
+              std::string::npos)
+        << printed(e);
+  }
+
   journal.clear();
   imported.map_schema_location(remote, dir + "/ns.xsd");
   parse_wrap(imported);

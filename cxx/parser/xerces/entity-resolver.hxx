@@ -21,6 +21,7 @@
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
@@ -161,6 +162,15 @@ private:
     }
     if (found == locations_.end())
       return nullptr;
+    // The reader would only warn about a file it cannot open and go on
+    // without the schema; a mapping names a file that must be there.
+    xercesc::FileHandle file =
+        xercesc::XMLPlatformUtils::openFile(found->second.c_str());
+    if (file == nullptr)
+      fail_(ri, widen("schema location '") + system_id +
+                    widen("' is mapped to '") + found->second +
+                    widen("', which cannot be opened"));
+    xercesc::XMLPlatformUtils::closeFile(file);
     auto source =
         std::make_unique<xercesc::LocalFileInputSource>(found->second.c_str());
     if (budget_ == nullptr)
