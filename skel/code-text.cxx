@@ -43,5 +43,20 @@ std::string comment_lines(const std::string& text, const std::string& indent) {
   return r + line + "\n";
 }
 
+std::string include_guard(const std::string& header) {
+  std::string g;
+  for (char c : header) {
+    if (c >= 'a' && c <= 'z')
+      g += static_cast<char>(c - 'a' + 'A');
+    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      g += c;
+    else
+      g += '_';
+  }
+  if (!g.empty() && g[0] >= '0' && g[0] <= '9')
+    g = "X" + g;
+  return "ZEMRO_SKEL_" + g;
+}
+
 } // namespace skel
 } // namespace zemro

@@ -15,6 +15,10 @@ std::string string_literal(const std::string& s);
 std::string comment_lines(const std::string& text,
                           const std::string& indent = std::string());
 
+// The include guard of a generated file: ZEMRO_SKEL_ and its name in upper
+// case, every other character than a letter or digit as '_'.
+std::string include_guard(const std::string& header);
+
 } // namespace skel
 } // namespace zemro
 

@@ -338,27 +338,12 @@ void writer::type(const complex_type& t) {
   complete(t);
 }
 
-std::string guard(const std::string& header) {
-  std::string g;
-  for (char c : header) {
-    if (c >= 'a' && c <= 'z')
-      g += static_cast<char>(c - 'a' + 'A');
-    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-      g += c;
-    else
-      g += '_';
-  }
-  if (!g.empty() && g[0] >= '0' && g[0] <= '9')
-    g = "X" + g;
-  return "ZEMRO_SKEL_" + g;
-}
-
 } // namespace
 
 std::string emit_header(const header_file& h,
                         const std::string& include_prefix) {
   std::ostringstream o;
-  std::string g = guard(h.name);
+  std::string g = include_guard(h.name);
   o << "#ifndef " << g << "\n#define " << g << "\n\n"
     << comment_lines(
            "Parser skeletons for the complex types of " + h.schema +

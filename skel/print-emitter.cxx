@@ -25,19 +25,6 @@ std::string stem_of(const std::string& header, const std::string& suffix) {
   return header;
 }
 
-std::string guard(const std::string& file) {
-  std::string g;
-  for (char c : file) {
-    if (c >= 'a' && c <= 'z')
-      g += static_cast<char>(c - 'a' + 'A');
-    else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-      g += c;
-    else
-      g += '_';
-  }
-  return "ZEMRO_SKEL_" + g;
-}
-
 const char* const none = "::_zemro_print::none";
 
 // The type and its extension bases, the outermost base first.
@@ -180,7 +167,7 @@ std::string emit_print_header(const header_file& h, const extra_names& names,
                               const std::string& include_prefix) {
   std::ostringstream o;
   std::string name = print_header_name(h.name, header_suffix);
-  std::string g = guard(name);
+  std::string g = include_guard(name);
   o << "#ifndef " << g << "\n#define " << g << "\n\n"
     << comment_lines("Print implementations of the skeletons for " + h.schema +
                      ", written by zemro-skel: each class prints, indented "
