@@ -58,5 +58,16 @@ std::string include_guard(const std::string& header) {
   return "ZEMRO_SKEL_" + g;
 }
 
+void switch_namespace(std::ostream& o, std::string& open,
+                      const std::string& next) {
+  if (next == open)
+    return;
+  if (!open.empty())
+    o << "\n} // namespace " << open << "\n";
+  open = next;
+  if (!open.empty())
+    o << "\nnamespace " << open << " {\n";
+}
+
 } // namespace skel
 } // namespace zemro

@@ -1,6 +1,7 @@
 #ifndef SKEL_CODE_TEXT_HXX
 #define SKEL_CODE_TEXT_HXX
 
+#include <ostream>
 #include <string>
 
 namespace zemro {
@@ -18,6 +19,11 @@ std::string comment_lines(const std::string& text,
 // The include guard of a generated file: ZEMRO_SKEL_ and its name in upper
 // case, every other character than a letter or digit as '_'.
 std::string include_guard(const std::string& header);
+
+// Closes the C++ namespace open ("a::b", empty for the global one) and
+// opens next when they differ; open becomes next.
+void switch_namespace(std::ostream& o, std::string& open,
+                      const std::string& next);
 
 } // namespace skel
 } // namespace zemro

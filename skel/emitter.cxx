@@ -396,17 +396,10 @@ std::string emit_header(const header_file& h,
   writer w(o);
   std::string open;
   for (const complex_type* t : h.types) {
-    if (t->cxx_namespace != open) {
-      if (!open.empty())
-        o << "\n} // namespace " << open << "\n";
-      open = t->cxx_namespace;
-      if (!open.empty())
-        o << "\nnamespace " << open << " {\n";
-    }
+    switch_namespace(o, open, t->cxx_namespace);
     w.type(*t);
   }
-  if (!open.empty())
-    o << "\n} // namespace " << open << "\n";
+  switch_namespace(o, open, std::string());
   o << h.roots << "\n#endif // " << g << "\n";
   return o.str();
 }

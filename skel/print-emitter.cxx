@@ -181,17 +181,10 @@ std::string emit_print_header(const header_file& h, const extra_names& names,
 
   std::string open;
   for (const complex_type* t : h.types) {
-    if (t->cxx_namespace != open) {
-      if (!open.empty())
-        o << "\n} // namespace " << open << "\n";
-      open = t->cxx_namespace;
-      if (!open.empty())
-        o << "\nnamespace " << open << " {\n";
-    }
+    switch_namespace(o, open, t->cxx_namespace);
     write_print_class(o, *t, names.printers.at(t));
   }
-  if (!open.empty())
-    o << "\n} // namespace " << open << "\n";
+  switch_namespace(o, open, std::string());
   o << "\n#endif // " << g << "\n";
   return o.str();
 }
