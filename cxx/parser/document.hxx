@@ -43,7 +43,7 @@ public:
       return;
     }
 
-    throw expected_element<C>(ns_, name_, ns, name);
+    wrong_root(ns, name);
   }
 
   void end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
@@ -59,7 +59,7 @@ public:
       return;
     }
 
-    throw expected_element<C>(ns_, name_, ns, name);
+    wrong_root(ns, name);
   }
 
   void attribute(const ro_string<C>& ns, const ro_string<C>& name,
@@ -81,6 +81,13 @@ public:
   }
 
 private:
+  // Built apart from the events, which run for every element: what runs
+  // every time stays small enough for the routers to inline.
+  [[noreturn]] void wrong_root(const ro_string<C>& ns,
+                               const ro_string<C>& name) const {
+    throw expected_element<C>(ns_, name_, ns, name);
+  }
+
   parser_base<C>& root_;
   std::basic_string<C> name_;
   std::basic_string<C> ns_;
