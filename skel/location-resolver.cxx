@@ -101,10 +101,10 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
     files_.push_back(loc);
     return nullptr;
   }
-  if (!schema) {
+  if (!schema && !external_) {
     refused_.push_back(at(*r) + "external entity '" + loc +
                        "' not loaded: the generator reads no external "
-                       "entity or DTD");
+                       "entity or DTD unless --load-external-dtd is given");
     return empty_input(r->getSystemId());
   }
 
@@ -121,7 +121,7 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   std::string s = scheme(full);
   if (!s.empty() && s != "file") {
     refused_.push_back(at(*r) + refusal(full));
-    return empty_input(r->getSchemaLocation());
+    return empty_input(schema ? r->getSchemaLocation() : r->getSystemId());
   }
   files_.push_back(local_path(base, loc));
   return nullptr;

@@ -22,14 +22,16 @@ std::string refusal(const std::string& uri);
 // Decides what the schema loader may read. A schema location found in the
 // location map, as written or as resolved against the including
 // document, is read from its mapped file; a location on the local file
-// system is read as usual; any other (http:, urn:, ...) is refused, and so
-// is every external entity and DTD, so that the generator opens no network
-// connection. Each refusal is kept as a diagnostic, and the loader is
-// handed an empty document in its place.
+// system is read as usual; any other (http:, urn:, ...) is refused, so
+// that the generator opens no network connection. External entities and
+// DTDs are refused too, unless external: then they are read like schema
+// documents, mapped, local or refused. Each refusal is kept as a
+// diagnostic, and the loader is handed an empty document in its place.
 class location_resolver : public xercesc::XMLEntityResolver {
 public:
-  explicit location_resolver(const std::map<std::string, std::string>& map)
-      : map_(map) {}
+  location_resolver(const std::map<std::string, std::string>& map,
+                    bool external)
+      : map_(map), external_(external) {}
 
   xercesc::InputSource*
   resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
@@ -47,6 +49,7 @@ public:
 
 private:
   const std::map<std::string, std::string>& map_;
+  bool external_;
   std::vector<std::string> allowed_;
   std::vector<std::string> refused_;
   std::vector<std::string> files_;

@@ -27,7 +27,7 @@ int generate(const zemro::skel::options& o) {
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<std::string> read;
   {
-    schema_set set(o.schemas, o.location_map);
+    schema_set set(o.schemas, o.location_map, o.load_external_dtd);
     skeleton_set skeletons =
         walk_model(set, set.documents(), o.namespace_map, o.header_suffix);
     std::vector<const global_element*> roots =

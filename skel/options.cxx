@@ -68,6 +68,8 @@ options parse_options(const std::vector<std::string>& args) {
       o.include_prefix = value();
     else if (a == "--depfile")
       o.depfile = value();
+    else if (a == "--load-external-dtd")
+      o.load_external_dtd = true;
     else if (a == "--root-element")
       o.root_elements.push_back(value());
     else if (a == "--root-element-all")
@@ -110,6 +112,9 @@ std::string usage(const std::string& program) {
          "                            (default: -skeleton.hxx)\n"
          "  --include-prefix PREFIX   include another generated header as\n"
          "                            \"PREFIX<header>\" (default: none)\n"
+         "  --load-external-dtd       read the external DTDs and entities of\n"
+         "                            the schema documents (local or mapped\n"
+         "                            ones; no network)\n"
          "  --depfile FILE            write a make rule to FILE: the headers\n"
          "                            depend on every schema document read\n"
          "  --root-element NAME       write a document front for the global\n"

@@ -31,6 +31,9 @@ struct options {
   // Also write a print implementation per header and a driver per schema
   // named.
   bool print_impl = false;
+  // Read external DTD subsets and entities of the schema documents (local
+  // or mapped ones; never from the network).
+  bool load_external_dtd = false;
   bool help = false;
   bool version = false;
 };

@@ -94,18 +94,20 @@ std::string joined(const std::vector<std::string>& lines) {
 // Loads files, with what they include, import and redefine, into pool;
 // throws failure with the diagnostics when any cannot be read or is not
 // valid.
-// files_read, when given, gets the local file of every schema document
-// read. Without report, what cannot be read or is not valid is left out
-// without a word.
+// With external, external DTD subsets and entities at local or mapped
+// locations are read too. files_read, when given, gets the local file of
+// every schema document read. Without report, what cannot be read or is not
+// valid is left out without a word.
 void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
                    const std::vector<std::string>& load,
                    const std::map<std::string, std::string>& location_map,
+                   bool external,
                    std::vector<std::string>* files_read = nullptr,
                    bool report = true) {
   using xercesc::XMLUni;
 
   collecting_handler handler(!report);
-  location_resolver resolver(location_map);
+  location_resolver resolver(location_map, external);
   for (const std::string& s : load)
     resolver.allow(s);
   {
@@ -115,7 +117,7 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
     reader->setFeature(XMLUni::fgXercesSchema, true);
     reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
     reader->setFeature(XMLUni::fgXercesHandleMultipleImports, true);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, external);
     reader->setFeature(XMLUni::fgXercesCacheGrammarFromParse, true);
     reader->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
     reader->setErrorHandler(&handler);
@@ -187,7 +189,8 @@ registered_types(xercesc::XMLGrammarPoolImpl& pool,
 } // namespace
 
 schema_set::schema_set(const std::vector<std::string>& schemas,
-                       const std::map<std::string, std::string>& location_map)
+                       const std::map<std::string, std::string>& location_map,
+                       bool external)
     : pool_(new xercesc::XMLGrammarPoolImpl(
           xercesc::XMLPlatformUtils::fgMemoryManager)) {
   // What to load for each schema named: its mapped file, the path itself,
@@ -206,7 +209,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     load.push_back(file);
   }
 
-  load_grammars(*pool_, load, location_map, &files_read_);
+  load_grammars(*pool_, load, location_map, external, &files_read_);
 
   bool changed = false;
   model_ = pool_->getXSModel(changed);
@@ -233,7 +236,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
       // Alone, a document may miss what another one on the command line
       // gives it (an import without a location, say): what it still
       // defines is enough to tell what the whole set has lost.
-      load_grammars(alone, {s}, location_map, nullptr, false);
+      load_grammars(alone, {s}, location_map, external, nullptr, false);
       std::set<std::u16string> anonymous;
       for (const auto& t : registered_types(alone, &anonymous)) {
         const location& w = t.second;

@@ -34,12 +34,14 @@ public:
   // Loads every schema with its includes, imports and redefinitions.
   // Locations in location_map (as written in the schema or as resolved)
   // are read from the mapped local file; any other location with a scheme
-  // other than file is refused, and so is every external entity and DTD.
+  // other than file is refused, and so is every external entity and DTD
+  // unless external: then those at local or mapped locations are read.
   // Throws failure with the library's diagnostics, one
   // "file:line:column error: message" per line, when a schema cannot be
   // read or is not valid. Warnings go to standard error.
   schema_set(const std::vector<std::string>& schemas,
-             const std::map<std::string, std::string>& location_map);
+             const std::map<std::string, std::string>& location_map,
+             bool external = false);
   ~schema_set();
 
   schema_set(const schema_set&) = delete;

@@ -252,6 +252,28 @@ TEST(SkelCommand, ImportWithoutLocationFromAnEarlierDocument) {
             std::string::npos);
 }
 
+// External DTDs are read only when asked; then the make rule lists them.
+TEST(SkelCommand, ExternalDtdOnlyWhenAsked) {
+  std::string out = fresh_dir("external-dtd");
+  child::outcome refused =
+      run_skel({"--output-dir", out, cases + "/dtd-names.xsd"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("error: external entity 'dtd-names.dtd' not "
+                             "loaded: the generator reads no external entity "
+                             "or DTD unless --load-external-dtd is given"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(files_in(out), std::vector<std::string>{});
+
+  child::outcome r =
+      run_skel({"--output-dir", out, "--load-external-dtd", "--depfile",
+                out + "/d.d", cases + "/dtd-names.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(read_file(out + "/dtd-names-skeleton.hxx").find("void entry("),
+            std::string::npos);
+  EXPECT_NE(read_file(out + "/d.d").find("/dtd-names.dtd"), std::string::npos);
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
