@@ -19,6 +19,17 @@ void remove_all(const std::vector<std::string>& files) {
     std::remove(f.c_str());
 }
 
+// "file: error: cannot write the <what>: reason".
+failure cannot_write(const std::string& file, const std::string& what,
+                     int err) {
+  std::string m = file;
+  m += ": error: cannot write the ";
+  m += what;
+  m += ": ";
+  m += std::strerror(err);
+  return failure(m);
+}
+
 } // namespace
 
 void write_files(const std::string& dir,
@@ -44,8 +55,7 @@ void write_files(const std::string& dir,
       out.close();
     if (!out) {
       remove_all(temporaries);
-      throw failure(prefix + f.first + ": error: cannot write the " + what +
-                    ": " + std::strerror(err != 0 ? err : EIO));
+      throw cannot_write(prefix + f.first, what, err != 0 ? err : EIO);
     }
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -53,8 +63,7 @@ void write_files(const std::string& dir,
     if (std::rename(temporaries[i].c_str(), target.c_str()) != 0) {
       int err = errno;
       remove_all(temporaries);
-      throw failure(target + ": error: cannot write the " + what + ": " +
-                    std::strerror(err));
+      throw cannot_write(target, what, err);
     }
   }
 }
