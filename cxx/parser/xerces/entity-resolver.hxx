@@ -143,6 +143,15 @@ private:
     return r;
   }
 
+  // What a resource's relative location resolves against: its base URI,
+  // else the document that names it.
+  static const XMLCh* base_of(const xercesc::XMLResourceIdentifier& ri) {
+    const XMLCh* base = ri.getBaseURI();
+    if ((base == nullptr || *base == 0) && ri.getLocator() != nullptr)
+      base = ri.getLocator()->getSystemId();
+    return base;
+  }
+
   // The mapped file of a schema location, as written or resolved against
   // its base; null when the map has neither.
   xercesc::InputSource* mapped_(const xercesc::XMLResourceIdentifier& ri) {
@@ -153,11 +162,8 @@ private:
       return nullptr;
     auto found = locations_.find(system_id);
     if (found == locations_.end()) {
-      const XMLCh* base = ri.getBaseURI();
-      if ((base == nullptr || *base == 0) && ri.getLocator() != nullptr)
-        base = ri.getLocator()->getSystemId();
       xercesc::XMLURL url;
-      if (url.setURL(base, system_id, url))
+      if (url.setURL(base_of(ri), system_id, url))
         found = locations_.find(url.getURLText());
     }
     if (found == locations_.end())
@@ -184,10 +190,7 @@ private:
     const XMLCh* system_id = ri.getSystemId();
     if (system_id == nullptr || *system_id == 0)
       return nullptr;
-    const XMLCh* base = ri.getBaseURI();
-    if ((base == nullptr || *base == 0) && ri.getLocator() != nullptr)
-      base = ri.getLocator()->getSystemId();
-
+    const XMLCh* base = base_of(ri);
     xercesc::XMLURL url;
     if (!url.setURL(base, system_id, url) || url.isRelative())
       return counted_(local_source(base, system_id));
