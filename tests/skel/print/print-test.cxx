@@ -4,7 +4,6 @@
 // status and standard error with the table.
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "child.hxx"
+#include "quiet-regex.hxx"
 
 namespace {
 
