@@ -26,8 +26,8 @@ function(run)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-# Runs the program on the sample and on an invalid document.
-function(check_program program)
+# Runs the program on the sample: its outline and nothing else.
+function(check_guide program)
   execute_process(COMMAND ${program} ${PROJECT_DIR}/guide.xml
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(expected "Guide\n  Install\n  Use\n    Skeletons\n      Recursion\n    Errors\n6 sections\n")
@@ -35,6 +35,11 @@ function(check_program program)
     message(FATAL_ERROR "guide.xml: status ${rc}\nstdout:\n${out}\n"
       "stderr:\n${err}\nexpected stdout:\n${expected}")
   endif()
+endfunction()
+
+# Runs the program on the sample and on an invalid document.
+function(check_program program)
+  check_guide(${program})
 
   # Validation is on: the schema the document names rejects it, and the
   # diagnostic names the place.
@@ -215,13 +220,7 @@ elseif(STEP STREQUAL "find_package_expat")
   if(EXISTS ${WORK_DIR}/${CONFIG}/outline-expat)
     set(program ${WORK_DIR}/${CONFIG}/outline-expat)
   endif()
-  execute_process(COMMAND ${program} ${PROJECT_DIR}/guide.xml
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(expected "Guide\n  Install\n  Use\n    Skeletons\n      Recursion\n    Errors\n6 sections\n")
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
-    message(FATAL_ERROR "guide.xml: status ${rc}\nstdout:\n${out}\n"
-      "stderr:\n${err}\nexpected stdout:\n${expected}")
-  endif()
+  check_guide(${program})
 
   # A package installed without the generator still serves the expat
   # component; the skel component is then reported missing.
