@@ -3,16 +3,23 @@
 // write, flushed. Namespace-aware like the binding, it reads the file in
 // 64 KiB chunks into Expat's buffer, checks the root element and gathers
 // the text of greeting and name children in buffers reused from element to
-// element. With --floor its handlers do nothing: Expat alone.
+// element. With --floor its handlers do nothing: Expat alone. With
+// --floor-output it only writes, at the end of every name element, the next
+// of the lines hello prints for the document (read beforehand, as
+// bench_output does): Expat and the output in one process, the least the
+// job costs on Expat.
 //
-// Usage: bench_expat_baseline [--floor] hello.xml
+// Usage: bench_expat_baseline [--floor | --floor-output] hello.xml
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include <expat.h>
+
+#include "expected-lines.hxx"
 
 namespace {
 
@@ -77,15 +84,34 @@ void XMLCALL characters(void* data, const XML_Char* s, int n) {
     j.text.append(s, static_cast<std::size_t>(n));
 }
 
+void XMLCALL write_line(void* data, const XML_Char* name) {
+  const char* line = nullptr;
+  std::size_t size = 0;
+  if (local(name, "name") &&
+      static_cast<expected_lines*>(data)->next(line, size)) {
+    std::cerr.write(line, static_cast<std::streamsize>(size));
+    std::cerr.flush();
+  }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
   bool floor = argc == 3 && std::strcmp(argv[1], "--floor") == 0;
-  if (argc != (floor ? 3 : 2)) {
-    std::cerr << "usage: bench_expat_baseline [--floor] hello.xml" << std::endl;
+  bool floor_output = argc == 3 && std::strcmp(argv[1], "--floor-output") == 0;
+  if (argc != (floor || floor_output ? 3 : 2)) {
+    std::cerr << "usage: bench_expat_baseline [--floor | --floor-output] "
+                 "hello.xml"
+              << std::endl;
     return 2;
   }
   const char* file = argv[argc - 1];
+
+  expected_lines lines;
+  if (floor_output && !lines.load(file)) {
+    std::cerr << "cannot read " << lines.path() << std::endl;
+    return 1;
+  }
 
   std::FILE* f = std::fopen(file, "rb");
   if (f == nullptr) {
@@ -96,7 +122,10 @@ int main(int argc, char* argv[]) {
   hello_job job;
   job.parser = XML_ParserCreateNS(nullptr, separator);
   XML_SetUserData(job.parser, &job);
-  if (!floor) {
+  if (floor_output) {
+    XML_SetUserData(job.parser, &lines);
+    XML_SetEndElementHandler(job.parser, &write_line);
+  } else if (!floor) {
     XML_SetElementHandler(job.parser, &start, &end);
     XML_SetCharacterDataHandler(job.parser, &characters);
   }
