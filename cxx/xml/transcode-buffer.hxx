@@ -21,12 +21,8 @@ public:
 
   // Room for at least n characters; what it held before is lost.
   C* reserve(std::size_t n) {
-    if (n > capacity_) {
-      std::size_t c = capacity_ * 2 > n ? capacity_ * 2 : n;
-      heap_.reset(new C[c]);
-      data_ = heap_.get();
-      capacity_ = c;
-    }
+    if (n > capacity_)
+      grow(n);
     return data_;
   }
 
@@ -35,6 +31,14 @@ public:
   std::size_t capacity() const { return capacity_; }
 
 private:
+  // Apart from reserve, which every conversion runs and should inline.
+  [[gnu::noinline]] void grow(std::size_t n) {
+    std::size_t c = capacity_ * 2 > n ? capacity_ * 2 : n;
+    heap_.reset(new C[c]);
+    data_ = heap_.get();
+    capacity_ = c;
+  }
+
   static constexpr std::size_t local_size = 128;
 
   C local_[local_size];

@@ -41,8 +41,9 @@ public:
     if (s == nullptr || *s == 0)
       return;
     if (local_code_page_is_utf8()) {
-      own_ = std::make_unique<transcode_buffer<char>>();
-      own_text(s, length, *own_);
+      std::unique_ptr<transcode_buffer<char>> own(new transcode_buffer<char>);
+      own_text(s, length, *own);
+      own_ = own.release();
     } else
       library_text(s, length);
   }
@@ -72,9 +73,11 @@ public:
       library_text(s, length);
   }
 
+  // Small enough to inline where every event converts: what there is to
+  // free is freed apart.
   ~transcoded() {
-    if (library_ != nullptr)
-      xercesc::XMLString::release(&library_);
+    if (library_ != nullptr || own_ != nullptr)
+      release();
   }
 
   transcoded(const transcoded&) = delete;
@@ -86,30 +89,47 @@ public:
   std::size_t size() const { return size_; }
 
 private:
+  [[gnu::noinline]] void release() {
+    if (library_ != nullptr)
+      xercesc::XMLString::release(&library_);
+    delete own_;
+    own_ = nullptr;
+  }
+
+  // Counted text, the most of what a document holds, converts inline;
+  // names and other terminated strings apart.
   void own_text(const XMLCh* s, std::size_t length,
                 transcode_buffer<char>& buffer) {
-    char* out = buffer.data();
-    std::size_t n = length;
-    if (n == 0) {
-      // Names and other terminated strings: ASCII is copied while it fits,
-      // with no pass to find the length first; anything else starts over
-      // once the length is known.
-      std::size_t room = buffer.capacity() - 1;
-      std::size_t i = 0;
-      for (; i != room && unsigned(s[i]) - 1u < 0x7Fu; ++i)
-        out[i] = static_cast<char>(s[i]);
-      if (s[i] == 0) {
-        out[i] = '\0';
-        data_ = out;
-        size_ = i;
-        return;
-      }
-      n = i + std::char_traits<XMLCh>::length(s + i);
-    }
-    out = buffer.reserve(utf8::max_bytes(n) + 1);
+    if (length == 0)
+      own_terminated(s, buffer);
+    else
+      own_counted(s, length, buffer);
+  }
+
+  void own_counted(const XMLCh* s, std::size_t n,
+                   transcode_buffer<char>& buffer) {
+    char* out = buffer.reserve(utf8::max_bytes(n) + 1);
     size_ = utf8::from_utf16(s, n, out);
     out[size_] = '\0';
     data_ = out;
+  }
+
+  // ASCII is copied while it fits, with no pass to find the length first;
+  // anything else starts over once the length is known.
+  [[gnu::noinline]] void own_terminated(const XMLCh* s,
+                                        transcode_buffer<char>& buffer) {
+    char* out = buffer.data();
+    std::size_t room = buffer.capacity() - 1;
+    std::size_t i = 0;
+    for (; i != room && unsigned(s[i]) - 1u < 0x7Fu; ++i)
+      out[i] = static_cast<char>(s[i]);
+    if (s[i] == 0) {
+      out[i] = '\0';
+      data_ = out;
+      size_ = i;
+      return;
+    }
+    own_counted(s, i + std::char_traits<XMLCh>::length(s + i), buffer);
   }
 
   void library_text(const XMLCh* s, std::size_t length) {
@@ -139,7 +159,8 @@ private:
     return xercesc::XMLString::transcode(cut);
   }
 
-  std::unique_ptr<transcode_buffer<char>> own_;
+  // The buffer of a holder that converts into its own (owned).
+  transcode_buffer<char>* own_ = nullptr;
   char* library_ = nullptr;
   const char* data_ = "";
   std::size_t size_ = 0;

@@ -170,6 +170,30 @@ TEST_F(utf8_conversion, terminated_ascii_heads_around_the_buffer_room) {
   }
 }
 
+// Text whose last units are ASCII after characters that are not, at every
+// length around the eight units converted at once: a tail of eight ASCII
+// units is stored in one piece over bytes already written, which must be
+// the same ones.
+TEST_F(utf8_conversion, ascii_tails_after_other_characters_match_the_library) {
+  for (const char16_t* middle : {u"", u"\u00e9", u"\u4e2d\u00e9", u"\U0001F600",
+                                 u"a\U0001F600b\u00e9", u"\xd800"}) {
+    for (std::size_t lead = 0; lead <= 9; ++lead) {
+      for (std::size_t tail = 0; tail <= 17; ++tail) {
+        std::u16string text(lead, u'x');
+        text += middle;
+        for (std::size_t i = 0; i < tail; ++i)
+          text += static_cast<char16_t>(u'a' + i % 26);
+        SCOPED_TRACE(std::to_string(lead) + " + " +
+                     std::to_string(text.size() - lead - tail) + " + " +
+                     std::to_string(tail) + " units");
+        std::unique_ptr<XMLCh[]> block(exact_block(text, false));
+        EXPECT_EQ(own_narrow(block.get(), text.size()),
+                  library_narrow(block.get(), text.size()));
+      }
+    }
+  }
+}
+
 // Unpaired surrogates in every position, and UTF-8 that is ill-formed in
 // every way the decoder treats apart.
 TEST_F(utf8_conversion, ill_formed_input_matches_the_library) {
