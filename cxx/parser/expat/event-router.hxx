@@ -177,44 +177,56 @@ private:
     XML_StopParser(parser_, XML_FALSE);
   }
 
+  // What runs for every element stays small; the diagnostic and the
+  // declarations, which few elements carry, are apart.
   void start_element(const XML_Char* name, const XML_Char** attributes) {
     std::size_t declared = declared_;
     declared_ = 0;
 
     if (++depth_ > max_depth_)
-      throw diagnostic<C>(parser_, id_,
-                          "element nesting deeper than " +
-                              std::to_string(max_depth_) + " levels");
+      too_deep();
 
     {
       name_parts n = split(name);
       consumer_.start_element(n.ns, n.local);
     }
 
-    std::size_t i = 0;
-    if (declared > 0) {
-      // Declarations go where they stand among the specified attributes,
-      // and among the defaulted ones in the order the DTD declares them, as
-      // the Xerces-C reader has them.
-      int count = XML_GetSpecifiedAttributeCount(parser_);
-      std::size_t specified =
-          count > 0 ? static_cast<std::size_t>(count) / 2 : 0;
-      std::size_t d = 0;
-      read_tag();
-      for (char is_declaration : order_) {
-        if (is_declaration != 0 && d < declared)
-          declare(declarations_[d++]);
-        else if (is_declaration == 0 && i < specified) {
-          attribute(attributes[2 * i], attributes[2 * i + 1]);
-          ++i;
-        }
-      }
-      if (d < declared && !defaults_.empty())
-        defaulted(attributes, i, declared, d);
-      while (d < declared)
-        declare(declarations_[d++]);
-    }
+    if (declared > 0)
+      declarations_and_attributes(attributes, declared);
+    else
+      for (std::size_t i = 0; attributes[2 * i] != nullptr; ++i)
+        attribute(attributes[2 * i], attributes[2 * i + 1]);
+  }
 
+  [[noreturn, gnu::noinline]] void too_deep() const {
+    throw diagnostic<C>(parser_, id_,
+                        "element nesting deeper than " +
+                            std::to_string(max_depth_) + " levels");
+  }
+
+  // Declarations go where they stand among the specified attributes, and
+  // among the defaulted ones in the order the DTD declares them, as the
+  // Xerces-C reader has them.
+  [[gnu::noinline]] void
+  declarations_and_attributes(const XML_Char** attributes,
+                              std::size_t declared) {
+    int count = XML_GetSpecifiedAttributeCount(parser_);
+    std::size_t specified = count > 0 ? static_cast<std::size_t>(count) / 2 : 0;
+    std::size_t d = 0;
+    std::size_t i = 0;
+    read_tag();
+    for (char is_declaration : order_) {
+      if (is_declaration != 0 && d < declared)
+        declare(declarations_[d++]);
+      else if (is_declaration == 0 && i < specified) {
+        attribute(attributes[2 * i], attributes[2 * i + 1]);
+        ++i;
+      }
+    }
+    if (d < declared && !defaults_.empty())
+      defaulted(attributes, i, declared, d);
+    while (d < declared)
+      declare(declarations_[d++]);
     for (; attributes[2 * i] != nullptr; ++i)
       attribute(attributes[2 * i], attributes[2 * i + 1]);
   }
