@@ -121,11 +121,11 @@ int main(int argc, char* argv[]) {
 
   hello_job job;
   job.parser = XML_ParserCreateNS(nullptr, separator);
-  XML_SetUserData(job.parser, &job);
   if (floor_output) {
     XML_SetUserData(job.parser, &lines);
     XML_SetEndElementHandler(job.parser, &write_line);
   } else if (!floor) {
+    XML_SetUserData(job.parser, &job);
     XML_SetElementHandler(job.parser, &start, &end);
     XML_SetCharacterDataHandler(job.parser, &characters);
   }

@@ -90,7 +90,8 @@ inline unsigned not_ascii(__m128i v) {
 // max_bytes(n) bytes, and returns the number of bytes written (no
 // terminator).
 inline std::size_t from_utf16(const XMLCh* s, std::size_t n, char* out) {
-  unsigned char* o = reinterpret_cast<unsigned char*>(out);
+  unsigned char* const begin = reinterpret_cast<unsigned char*>(out);
+  unsigned char* o = begin;
   const XMLCh* const end = s + n;
 #ifdef __SSE2__
   // Eight units at a time: the ASCII ones before the first that is not
@@ -109,8 +110,7 @@ inline std::size_t from_utf16(const XMLCh* s, std::size_t n, char* out) {
     o += k;
     s += k;
     if (!bits::from_utf16_unit(s, end, o))
-      return static_cast<std::size_t>(o -
-                                      reinterpret_cast<unsigned char*>(out));
+      return static_cast<std::size_t>(o - begin);
   }
   // The last few units of a text of eight or more: when its last eight are
   // ASCII, they are stored at once over the bytes of those already
@@ -134,8 +134,7 @@ inline std::size_t from_utf16(const XMLCh* s, std::size_t n, char* out) {
     const std::uint64_t highs = 0x8000800080008000u;
     if (((w & 0xFF80FF80FF80FF80u) | ((w - ones) & ~w & highs)) != 0) {
       if (!bits::from_utf16_unit(s, end, o))
-        return static_cast<std::size_t>(o -
-                                        reinterpret_cast<unsigned char*>(out));
+        return static_cast<std::size_t>(o - begin);
       continue;
     }
     o[0] = static_cast<unsigned char>(s[0]);
@@ -148,7 +147,7 @@ inline std::size_t from_utf16(const XMLCh* s, std::size_t n, char* out) {
 #endif
   while (s != end && bits::from_utf16_unit(s, end, o)) {
   }
-  return static_cast<std::size_t>(o - reinterpret_cast<unsigned char*>(out));
+  return static_cast<std::size_t>(o - begin);
 }
 
 // Converts at most the first n bytes of s into out, which holds

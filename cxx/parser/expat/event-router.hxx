@@ -191,11 +191,9 @@ private:
       consumer_.start_element(n.ns, n.local);
     }
 
-    if (declared > 0)
-      declarations_and_attributes(attributes, declared);
-    else
-      for (std::size_t i = 0; attributes[2 * i] != nullptr; ++i)
-        attribute(attributes[2 * i], attributes[2 * i + 1]);
+    std::size_t i = declared > 0 ? declarations(attributes, declared) : 0;
+    for (; attributes[2 * i] != nullptr; ++i)
+      attribute(attributes[2 * i], attributes[2 * i + 1]);
   }
 
   [[noreturn, gnu::noinline]] void too_deep() const {
@@ -206,10 +204,10 @@ private:
 
   // Declarations go where they stand among the specified attributes, and
   // among the defaulted ones in the order the DTD declares them, as the
-  // Xerces-C reader has them.
-  [[gnu::noinline]] void
-  declarations_and_attributes(const XML_Char** attributes,
-                              std::size_t declared) {
+  // Xerces-C reader has them. Returns the index of the first attribute not
+  // yet reported.
+  [[gnu::noinline]] std::size_t declarations(const XML_Char** attributes,
+                                             std::size_t declared) {
     int count = XML_GetSpecifiedAttributeCount(parser_);
     std::size_t specified = count > 0 ? static_cast<std::size_t>(count) / 2 : 0;
     std::size_t d = 0;
@@ -227,8 +225,7 @@ private:
       defaulted(attributes, i, declared, d);
     while (d < declared)
       declare(declarations_[d++]);
-    for (; attributes[2 * i] != nullptr; ++i)
-      attribute(attributes[2 * i], attributes[2 * i + 1]);
+    return i;
   }
 
   // The defaulted attributes and declarations, in DTD order, skipping those
