@@ -1,0 +1,260 @@
+#ifndef ZEMRO_SKEL_ATTRIBUTES_SKELETON_HXX
+#define ZEMRO_SKEL_ATTRIBUTES_SKELETON_HXX
+
+// Parser skeletons for the complex types of attributes.xsd, written by
+// zemro-skel; derive from them rather than edit them.
+
+#include <string>
+#include <vector>
+
+#include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/xerces/document.hxx>
+
+namespace _zemro_box_type {
+
+// Callback for the count attribute.
+class _zemro_count {
+public:
+  virtual ~_zemro_count() = default;
+
+  // Called with the value of every count attribute.
+  virtual void count(const int&) {}
+
+  void _zemro_call_glue_count(const zemro::cxx::parser::ro_string<char>& v) {
+    count(zemro::cxx::parser::non_validating::attribute_value(count_parser_, v));
+  }
+
+protected:
+  ::xml_schema::int_ count_parser_;
+};
+
+// Callback for the open attribute.
+class _zemro_open {
+public:
+  virtual ~_zemro_open() = default;
+
+  // Called with the value of every open attribute.
+  virtual void open(const bool&) {}
+
+  void _zemro_call_glue_open(const zemro::cxx::parser::ro_string<char>& v) {
+    open(zemro::cxx::parser::non_validating::attribute_value(open_parser_, v));
+  }
+
+protected:
+  ::xml_schema::boolean open_parser_;
+};
+
+// Callback for the size attribute.
+class _zemro_size {
+public:
+  virtual ~_zemro_size() = default;
+
+  // Called with the value of every size attribute.
+  virtual void size(const std::string&) {}
+
+  void _zemro_call_glue_size(const zemro::cxx::parser::ro_string<char>& v) {
+    size(zemro::cxx::parser::non_validating::attribute_value(size_parser_, v));
+  }
+
+protected:
+  ::xml_schema::token size_parser_;
+};
+
+// Callback for the fill attribute.
+class _zemro_fill {
+public:
+  virtual ~_zemro_fill() = default;
+
+  // Called with the value of every fill attribute.
+  virtual void fill(const unsigned char&) {}
+
+  void _zemro_call_glue_fill(const zemro::cxx::parser::ro_string<char>& v) {
+    fill(zemro::cxx::parser::non_validating::attribute_value(fill_parser_, v));
+  }
+
+protected:
+  ::xml_schema::unsigned_byte fill_parser_;
+};
+
+// Callback for the numbers attribute.
+class _zemro_numbers {
+public:
+  virtual ~_zemro_numbers() = default;
+
+  // Called with the value of every numbers attribute.
+  virtual void numbers(const std::string&) {}
+
+  void _zemro_call_glue_numbers(const zemro::cxx::parser::ro_string<char>& v) {
+    numbers(zemro::cxx::parser::non_validating::attribute_value(numbers_parser_, v));
+  }
+
+protected:
+  ::xml_schema::string numbers_parser_;
+};
+
+// Callback for the words attribute.
+class _zemro_words {
+public:
+  virtual ~_zemro_words() = default;
+
+  // Called with the value of every words attribute.
+  virtual void words(const std::vector<std::string>&) {}
+
+  void _zemro_call_glue_words(const zemro::cxx::parser::ro_string<char>& v) {
+    words(zemro::cxx::parser::non_validating::attribute_value(words_parser_, v));
+  }
+
+protected:
+  ::xml_schema::nmtokens words_parser_;
+};
+
+// Callback for the either attribute.
+class _zemro_either {
+public:
+  virtual ~_zemro_either() = default;
+
+  // Called with the value of every either attribute.
+  virtual void either(const std::string&) {}
+
+  void _zemro_call_glue_either(const zemro::cxx::parser::ro_string<char>& v) {
+    either(zemro::cxx::parser::non_validating::attribute_value(either_parser_, v));
+  }
+
+protected:
+  ::xml_schema::string either_parser_;
+};
+
+// Callback for the made attribute.
+class _zemro_made {
+public:
+  virtual ~_zemro_made() = default;
+
+  // Called with the value of every made attribute.
+  virtual void made(const zemro::cxx::parser::date&) {}
+
+  void _zemro_call_glue_made(const zemro::cxx::parser::ro_string<char>& v) {
+    made(zemro::cxx::parser::non_validating::attribute_value(made_parser_, v));
+  }
+
+protected:
+  ::xml_schema::date made_parser_;
+};
+
+// Callback for the price attribute.
+class _zemro_price {
+public:
+  virtual ~_zemro_price() = default;
+
+  // Called with the value of every price attribute.
+  virtual void price(const zemro::cxx::parser::decimal&) {}
+
+  void _zemro_call_glue_price(const zemro::cxx::parser::ro_string<char>& v) {
+    price(zemro::cxx::parser::non_validating::attribute_value(price_parser_, v));
+  }
+
+protected:
+  ::xml_schema::decimal price_parser_;
+};
+
+// Recognises the own children and attributes of the anonymous type of element
+// 'box' and hands their values to the callbacks.
+class box_type
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_count,
+      public _zemro_open,
+      public _zemro_size,
+      public _zemro_fill,
+      public _zemro_numbers,
+      public _zemro_words,
+      public _zemro_either,
+      public _zemro_made,
+      public _zemro_price {
+public:
+  ~box_type() override = default;
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    if (n == "count" && ns.empty()) {
+      this->_zemro_call_glue_count(v);
+      return true;
+    }
+
+    if (n == "open" && ns.empty()) {
+      this->_zemro_call_glue_open(v);
+      return true;
+    }
+
+    if (n == "size" && ns.empty()) {
+      this->_zemro_call_glue_size(v);
+      return true;
+    }
+
+    if (n == "fill" && ns.empty()) {
+      this->_zemro_call_glue_fill(v);
+      return true;
+    }
+
+    if (n == "numbers" && ns.empty()) {
+      this->_zemro_call_glue_numbers(v);
+      return true;
+    }
+
+    if (n == "words" && ns.empty()) {
+      this->_zemro_call_glue_words(v);
+      return true;
+    }
+
+    if (n == "either" && ns.empty()) {
+      this->_zemro_call_glue_either(v);
+      return true;
+    }
+
+    if (n == "made" && ns.empty()) {
+      this->_zemro_call_glue_made(v);
+      return true;
+    }
+
+    if (n == "price" && ns.empty()) {
+      this->_zemro_call_glue_price(v);
+      return true;
+    }
+
+    return false;
+  }
+};
+
+} // namespace _zemro_box_type
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the anonymous type of element 'box'.
+template <typename X>
+class box_type : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_box_type::box_type {
+public:
+  ~box_type() override = default;
+};
+
+// The document front of the root element box: parses documents whose root is
+// box with a parser implementing the skeleton of its type, box_type, as the
+// root's parser; parse() returns that parser's post().
+template <typename X>
+class box_document : public zemro::cxx::parser::xerces::document<X, char> {
+public:
+  explicit box_document(::box_type<X>& root)
+      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+
+  static const char* root_namespace() { return ""; }
+  static const char* root_name() { return "box"; }
+};
+
+#endif // ZEMRO_SKEL_ATTRIBUTES_SKELETON_HXX

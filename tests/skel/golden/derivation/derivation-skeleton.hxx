@@ -1,0 +1,557 @@
+#ifndef ZEMRO_SKEL_DERIVATION_SKELETON_HXX
+#define ZEMRO_SKEL_DERIVATION_SKELETON_HXX
+
+// Parser skeletons for the complex types of derivation.xsd, written by
+// zemro-skel; derive from them rather than edit them.
+
+#include <string>
+
+#include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+
+namespace derivation {
+
+namespace _zemro_shape {
+
+// Callback for name elements.
+template <typename X>
+class _zemro_name {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element with its value.
+  virtual void name(const X&) {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    name(v);
+  }
+};
+
+// Callback for the id attribute.
+class _zemro_id {
+public:
+  virtual ~_zemro_id() = default;
+
+  // Called with the value of every id attribute.
+  virtual void id(const std::string&) {}
+
+  void _zemro_call_glue_id(const zemro::cxx::parser::ro_string<char>& v) {
+    id(zemro::cxx::parser::non_validating::attribute_value(id_parser_, v));
+  }
+
+protected:
+  ::xml_schema::id id_parser_;
+};
+
+// Recognises the own children and attributes of the type 'shape' and hands
+// their values to the callbacks.
+template <typename X1>
+class shape
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_name<X1>,
+      public _zemro_id {
+public:
+  shape() : name_parser_(nullptr) {}
+  ~shape() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void name_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    name_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "name" && ns.empty()) {
+      this->context_.top().parser_ = name_parser_;
+      if (name_parser_ != nullptr)
+        name_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "name" && ns.empty()) {
+      if (name_parser_ != nullptr)
+        this->_zemro_call_glue_name(name_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    if (n == "id" && ns.empty()) {
+      this->_zemro_call_glue_id(v);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* name_parser_;
+};
+
+} // namespace _zemro_shape
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'shape'.
+template <typename X, typename X1>
+class shape : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_shape::shape<X1> {
+public:
+  ~shape() override = default;
+};
+
+namespace _zemro_circle {
+
+// Callback for radius elements.
+template <typename X>
+class _zemro_radius {
+public:
+  virtual ~_zemro_radius() = default;
+
+  // Called at the end of every radius element with its value.
+  virtual void radius(const X&) {}
+
+  void _zemro_call_glue_radius(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    radius(v);
+  }
+};
+
+// Callback for the filled attribute.
+class _zemro_filled {
+public:
+  virtual ~_zemro_filled() = default;
+
+  // Called with the value of every filled attribute.
+  virtual void filled(const bool&) {}
+
+  void _zemro_call_glue_filled(const zemro::cxx::parser::ro_string<char>& v) {
+    filled(zemro::cxx::parser::non_validating::attribute_value(filled_parser_, v));
+  }
+
+protected:
+  ::xml_schema::boolean filled_parser_;
+};
+
+// Recognises the own children and attributes of the type 'circle' and hands
+// their values to the callbacks.
+template <typename X1, typename X2>
+class circle
+    : public virtual ::derivation::_zemro_shape::shape<X1>,
+      public _zemro_radius<X2>,
+      public _zemro_filled {
+public:
+  circle() : radius_parser_(nullptr) {}
+  ~circle() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void radius_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    radius_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = ::derivation::_zemro_shape::shape<X1>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "radius" && ns.empty()) {
+      this->context_.top().parser_ = radius_parser_;
+      if (radius_parser_ != nullptr)
+        radius_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = ::derivation::_zemro_shape::shape<X1>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "radius" && ns.empty()) {
+      if (radius_parser_ != nullptr)
+        this->_zemro_call_glue_radius(radius_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = ::derivation::_zemro_shape::shape<X1>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    if (n == "filled" && ns.empty()) {
+      this->_zemro_call_glue_filled(v);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X2, char>* radius_parser_;
+};
+
+} // namespace _zemro_circle
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'circle'.
+template <typename X, typename X1, typename X2>
+class circle : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_circle::circle<X1, X2> {
+public:
+  ~circle() override = default;
+};
+
+namespace _zemro_ring {
+
+// Callback for inner elements.
+template <typename X>
+class _zemro_inner {
+public:
+  virtual ~_zemro_inner() = default;
+
+  // Called at the end of every inner element with its value.
+  virtual void inner(const X&) {}
+
+  void _zemro_call_glue_inner(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    inner(v);
+  }
+};
+
+// Recognises the own children and attributes of the type 'ring' and hands their
+// values to the callbacks.
+template <typename X1, typename X2, typename X3>
+class ring
+    : public virtual ::derivation::_zemro_circle::circle<X1, X2>,
+      public _zemro_inner<X3> {
+public:
+  ring() : inner_parser_(nullptr) {}
+  ~ring() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void inner_parser(zemro::cxx::parser::parser<X3, char>& p) {
+    inner_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = ::derivation::_zemro_circle::circle<X1, X2>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "inner" && ns.empty()) {
+      this->context_.top().parser_ = inner_parser_;
+      if (inner_parser_ != nullptr)
+        inner_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = ::derivation::_zemro_circle::circle<X1, X2>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "inner" && ns.empty()) {
+      if (inner_parser_ != nullptr)
+        this->_zemro_call_glue_inner(inner_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X3, char>* inner_parser_;
+};
+
+} // namespace _zemro_ring
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'ring'.
+template <typename X, typename X1, typename X2, typename X3>
+class ring : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_ring::ring<X1, X2, X3> {
+public:
+  ~ring() override = default;
+};
+
+namespace _zemro_dot {
+
+template <typename X>
+using _zemro_name = ::derivation::_zemro_shape::_zemro_name<X>;
+
+template <typename X>
+using _zemro_radius = ::derivation::_zemro_circle::_zemro_radius<X>;
+
+using _zemro_filled = ::derivation::_zemro_circle::_zemro_filled;
+
+using _zemro_id = ::derivation::_zemro_shape::_zemro_id;
+
+// Recognises the own children and attributes of the type 'dot' and hands their
+// values to the callbacks.
+template <typename X1, typename X2>
+class dot
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_name<X1>,
+      public _zemro_radius<X2>,
+      public _zemro_filled,
+      public _zemro_id {
+public:
+  dot() : name_parser_(nullptr), radius_parser_(nullptr) {}
+  ~dot() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void name_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    name_parser_ = &p;
+  }
+
+  void radius_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    radius_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "name" && ns.empty()) {
+      this->context_.top().parser_ = name_parser_;
+      if (name_parser_ != nullptr)
+        name_parser_->pre();
+      return true;
+    }
+
+    if (n == "radius" && ns.empty()) {
+      this->context_.top().parser_ = radius_parser_;
+      if (radius_parser_ != nullptr)
+        radius_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "name" && ns.empty()) {
+      if (name_parser_ != nullptr)
+        this->_zemro_call_glue_name(name_parser_);
+      return true;
+    }
+
+    if (n == "radius" && ns.empty()) {
+      if (radius_parser_ != nullptr)
+        this->_zemro_call_glue_radius(radius_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    if (n == "filled" && ns.empty()) {
+      this->_zemro_call_glue_filled(v);
+      return true;
+    }
+
+    if (n == "id" && ns.empty()) {
+      this->_zemro_call_glue_id(v);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* name_parser_;
+  zemro::cxx::parser::parser<X2, char>* radius_parser_;
+};
+
+} // namespace _zemro_dot
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'dot'.
+template <typename X, typename X1, typename X2>
+class dot : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_dot::dot<X1, X2> {
+public:
+  ~dot() override = default;
+};
+
+namespace _zemro_drawing_type {
+
+// Callback for ring elements.
+template <typename X>
+class _zemro_ring {
+public:
+  virtual ~_zemro_ring() = default;
+
+  // Called at the end of every ring element with its value.
+  virtual void ring(const X&) {}
+
+  void _zemro_call_glue_ring(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    ring(v);
+  }
+};
+
+// Callback for dot elements.
+template <typename X>
+class _zemro_dot {
+public:
+  virtual ~_zemro_dot() = default;
+
+  // Called at the end of every dot element with its value.
+  virtual void dot(const X&) {}
+
+  void _zemro_call_glue_dot(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    dot(v);
+  }
+};
+
+// Recognises the own children and attributes of the anonymous type of element
+// 'drawing' and hands their values to the callbacks.
+template <typename X1, typename X2>
+class drawing_type
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_ring<X1>,
+      public _zemro_dot<X2> {
+public:
+  drawing_type() : ring_parser_(nullptr), dot_parser_(nullptr) {}
+  ~drawing_type() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void ring_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    ring_parser_ = &p;
+  }
+
+  void dot_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    dot_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "ring" && ns.empty()) {
+      this->context_.top().parser_ = ring_parser_;
+      if (ring_parser_ != nullptr)
+        ring_parser_->pre();
+      return true;
+    }
+
+    if (n == "dot" && ns.empty()) {
+      this->context_.top().parser_ = dot_parser_;
+      if (dot_parser_ != nullptr)
+        dot_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "ring" && ns.empty()) {
+      if (ring_parser_ != nullptr)
+        this->_zemro_call_glue_ring(ring_parser_);
+      return true;
+    }
+
+    if (n == "dot" && ns.empty()) {
+      if (dot_parser_ != nullptr)
+        this->_zemro_call_glue_dot(dot_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* ring_parser_;
+  zemro::cxx::parser::parser<X2, char>* dot_parser_;
+};
+
+} // namespace _zemro_drawing_type
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the anonymous type of element
+// 'drawing'.
+template <typename X, typename X1, typename X2>
+class drawing_type : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_drawing_type::drawing_type<X1, X2> {
+public:
+  ~drawing_type() override = default;
+};
+
+} // namespace derivation
+
+#endif // ZEMRO_SKEL_DERIVATION_SKELETON_HXX

@@ -1,0 +1,125 @@
+#ifndef ZEMRO_SKEL_HELLO_SKELETON_HXX
+#define ZEMRO_SKEL_HELLO_SKELETON_HXX
+
+// Parser skeletons for the complex types of hello.xsd, written by zemro-skel;
+// derive from them rather than edit them.
+
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+
+namespace _zemro_hello_type {
+
+// Callback for greeting elements.
+template <typename X>
+class _zemro_greeting {
+public:
+  virtual ~_zemro_greeting() = default;
+
+  // Called at the end of every greeting element with its value.
+  virtual void greeting(const X&) {}
+
+  void _zemro_call_glue_greeting(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    greeting(v);
+  }
+};
+
+// Callback for name elements.
+template <typename X>
+class _zemro_name {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element with its value.
+  virtual void name(const X&) {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    name(v);
+  }
+};
+
+// Recognises the own children and attributes of the anonymous type of element
+// 'hello' and hands their values to the callbacks.
+template <typename X1, typename X2>
+class hello_type
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_greeting<X1>,
+      public _zemro_name<X2> {
+public:
+  hello_type() : greeting_parser_(nullptr), name_parser_(nullptr) {}
+  ~hello_type() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void greeting_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    greeting_parser_ = &p;
+  }
+
+  void name_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    name_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "greeting" && ns.empty()) {
+      this->context_.top().parser_ = greeting_parser_;
+      if (greeting_parser_ != nullptr)
+        greeting_parser_->pre();
+      return true;
+    }
+
+    if (n == "name" && ns.empty()) {
+      this->context_.top().parser_ = name_parser_;
+      if (name_parser_ != nullptr)
+        name_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "greeting" && ns.empty()) {
+      if (greeting_parser_ != nullptr)
+        this->_zemro_call_glue_greeting(greeting_parser_);
+      return true;
+    }
+
+    if (n == "name" && ns.empty()) {
+      if (name_parser_ != nullptr)
+        this->_zemro_call_glue_name(name_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* greeting_parser_;
+  zemro::cxx::parser::parser<X2, char>* name_parser_;
+};
+
+} // namespace _zemro_hello_type
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the anonymous type of element 'hello'.
+template <typename X, typename X1, typename X2>
+class hello_type : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_hello_type::hello_type<X1, X2> {
+public:
+  ~hello_type() override = default;
+};
+
+#endif // ZEMRO_SKEL_HELLO_SKELETON_HXX

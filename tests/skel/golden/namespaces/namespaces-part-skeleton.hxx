@@ -1,0 +1,114 @@
+#ifndef ZEMRO_SKEL_NAMESPACES_PART_SKELETON_HXX
+#define ZEMRO_SKEL_NAMESPACES_PART_SKELETON_HXX
+
+// Parser skeletons for the complex types of namespaces-part.xsd, written by
+// zemro-skel; derive from them rather than edit them.
+
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/xerces/document.hxx>
+
+namespace parts::v1 {
+
+namespace _zemro_part_type {
+
+// Callback for title elements.
+template <typename X>
+class _zemro_title {
+public:
+  virtual ~_zemro_title() = default;
+
+  // Called at the end of every title element with its value.
+  virtual void title(const X&) {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    title(v);
+  }
+};
+
+// Recognises the own children and attributes of the anonymous type of element
+// 'part' and hands their values to the callbacks.
+template <typename X1>
+class part_type
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_title<X1> {
+public:
+  part_type() : title_parser_(nullptr) {}
+  ~part_type() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void title_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    title_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "title" && ns.empty()) {
+      this->context_.top().parser_ = title_parser_;
+      if (title_parser_ != nullptr)
+        title_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "title" && ns.empty()) {
+      if (title_parser_ != nullptr)
+        this->_zemro_call_glue_title(title_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* title_parser_;
+};
+
+} // namespace _zemro_part_type
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the anonymous type of element 'part'.
+template <typename X, typename X1>
+class part_type : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_part_type::part_type<X1> {
+public:
+  ~part_type() override = default;
+};
+
+} // namespace parts::v1
+
+namespace parts::v1 {
+
+// The document front of the root element {urn:example:part}part: parses
+// documents whose root is part with a parser implementing the skeleton of its
+// type, part_type, as the root's parser; parse() returns that parser's post().
+template <typename X>
+class part_document : public zemro::cxx::parser::xerces::document<X, char> {
+public:
+  template <typename... Xn>
+  explicit part_document(::parts::v1::part_type<X, Xn...>& root)
+      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+
+  static const char* root_namespace() { return "urn:example:part"; }
+  static const char* root_name() { return "part"; }
+};
+
+} // namespace parts::v1
+
+#endif // ZEMRO_SKEL_NAMESPACES_PART_SKELETON_HXX

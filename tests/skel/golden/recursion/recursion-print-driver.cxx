@@ -1,0 +1,115 @@
+// Prints a document of recursion.xsd, validating it: every element, attribute
+// and value as the print implementations receive them, indented by depth, on
+// standard output. Written by zemro-skel.
+
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include <cxx/parser/exceptions.hxx>
+#include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/properties.hxx>
+
+#include "recursion-print.hxx"
+
+namespace {
+
+// Every parser of the document type, each child's setter given the
+// parser of the child's type; one object serves every element of its
+// type, recursion included.
+struct parsers {
+  explicit parsers(::_zemro_print::context& c) : out(c), category_print_p(c), list_print_p(c), item_print_p(c) {
+    category_print_p.label_parser(string_p);
+    category_print_p.category1_parser(category_print_p);
+    category_print_p.list_parser(list_print_p);
+    list_print_p.item_parser(item_print_p);
+    item_print_p.text_parser(string_p);
+    item_print_p.list_parser(list_print_p);
+  }
+
+  ::_zemro_print::context& out;
+  ::xml_schema::string string_p;
+  ::recursion::category_print category_print_p;
+  ::recursion::list_print list_print_p;
+  ::recursion::item_print item_print_p;
+};
+
+// Parses the document at file with the parser of the root element
+// ns#name; false when no root of the schemas has that name.
+bool parse_as(parsers& p, const std::string& ns, const std::string& name,
+              const char* file,
+              const zemro::cxx::parser::xerces::properties<char>& props) {
+  if (name == "category" && ns == "") {
+    p.out.root("category");
+    ::recursion::category_document<::_zemro_print::none> doc(p.category_print_p);
+    doc.parse(file, 0, props);
+    return true;
+  }
+  return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  // --schema URI=FILE validates the namespace URI (none when empty)
+  // against FILE in place of the schema the document names;
+  // --location-map URI=FILE reads the schema document at URI from
+  // FILE.
+  zemro::cxx::parser::xerces::properties<char> props;
+  int i = 1;
+  bool usable = true;
+  for (; usable && i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    std::string m = argv[i + 1];
+    std::size_t eq = m.find('=');
+    if (option != "--schema" && option != "--location-map")
+      break;
+    usable = eq != std::string::npos;
+    if (!usable)
+      break;
+    if (option == "--location-map")
+      props.map_schema_location(m.substr(0, eq), m.substr(eq + 1));
+    else if (eq == 0)
+      props.no_namespace_schema_location(m.substr(1));
+    else
+      props.schema_location(m.substr(0, eq), m.substr(eq + 1));
+  }
+  if (!usable || i + 1 != argc) {
+    std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")
+              << " [--schema URI=FILE] [--location-map URI=FILE]... "
+                 "document.xml\n";
+    return 1;
+  }
+  const char* file = argv[i];
+  try {
+    ::_zemro_print::context out(std::cout);
+    parsers p(out);
+    try {
+      parse_as(p, "", "category", file, props);
+    } catch (const zemro::cxx::parser::expected_element<char>& e) {
+      // The document has another root: parse it again with that
+      // root's parser.
+      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
+                    file, props)) {
+        throw;
+      }
+    }
+    std::cout.flush();
+    if (!std::cout) {
+      std::cerr << "io failure\n";
+      return 1;
+    }
+    return 0;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr << e << '\n';
+  } catch (const std::bad_alloc&) {
+    std::cerr << "out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+  }
+  return 1;
+}

@@ -1,0 +1,364 @@
+#ifndef ZEMRO_SKEL_RECURSION_SKELETON_HXX
+#define ZEMRO_SKEL_RECURSION_SKELETON_HXX
+
+// Parser skeletons for the complex types of recursion.xsd, written by
+// zemro-skel; derive from them rather than edit them.
+
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/xerces/document.hxx>
+
+namespace recursion {
+
+namespace _zemro_category {
+
+// Callback for label elements.
+template <typename X>
+class _zemro_label {
+public:
+  virtual ~_zemro_label() = default;
+
+  // Called at the end of every label element with its value.
+  virtual void label(const X&) {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    label(v);
+  }
+};
+
+// Callback for category elements.
+template <typename X>
+class _zemro_category1 {
+public:
+  virtual ~_zemro_category1() = default;
+
+  // Called at the end of every category element with its value.
+  virtual void category1(const X&) {}
+
+  void _zemro_call_glue_category1(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    category1(v);
+  }
+};
+
+// Callback for list elements.
+template <typename X>
+class _zemro_list {
+public:
+  virtual ~_zemro_list() = default;
+
+  // Called at the end of every list element with its value.
+  virtual void list(const X&) {}
+
+  void _zemro_call_glue_list(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    list(v);
+  }
+};
+
+// Recognises the own children and attributes of the type 'category' and hands
+// their values to the callbacks.
+template <typename X1, typename X2, typename X3>
+class category
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_label<X1>,
+      public _zemro_category1<X2>,
+      public _zemro_list<X3> {
+public:
+  category() : label_parser_(nullptr), category1_parser_(nullptr), list_parser_(nullptr) {}
+  ~category() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void label_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    label_parser_ = &p;
+  }
+
+  void category1_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    category1_parser_ = &p;
+  }
+
+  void list_parser(zemro::cxx::parser::parser<X3, char>& p) {
+    list_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "label" && ns.empty()) {
+      this->context_.top().parser_ = label_parser_;
+      if (label_parser_ != nullptr)
+        label_parser_->pre();
+      return true;
+    }
+
+    if (n == "category" && ns.empty()) {
+      this->context_.top().parser_ = category1_parser_;
+      if (category1_parser_ != nullptr)
+        category1_parser_->pre();
+      return true;
+    }
+
+    if (n == "list" && ns.empty()) {
+      this->context_.top().parser_ = list_parser_;
+      if (list_parser_ != nullptr)
+        list_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "label" && ns.empty()) {
+      if (label_parser_ != nullptr)
+        this->_zemro_call_glue_label(label_parser_);
+      return true;
+    }
+
+    if (n == "category" && ns.empty()) {
+      if (category1_parser_ != nullptr)
+        this->_zemro_call_glue_category1(category1_parser_);
+      return true;
+    }
+
+    if (n == "list" && ns.empty()) {
+      if (list_parser_ != nullptr)
+        this->_zemro_call_glue_list(list_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* label_parser_;
+  zemro::cxx::parser::parser<X2, char>* category1_parser_;
+  zemro::cxx::parser::parser<X3, char>* list_parser_;
+};
+
+} // namespace _zemro_category
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'category'.
+template <typename X, typename X1, typename X2, typename X3>
+class category : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_category::category<X1, X2, X3> {
+public:
+  ~category() override = default;
+};
+
+namespace _zemro_list {
+
+// Callback for item elements.
+template <typename X>
+class _zemro_item {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element with its value.
+  virtual void item(const X&) {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    item(v);
+  }
+};
+
+// Recognises the own children and attributes of the type 'list' and hands their
+// values to the callbacks.
+template <typename X1>
+class list
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_item<X1> {
+public:
+  list() : item_parser_(nullptr) {}
+  ~list() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void item_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    item_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "item" && ns.empty()) {
+      this->context_.top().parser_ = item_parser_;
+      if (item_parser_ != nullptr)
+        item_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "item" && ns.empty()) {
+      if (item_parser_ != nullptr)
+        this->_zemro_call_glue_item(item_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* item_parser_;
+};
+
+} // namespace _zemro_list
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'list'.
+template <typename X, typename X1>
+class list : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_list::list<X1> {
+public:
+  ~list() override = default;
+};
+
+namespace _zemro_item {
+
+// Callback for text elements.
+template <typename X>
+class _zemro_text {
+public:
+  virtual ~_zemro_text() = default;
+
+  // Called at the end of every text element with its value.
+  virtual void text(const X&) {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    text(v);
+  }
+};
+
+template <typename X>
+using _zemro_list = ::recursion::_zemro_category::_zemro_list<X>;
+
+// Recognises the own children and attributes of the type 'item' and hands their
+// values to the callbacks.
+template <typename X1, typename X2>
+class item
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+      public _zemro_text<X1>,
+      public _zemro_list<X2> {
+public:
+  item() : text_parser_(nullptr), list_parser_(nullptr) {}
+  ~item() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void text_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    text_parser_ = &p;
+  }
+
+  void list_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    list_parser_ = &p;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "text" && ns.empty()) {
+      this->context_.top().parser_ = text_parser_;
+      if (text_parser_ != nullptr)
+        text_parser_->pre();
+      return true;
+    }
+
+    if (n == "list" && ns.empty()) {
+      this->context_.top().parser_ = list_parser_;
+      if (list_parser_ != nullptr)
+        list_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "text" && ns.empty()) {
+      if (text_parser_ != nullptr)
+        this->_zemro_call_glue_text(text_parser_);
+      return true;
+    }
+
+    if (n == "list" && ns.empty()) {
+      if (list_parser_ != nullptr)
+        this->_zemro_call_glue_list(list_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* text_parser_;
+  zemro::cxx::parser::parser<X2, char>* list_parser_;
+};
+
+} // namespace _zemro_item
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'item'.
+template <typename X, typename X1, typename X2>
+class item : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_item::item<X1, X2> {
+public:
+  ~item() override = default;
+};
+
+} // namespace recursion
+
+namespace recursion {
+
+// The document front of the root element category: parses documents whose root
+// is category with a parser implementing the skeleton of its type, category, as
+// the root's parser; parse() returns that parser's post().
+template <typename X>
+class category_document : public zemro::cxx::parser::xerces::document<X, char> {
+public:
+  template <typename... Xn>
+  explicit category_document(::recursion::category<X, Xn...>& root)
+      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+
+  static const char* root_namespace() { return ""; }
+  static const char* root_name() { return "category"; }
+};
+
+} // namespace recursion
+
+#endif // ZEMRO_SKEL_RECURSION_SKELETON_HXX

@@ -1,0 +1,139 @@
+// Prints a document of values.xsd, validating it: every element, attribute and
+// value as the print implementations receive them, indented by depth, on
+// standard output. Written by zemro-skel.
+
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include <cxx/parser/exceptions.hxx>
+#include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/properties.hxx>
+
+#include "values-print.hxx"
+
+namespace {
+
+// Every parser of the document type, each child's setter given the
+// parser of the child's type; one object serves every element of its
+// type, recursion included.
+struct parsers {
+  explicit parsers(::_zemro_print::context& c) : out(c), base_print_p(c), derived_print_p(c), values_type_print_p(c) {
+    base_print_p.label_parser(string_p);
+    derived_print_p.label_parser(string_p);
+    derived_print_p.extra_parser(int_p);
+    values_type_print_p.d_parser(double_p);
+    values_type_print_p.f_parser(float_p);
+    values_type_print_p.when_parser(date_time_p);
+    values_type_print_p.text_parser(string_p);
+    values_type_print_p.words_parser(nmtokens_p);
+    values_type_print_p.shape_parser(base_print_p);
+    values_type_print_p.blob_parser(out.any());
+  }
+
+  ::_zemro_print::context& out;
+  ::xml_schema::date_time date_time_p;
+  ::xml_schema::double_ double_p;
+  ::xml_schema::float_ float_p;
+  ::xml_schema::int_ int_p;
+  ::xml_schema::nmtokens nmtokens_p;
+  ::xml_schema::string string_p;
+  ::base_print base_print_p;
+  ::derived_print derived_print_p;
+  ::values_type_print values_type_print_p;
+};
+
+// Parses the document at file with the parser of the root element
+// ns#name; false when no root of the schemas has that name.
+bool parse_as(parsers& p, const std::string& ns, const std::string& name,
+              const char* file,
+              const zemro::cxx::parser::xerces::properties<char>& props) {
+  if (name == "anything" && ns == "") {
+    p.out.root("anything");
+    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.out.any(), "", "anything");
+    doc.parse(file, 0, props);
+    return true;
+  }
+  if (name == "count" && ns == "") {
+    zemro::cxx::parser::xerces::document<int, char> doc(p.int_p, "", "count");
+    p.out.value("count", doc.parse(file, 0, props));
+    return true;
+  }
+  if (name == "values" && ns == "") {
+    p.out.root("values");
+    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.values_type_print_p, "", "values");
+    doc.parse(file, 0, props);
+    return true;
+  }
+  return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  // --schema URI=FILE validates the namespace URI (none when empty)
+  // against FILE in place of the schema the document names;
+  // --location-map URI=FILE reads the schema document at URI from
+  // FILE.
+  zemro::cxx::parser::xerces::properties<char> props;
+  int i = 1;
+  bool usable = true;
+  for (; usable && i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    std::string m = argv[i + 1];
+    std::size_t eq = m.find('=');
+    if (option != "--schema" && option != "--location-map")
+      break;
+    usable = eq != std::string::npos;
+    if (!usable)
+      break;
+    if (option == "--location-map")
+      props.map_schema_location(m.substr(0, eq), m.substr(eq + 1));
+    else if (eq == 0)
+      props.no_namespace_schema_location(m.substr(1));
+    else
+      props.schema_location(m.substr(0, eq), m.substr(eq + 1));
+  }
+  if (!usable || i + 1 != argc) {
+    std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")
+              << " [--schema URI=FILE] [--location-map URI=FILE]... "
+                 "document.xml\n";
+    return 1;
+  }
+  const char* file = argv[i];
+  try {
+    ::_zemro_print::context out(std::cout);
+    parsers p(out);
+    try {
+      parse_as(p, "", "anything", file, props);
+    } catch (const zemro::cxx::parser::expected_element<char>& e) {
+      // The document has another root: parse it again with that
+      // root's parser.
+      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
+                    file, props)) {
+        std::cerr << "expected element " << "'anything', 'count' or 'values'" << " instead of '";
+        if (!e.encountered_namespace().empty())
+          std::cerr << e.encountered_namespace() << '#';
+        std::cerr << e.encountered_name() << "'\n";
+        return 1;
+      }
+    }
+    std::cout.flush();
+    if (!std::cout) {
+      std::cerr << "io failure\n";
+      return 1;
+    }
+    return 0;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr << e << '\n';
+  } catch (const std::bad_alloc&) {
+    std::cerr << "out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+  }
+  return 1;
+}
