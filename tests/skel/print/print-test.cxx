@@ -86,6 +86,9 @@ const print_case print_cases[] = {
      "^[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*'not a time'\n$"},
     {"empty", "values", "tests/skel/print/no-such.xml", 1,
      "^[^\n]*no-such\\.xml[^\n]*\n$"},
+    // Durations whose fields reach the largest unsigned long long, seconds
+    // beyond long long, years at the ends of int.
+    {"bounds", "bounds", "tests/skel/print/bounds.xml", 0, ""},
 };
 
 void PrintTo(const print_case& c, std::ostream* os) {

@@ -101,14 +101,23 @@ inline void write(std::ostream& o, float v) { write_float(o, v); }
 
 inline void write(std::ostream& o, double v) { write_float(o, v); }
 
-// v in at least width digits, a minus sign before them.
-inline void digits(std::ostream& o, long long v, int width) {
-  std::string d = std::to_string(v < 0 ? -v : v);
-  if (v < 0)
-    o << '-';
+// n in at least width digits.
+inline void unsigned_digits(std::ostream& o, unsigned long long n, int width) {
+  std::string d = std::to_string(n);
   for (int i = static_cast<int>(d.size()); i < width; ++i)
     o << '0';
   o << d;
+}
+
+// v in at least width digits, a minus sign before them. The magnitude is
+// taken in the unsigned type, where the minimum of long long has one.
+inline void digits(std::ostream& o, long long v, int width) {
+  auto n = static_cast<unsigned long long>(v);
+  if (v < 0) {
+    o << '-';
+    n = 0 - n;
+  }
+  unsigned_digits(o, n, width);
 }
 
 inline void write_zone(std::ostream& o,
@@ -128,7 +137,7 @@ inline void write_zone(std::ostream& o,
 // Seconds with the fraction's trailing zeros dropped.
 inline void write_seconds(std::ostream& o, unsigned long long seconds,
                           unsigned long nanoseconds, int width) {
-  digits(o, static_cast<long long>(seconds), width);
+  unsigned_digits(o, seconds, width);
   if (nanoseconds == 0)
     return;
   std::string f = std::to_string(nanoseconds);
