@@ -3,6 +3,7 @@
 // whole standard output is compared with expected/<case>.txt, the exit
 // status and standard error with the table.
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,6 +87,9 @@ const print_case print_cases[] = {
      "^[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*'not a time'\n$"},
     {"empty", "values", "tests/skel/print/no-such.xml", 1,
      "^[^\n]*no-such\\.xml[^\n]*\n$"},
+    // Durations whose fields reach the largest unsigned long long, seconds
+    // beyond long long, years at the ends of int.
+    {"bounds", "bounds", "tests/skel/print/bounds.xml", 0, ""},
 };
 
 void PrintTo(const print_case& c, std::ostream* os) {
@@ -136,12 +140,106 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
             std::string::npos)
       << none.err;
 
+  // A relative path is taken against the current folder, not against the
+  // document's.
+  child::options in_top;
+  in_top.cwd = top;
+  child::outcome relative =
+      child::run(driver,
+                 {driver, "--schema", "=hello/sample/hello.xsd",
+                  "tests/skel/print/unnamed-schema.xml"},
+                 in_top);
+  EXPECT_EQ(relative.status, 0) << relative.err;
+  EXPECT_EQ(relative.out, read_file(sources + "/expected/hello.txt"));
+
+  // So is one in a folder whose name has white space, which the XML
+  // library's list of namespaced locations would otherwise split.
+  std::string folder = bin + "/schema folder #1";
+  std::filesystem::create_directories(folder);
+  for (const char* f : {"namespaces.xsd", "namespaces-part.xsd"})
+    std::filesystem::copy_file(
+        top + "/tests/skel/cases/" + f, folder + "/" + f,
+        std::filesystem::copy_options::overwrite_existing);
+  std::string unnamed = bin + "/namespaces-unnamed.xml";
+  std::ofstream(unnamed) << std::regex_replace(
+      read_file(top + "/tests/skel/cases/namespaces.xml"),
+      std::regex(R"(xsi:schemaLocation="[^"]*")"), "");
+  std::string namespaces = bin + "/skel-print-namespaces";
+  child::options in_folder;
+  in_folder.cwd = folder;
+  child::outcome spaced =
+      child::run(namespaces,
+                 {namespaces, "--schema",
+                  "http://example.com/shop/2024=namespaces.xsd", unnamed},
+                 in_folder);
+  EXPECT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(spaced.out, read_file(sources + "/expected/namespaces.txt"));
+
   child::outcome bad =
       child::run(driver, {driver, "--schema", "hello.xsd", doc});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err, "usage: " + driver +
                          " [--schema URI=FILE] [--location-map URI=FILE]... "
                          "document.xml\n");
+}
+
+struct missing_schema_case {
+  const char* driver; // skel-print-<driver>
+  std::vector<std::string> options;
+  const char* document; // in tests/skel/print, the current folder
+  const char* err;      // ECMAScript pattern for the whole standard error
+};
+
+// A schema file that cannot be opened ends the run with its name before
+// anything is printed, also where the document names a schema of its own,
+// which the XML library would otherwise use without a word. A missing file
+// of --location-map is the runtime's report where the document names the
+// location.
+TEST(SkelPrint, MissingSchemaFile) {
+  const missing_schema_case cases[] = {
+      {"hello",
+       {"--schema", "=nosuch.xsd"},
+       "unnamed-schema.xml",
+       "^error: --schema: cannot open the schema file 'nosuch\\.xsd'\n$"},
+      {"values",
+       {"--schema", "=nosuch.xsd"},
+       "count.xml",
+       "^error: --schema: cannot open the schema file 'nosuch\\.xsd'\n$"},
+      {"values",
+       {"--schema", "urn:x=nosuch.xsd", "--schema", "=values.xsd"},
+       "count.xml",
+       "^error: --schema: cannot open the schema file 'nosuch\\.xsd'\n$"},
+      {"values",
+       {"--schema", "=expected"},
+       "count.xml",
+       "^error: --schema: cannot open the schema file 'expected'\n$"},
+      {"values",
+       {"--schema", "="},
+       "count.xml",
+       "^error: --schema: cannot open the schema file ''\n$"},
+      {"values",
+       {"--location-map", "values.xsd=nosuch.xsd"},
+       "count.xml",
+       "^[^\n]*count\\.xml:3:\\d+ error: schema location 'values\\.xsd' is "
+       "mapped to 'nosuch\\.xsd', which cannot be opened\n$"},
+  };
+  child::options in_sources;
+  in_sources.cwd = sources;
+  for (const missing_schema_case& c : cases) {
+    std::string driver = bin + "/skel-print-" + c.driver;
+    std::vector<std::string> args{driver};
+    std::string shown = c.driver;
+    for (const std::string& o : c.options) {
+      args.push_back(o);
+      shown += " " + o;
+    }
+    args.emplace_back(c.document);
+    SCOPED_TRACE(shown);
+    child::outcome r = child::run(driver, args, in_sources);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err))) << r.err;
+  }
 }
 
 TEST(SkelPrint, UsageWithoutOneDocument) {

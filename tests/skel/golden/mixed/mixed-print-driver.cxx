@@ -64,12 +64,21 @@ int main(int argc, char* argv[]) {
     usable = eq != std::string::npos;
     if (!usable)
       break;
-    if (option == "--location-map")
-      props.map_schema_location(m.substr(0, eq), m.substr(eq + 1));
-    else if (eq == 0)
-      props.no_namespace_schema_location(m.substr(1));
+    std::string schema = m.substr(eq + 1);
+    if (option == "--location-map") {
+      props.map_schema_location(m.substr(0, eq), schema);
+      continue;
+    }
+    std::string location = ::_zemro_print::schema_file_location(schema);
+    if (location.empty()) {
+      std::cerr << "error: --schema: cannot open the schema file '"
+                << schema << "'\n";
+      return 1;
+    }
+    if (eq == 0)
+      props.no_namespace_schema_location(location);
     else
-      props.schema_location(m.substr(0, eq), m.substr(eq + 1));
+      props.schema_location(m.substr(0, eq), location);
   }
   if (!usable || i + 1 != argc) {
     std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")

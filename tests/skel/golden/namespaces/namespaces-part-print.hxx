@@ -11,12 +11,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <locale>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <cxx/parser/date-time-values.hxx>
@@ -26,8 +29,9 @@
 #include <cxx/parser/qname.hxx>
 #include <cxx/parser/ro-string.hxx>
 
-// Shared by every print header: how each value type prints, and the
-// context the print classes of one document write through.
+// Shared by every print header: how each value type prints, the context
+// the print classes of one document write through, and how the driver
+// names a schema file of its command line to the parser.
 namespace _zemro_print {
 
 // Text on one line: the backslash and every byte below 0x20 escaped.
@@ -101,14 +105,23 @@ inline void write(std::ostream& o, float v) { write_float(o, v); }
 
 inline void write(std::ostream& o, double v) { write_float(o, v); }
 
-// v in at least width digits, a minus sign before them.
-inline void digits(std::ostream& o, long long v, int width) {
-  std::string d = std::to_string(v < 0 ? -v : v);
-  if (v < 0)
-    o << '-';
+// n in at least width digits.
+inline void unsigned_digits(std::ostream& o, unsigned long long n, int width) {
+  std::string d = std::to_string(n);
   for (int i = static_cast<int>(d.size()); i < width; ++i)
     o << '0';
   o << d;
+}
+
+// v in at least width digits, a minus sign before them. The magnitude is
+// taken in the unsigned type, where the minimum of long long has one.
+inline void digits(std::ostream& o, long long v, int width) {
+  auto n = static_cast<unsigned long long>(v);
+  if (v < 0) {
+    o << '-';
+    n = 0 - n;
+  }
+  unsigned_digits(o, n, width);
 }
 
 inline void write_zone(std::ostream& o,
@@ -128,7 +141,7 @@ inline void write_zone(std::ostream& o,
 // Seconds with the fraction's trailing zeros dropped.
 inline void write_seconds(std::ostream& o, unsigned long long seconds,
                           unsigned long nanoseconds, int width) {
-  digits(o, static_cast<long long>(seconds), width);
+  unsigned_digits(o, seconds, width);
   if (nanoseconds == 0)
     return;
   std::string f = std::to_string(nanoseconds);
@@ -223,6 +236,33 @@ inline void write(std::ostream& o, const zemro::cxx::parser::duration& v) {
     write_seconds(o, v.seconds(), v.nanoseconds(), 1);
     o << 'S';
   }
+}
+
+// The location to validate against for the schema file at path, a
+// relative path taken against the current folder as any file on a command
+// line is; empty when the file cannot be opened, which the XML library
+// would only warn about before going on without the schema. A path with
+// white space becomes a file: URI with it escaped, since the library
+// splits a list of namespaced locations at white space.
+inline std::string schema_file_location(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(path, ec);
+  if (ec || std::filesystem::is_directory(p, ec) || !std::ifstream(p))
+    return std::string();
+  std::string s = p.string();
+  if (s.find_first_of(" \t\n\r") == std::string::npos)
+    return s;
+  const char digits[] = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (char c : s) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '%' ||
+        c == '#' || c == '?')
+      uri += {'%', digits[u >> 4], digits[u & 15U]};
+    else
+      uri += c;
+  }
+  return uri;
 }
 
 // List items separated by a space.
