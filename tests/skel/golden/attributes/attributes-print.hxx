@@ -212,9 +212,13 @@ inline void write(std::ostream& o, const zemro::cxx::parser::g_month& v) {
   write_zone(o, v.zone());
 }
 
-// Every field that is not zero, as written; PT0S when none is.
+// Every field that is not zero, as written; PT0S when none is, whatever
+// the sign (-PT0S is the same zero).
 inline void write(std::ostream& o, const zemro::cxx::parser::duration& v) {
-  if (v.negative())
+  bool time = v.hours() != 0 || v.minutes() != 0 || v.seconds() != 0 ||
+              v.nanoseconds() != 0;
+  bool none = !time && v.years() == 0 && v.months() == 0 && v.days() == 0;
+  if (v.negative() && !none)
     o << '-';
   o << 'P';
   if (v.years() != 0)
@@ -223,9 +227,6 @@ inline void write(std::ostream& o, const zemro::cxx::parser::duration& v) {
     o << v.months() << 'M';
   if (v.days() != 0)
     o << v.days() << 'D';
-  bool time = v.hours() != 0 || v.minutes() != 0 || v.seconds() != 0 ||
-              v.nanoseconds() != 0;
-  bool none = !time && v.years() == 0 && v.months() == 0 && v.days() == 0;
   if (time || none)
     o << 'T';
   if (v.hours() != 0)
