@@ -115,6 +115,15 @@ const std::vector<std::pair<std::string, std::string>> own_documents = {
      "<r xmlns:a='urn:x' xmlns:b='urn:x' a:n='1' b:n='2'/>"},
     {"truncated", "<r><e>text"},
     {"second_root", "<r/><r/>"},
+    // Entities declared, if anywhere, where neither binding reads.
+    {"unread_subset_in_content", "<!DOCTYPE r SYSTEM 'x.dtd'><r>a&e;b</r>"},
+    {"unread_subset_in_attribute", "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&e;'/>"},
+    {"unread_parameter_entity_in_content",
+     "<!DOCTYPE r [<!ENTITY % p SYSTEM 'p.ent'>%p;]><r>&e;</r>"},
+    {"unread_subset_in_entity_tag",
+     "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t '<i a=\"&e;\"/>'>]><r>&t;</r>"},
+    {"unread_subset_in_default",
+     "<!DOCTYPE r SYSTEM 'x.dtd' [<!ATTLIST r a CDATA '&e;'>]><r/>"},
 };
 
 // The documents that are not well-formed, or too costly, by file name.
@@ -129,7 +138,12 @@ bool rejected(const std::string& file) {
       "truncated.xml",
       "unbound_prefix.xml",
       "duplicate_expanded_attribute.xml",
-      "second_root.xml"};
+      "second_root.xml",
+      "unread_subset_in_content.xml",
+      "unread_subset_in_attribute.xml",
+      "unread_parameter_entity_in_content.xml",
+      "unread_subset_in_entity_tag.xml",
+      "unread_subset_in_default.xml"};
   std::string name = fs::path(file).filename().string();
   return std::find(names.begin(), names.end(), name) != names.end();
 }

@@ -1,5 +1,6 @@
 // The Expat binding on its own: its three sources, its diagnostics, its
-// limits and refusals, handler exceptions, and reuse after a failure.
+// limits and refusals (the entities it does not read among them, through
+// hello-expat too), handler exceptions, and reuse after a failure.
 
 #include <cstddef>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/parsing.hxx>
 
+#include "child.hxx"
 #include "hello-parser.hxx"
 #include "recording.hxx"
 
@@ -25,6 +27,7 @@ using zemro::cxx::parser::parsing;
 using properties = expat::properties<char>;
 
 const std::string e2e = ZEMRO_E2E_FIXTURES;
+const std::string hello_expat = ZEMRO_HELLO_EXPAT;
 
 std::string write_file(const std::string& name, const std::string& text) {
   std::string path = ::testing::TempDir() + "zemro-expat-" + name;
@@ -243,6 +246,184 @@ TEST(expat_limits, no_external_dtd_is_read) {
   expat::document<void, char> d(r, "r");
   d.parse(text.data(), text.size());
   EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "post"}));
+}
+
+// ---------------------------------------------------------------------------
+// References Expat skips because the entity may be declared where it does
+// not read (an external DTD subset, a parameter entity) end the parse at
+// the reference; those it reports itself keep its diagnostic.
+
+const std::string not_loaded =
+    "' not loaded: the Expat binding reads no external DTD subset or "
+    "parameter entity, which may declare it";
+
+struct failing_case {
+  const char* name;
+  std::string text;
+  std::string printed;
+};
+
+TEST(expat_unread_entities, a_reference_that_is_not_loaded_ends_the_parse) {
+  const failing_case cases[] = {
+      {"external_subset_in_content",
+       "<!DOCTYPE r SYSTEM 'x.dtd'>\n<r>a&e;b</r>",
+       "doc:2:5 error: entity 'e" + not_loaded},
+      {"external_parameter_entity_in_content",
+       "<!DOCTYPE r [<!ENTITY % p SYSTEM 'p.ent'>%p;]>\n<r>&e;</r>",
+       "doc:2:4 error: entity 'e" + not_loaded},
+      {"declared_after_an_unread_parameter_entity",
+       "<!DOCTYPE r [<!ENTITY % p SYSTEM 'p.ent'>%p;<!ENTITY e 'x'>]>\n"
+       "<r>&e;</r>",
+       "doc:2:4 error: entity 'e" + not_loaded},
+      {"declared_in_an_internal_parameter_entity",
+       "<!DOCTYPE r [<!ENTITY % p '<!ENTITY e \"x\">'>%p;]>\n<r>&e;</r>",
+       "doc:2:4 error: entity 'e" + not_loaded},
+      {"in_an_attribute_value",
+       "<!DOCTYPE r SYSTEM 'x.dtd'>\n<r a='1' b='x&amp;&#38;&e;'/>",
+       "doc:2:24 error: entity 'e" + not_loaded},
+      {"in_an_attribute_after_line_breaks_and_multibyte_characters",
+       "<!DOCTYPE r SYSTEM 'x.dtd'>\n<r>\n<i\r\n a=\"\xc3\xa9\t&e;\"/></r>",
+       "doc:4:7 error: entity 'e" + not_loaded},
+      {"in_an_attribute_through_internal_entities",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t 'a&e;'><!ENTITY u '&t;'>]>\n"
+       "<r a='&u;'/>",
+       "doc:2:7 error: entity 'e" + not_loaded},
+      {"in_content_through_an_internal_entity",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t 'a&e;b'>]>\n<r>&t;</r>",
+       "doc:2:4 error: entity 'e" + not_loaded},
+      {"in_a_tag_of_an_internal_entity",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t '<i a=\"&e;\"/>'>]>\n"
+       "<r>x&t;</r>",
+       "doc:2:5 error: entity 'e" + not_loaded},
+      {"in_an_attribute_default",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [\n<!ATTLIST r a CDATA 'x&e;'>]>\n<r/>",
+       "doc:2:23 error: entity 'e" + not_loaded},
+      {"in_a_fixed_default_through_an_internal_entity",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t '&e;'>\n"
+       "<!ATTLIST r a CDATA #FIXED \"&t;\">]>\n<r/>",
+       "doc:2:29 error: entity 'e" + not_loaded},
+      {"in_an_attribute_of_a_latin1_document",
+       "<?xml version='1.0' encoding='ISO-8859-1'?>\n"
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY \xe9 'x'>]>\n"
+       "<r a='\xe9&\xe9;' b='&\xe8;'/>",
+       "doc:3:16 error: entity '\xc3\xa8" + not_loaded},
+      // Expat's own diagnostics stay as they are.
+      {"standalone_document", // Expat checks every reference itself
+       "<?xml version='1.0' standalone='yes'?>\n"
+       "<!DOCTYPE r SYSTEM 'x.dtd'>\n<r a='&e;'/>",
+       "doc:3:1 error: undefined entity"},
+      {"no_part_unread", "<!DOCTYPE r [<!ENTITY t '&e;'>]>\n<r>&t;</r>",
+       "doc:2:4 error: undefined entity"},
+      {"external_entity_in_an_attribute",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY s SYSTEM 's.ent'>]>\n"
+       "<r a='&s;'/>",
+       "doc:2:7 error: reference to external entity in attribute"},
+      {"external_entity_in_content",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY s SYSTEM 's.ent'>]>\n"
+       "<r>&s;</r>",
+       "doc:2:4 error: external entity 's.ent' not loaded: the Expat binding "
+       "loads no external entities"},
+      {"recursive_entity_with_a_tag",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t '<i/>&t;'>]>\n<r>&t;</r>",
+       "doc:2:4 error: recursive entity reference"},
+  };
+  for (const failing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(failure_of(c.text), c.printed);
+  }
+}
+
+// The same in UTF-16 of both byte orders: a name beyond ASCII, and a
+// character outside the BMP before the reference, one column.
+TEST(expat_unread_entities, in_an_attribute_of_a_utf16_document) {
+  const std::u16string text =
+      u"<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY \u00e9 'x'>]>\n"
+      u"<r a='\U0001D11E&\u00e9;&\u00e8;'/>";
+  for (bool big_endian : {false, true}) {
+    SCOPED_TRACE(big_endian ? "big endian" : "little endian");
+    std::string bytes;
+    for (char16_t u : text) {
+      char high = static_cast<char>(u >> 8);
+      char low = static_cast<char>(u & 0xFF);
+      bytes += big_endian ? high : low;
+      bytes += big_endian ? low : high;
+    }
+    EXPECT_EQ(failure_of(bytes),
+              "doc:2:11 error: entity '\xc3\xa8" + not_loaded);
+  }
+}
+
+struct parsing_case {
+  const char* name;
+  std::string text;
+  std::vector<std::string> events;
+};
+
+TEST(expat_unread_entities, what_is_declared_or_no_reference_still_parses) {
+  const parsing_case cases[] = {
+      {"external_subset_without_references",
+       "<!DOCTYPE r SYSTEM 'x.dtd'><r a='&lt;&#65;'>&amp;&gt;</r>",
+       {"pre", "attr a=<A", "chars &>", "post"}},
+      {"internal_entities_with_an_unread_subset",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY v 'x&#38;#38;y'>"
+       "<!ENTITY t '<i b=\"&v;\">&v;</i>'>]><r a='&v;'>&t;</r>",
+       {"pre", "attr a=x&y", "start i", "attr b=x&y", "chars x&y", "end i",
+        "post"}},
+      {"no_references_in_markup_of_entity_text",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t "
+       "'<![CDATA[&e;]]><!--&e;--><?p &e;?>'>]><r>&t;</r>",
+       {"pre", "chars &e;", "post"}},
+      {"the_first_declaration_holds",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY t 'x'><!ENTITY t '&e;'>]>"
+       "<r a='&t;'>&t;</r>",
+       {"pre", "attr a=x", "chars x", "post"}},
+      {"a_default_of_declared_entities",
+       "<!DOCTYPE r SYSTEM 'x.dtd' [<!ENTITY v 'w'>"
+       "<!ATTLIST r d CDATA '&v;&lt;'>]><r/>",
+       {"pre", "attr d=w<", "post"}},
+  };
+  for (const parsing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recording r;
+    expat::document<void, char> d(r, "r");
+    d.parse(c.text.data(), c.text.size(), "doc");
+    EXPECT_EQ(r.events, c.events);
+  }
+}
+
+// hello-expat over a name whose entity would be declared where the binding
+// does not read: exit status 1 and the diagnostic alone, no line with an
+// empty name; without the reference the document still parses.
+TEST(expat_unread_entities, hello_expat_ends_with_the_diagnostic) {
+  struct row {
+    const char* name;
+    const char* doctype;
+    const char* content;
+    int status;
+    std::string err; // after the file name, if it is there
+  };
+  const row rows[] = {
+      {"external_subset", "<!DOCTYPE hello SYSTEM \"x.dtd\">", "&e;", 1,
+       ":5:9 error: entity 'e" + not_loaded + "\n"},
+      {"external_parameter_entity",
+       "<!DOCTYPE hello [<!ENTITY % p SYSTEM \"p.ent\">%p;]>", "&e;", 1,
+       ":5:9 error: entity 'e" + not_loaded + "\n"},
+      {"external_subset_without_the_reference",
+       "<!DOCTYPE hello SYSTEM \"x.dtd\">", "sun", 0, ""},
+  };
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.name);
+    std::string path =
+        write_file(std::string("hello-") + c.name + ".xml",
+                   std::string("<?xml version=\"1.0\"?>\n") + c.doctype +
+                       "\n<hello>\n  <greeting>Hello</greeting>\n  <name>" +
+                       c.content + "</name>\n</hello>\n");
+    child::outcome r = child::run(hello_expat, {hello_expat, path});
+    ASSERT_TRUE(r.exited) << child::describe(r);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.status == 0 ? "Hello, sun!\n" : path + c.err);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #define ZEMRO_CXX_PARSER_EXPAT_EVENT_ROUTER_HXX
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -14,6 +15,7 @@
 #include <cxx/parser/expat/diagnostic.hxx>
 #include <cxx/parser/expat/library.hxx>
 #include <cxx/parser/expat/limits.hxx>
+#include <cxx/parser/expat/skipped-references.hxx>
 #include <cxx/parser/expat/xml-parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
@@ -31,8 +33,12 @@ namespace expat {
 //
 // A handler's exception stops the parser and is kept for the caller to
 // rethrow, since it must not unwind through Expat. So are the diagnostics
-// of an element nested deeper than max_depth and of an external entity,
-// which is never loaded.
+// of an element nested deeper than max_depth, of an external entity, which
+// is never loaded, and of a reference that Expat skips because the entity
+// may be declared in a part of the DTD it does not read: in content Expat
+// reports it, and once the DTD has such a part (Expat then calls the
+// document not standalone) every start tag and attribute default is read
+// for the references in its values that it drops without a word.
 template <typename C>
 class event_router {
   static_assert(std::is_same<C, char>::value,
@@ -49,6 +55,10 @@ public:
     XML_SetStartNamespaceDeclHandler(parser_, &namespace_declaration_);
     XML_SetExternalEntityRefHandler(parser_, &external_entity_);
     XML_SetAttlistDeclHandler(parser_, &attribute_list_);
+    XML_SetXmlDeclHandler(parser_, &xml_declaration_);
+    XML_SetEntityDeclHandler(parser_, &entity_declaration_);
+    XML_SetNotStandaloneHandler(parser_, &not_standalone_);
+    XML_SetSkippedEntityHandler(parser_, &skipped_entity_);
   }
 
   ~event_router() {
@@ -58,6 +68,10 @@ public:
     XML_SetStartNamespaceDeclHandler(parser_, nullptr);
     XML_SetExternalEntityRefHandler(parser_, nullptr);
     XML_SetAttlistDeclHandler(parser_, nullptr);
+    XML_SetXmlDeclHandler(parser_, nullptr);
+    XML_SetEntityDeclHandler(parser_, nullptr);
+    XML_SetNotStandaloneHandler(parser_, nullptr);
+    XML_SetSkippedEntityHandler(parser_, nullptr);
   }
 
   event_router(const event_router&) = delete;
@@ -86,6 +100,25 @@ private:
     } catch (...) {
       r.fail(std::current_exception());
     }
+  }
+
+  // The start handler once the DTD has a part Expat does not read: the
+  // tag's references first, then the usual handler, which stays the one
+  // caller of what every element runs.
+  static void XMLCALL start_element_read_(void* data, const XML_Char* name,
+                                          const XML_Char** attributes) {
+    auto& r = *static_cast<event_router*>(data);
+    if (r.failure_)
+      return;
+    try {
+      skipped_references::reference found;
+      if (r.skipped_.in_start_tag(r.parser_, found))
+        r.not_loaded(found);
+    } catch (...) {
+      r.fail(std::current_exception());
+      return;
+    }
+    start_element_(data, name, attributes);
   }
 
   static void XMLCALL end_element_(void* data, const XML_Char* name) {
@@ -142,6 +175,9 @@ private:
     if (r.failure_ || value == nullptr)
       return;
     try {
+      skipped_references::reference found;
+      if (r.unread_ && r.skipped_.in_default(r.parser_, found))
+        r.not_loaded(found);
       std::vector<std::string>& names = r.defaults_[element];
       if (std::find(names.begin(), names.end(), name) == names.end())
         names.emplace_back(name);
@@ -170,6 +206,71 @@ private:
       }
     }
     return XML_STATUS_ERROR;
+  }
+
+  // A document declared ISO-8859-1 has a character a byte; any other of
+  // one byte a unit that Expat reads by itself is UTF-8 or ASCII.
+  static void XMLCALL xml_declaration_(void* data,
+                                       const XML_Char* /* version */,
+                                       const XML_Char* encoding,
+                                       int /* standalone */) {
+    auto& r = *static_cast<event_router*>(data);
+    static const char latin1[] = "iso-8859-1";
+    bool same = encoding != nullptr;
+    for (std::size_t i = 0; same && i < sizeof(latin1); ++i)
+      same = std::tolower(static_cast<unsigned char>(encoding[i])) ==
+             static_cast<unsigned char>(latin1[i]);
+    r.skipped_.latin1(same);
+  }
+
+  // The general entities Expat has read the declarations of.
+  static void XMLCALL entity_declaration_(
+      void* data, const XML_Char* name, int is_parameter_entity,
+      const XML_Char* value, int value_length, const XML_Char* /* base */,
+      const XML_Char* /* system_id */, const XML_Char* /* public_id */,
+      const XML_Char* /* notation */) {
+    auto& r = *static_cast<event_router*>(data);
+    if (r.failure_ || is_parameter_entity != 0)
+      return;
+    try {
+      r.skipped_.entities().declare(
+          name, value,
+          value_length > 0 ? static_cast<std::size_t>(value_length) : 0);
+    } catch (...) {
+      r.fail(std::current_exception());
+    }
+  }
+
+  // Expat calls a document not standalone when its DTD has a part that is
+  // not read; from then on it skips references to entities it does not
+  // know.
+  static int XMLCALL not_standalone_(void* data) {
+    auto& r = *static_cast<event_router*>(data);
+    r.unread_ = true;
+    XML_SetStartElementHandler(r.parser_, &start_element_read_);
+    return XML_STATUS_OK;
+  }
+
+  // A reference in content Expat skips. With parameter entities never
+  // read, Expat reports no parameter entity here.
+  static void XMLCALL skipped_entity_(void* data, const XML_Char* name,
+                                      int is_parameter_entity) {
+    auto& r = *static_cast<event_router*>(data);
+    if (r.failure_ || is_parameter_entity != 0)
+      return;
+    try {
+      r.fail(std::make_exception_ptr(
+          diagnostic<C>(r.parser_, r.id_, skipped_references::message(name))));
+    } catch (...) {
+      r.fail(std::current_exception());
+    }
+  }
+
+  // The diagnostic of a reference Expat skipped without a word.
+  [[noreturn]] void
+  not_loaded(const skipped_references::reference& found) const {
+    throw diagnostic<C>(id_, found.line, found.column,
+                        skipped_references::message(found.name));
   }
 
   void fail(std::exception_ptr e) {
@@ -374,6 +475,8 @@ private:
   std::size_t max_depth_;
   std::size_t depth_ = 0;
   std::exception_ptr failure_;
+  bool unread_ = false; // the DTD has a part Expat does not read
+  skipped_references skipped_;
   std::vector<declaration> declarations_;
   std::size_t declared_ = 0;
   std::vector<char> order_;

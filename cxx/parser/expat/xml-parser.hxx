@@ -20,7 +20,8 @@ constexpr XML_Char namespace_separator = '\x01';
 // safely: no parameter entity and no external DTD subset is ever read, and
 // the protection against entity amplification runs with the limits of the
 // properties. Loading nothing else is left to the event router, which
-// refuses external general entities.
+// refuses external general entities and ends the parse at a reference
+// that Expat skips for want of what it did not read.
 class xml_parser {
 public:
   template <typename C>
