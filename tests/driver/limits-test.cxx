@@ -135,8 +135,7 @@ TEST(expansion_input, counts_the_document_and_its_schema) {
   zemro::cxx::xml::sax::bits::error_handler_proxy<char> proxy(errors);
   reader.sax().setErrorHandler(&proxy);
   zemro::cxx::parser::xerces::entity_resolver resolver(
-      reader.sax(), proxy, false, p.connect_timeout(), p.stall_timeout(),
-      &reader.budget());
+      reader.sax(), proxy, false, p.network_bounds(), &reader.budget());
 
   zemro::cxx::xml::string id(e2e + "/valid.xml");
   reader.parse(id.c_str());

@@ -1,6 +1,7 @@
 #ifndef ZEMRO_CXX_PARSER_XERCES_NETWORK_FETCH_HXX
 #define ZEMRO_CXX_PARSER_XERCES_NETWORK_FETCH_HXX
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -9,22 +10,25 @@
 
 #include <curl/curl.h>
 
+#include <cxx/parser/xerces/fetch-bounds.hxx>
+
 namespace zemro {
 namespace cxx {
 namespace parser {
 namespace xerces {
 
-// Reads one http, https or ftp resource whole into memory, within two
-// bounds: the time to connect, and the time without a byte once connected
-// (checked about once a second). Redirects are followed as the XML
-// library's own network reader follows them, at most six, and only to the
-// same three protocols. An HTTP error status is a failure.
+// Reads one http, https or ftp resource whole into memory, within three
+// bounds: the time to connect, the time without a byte once connected
+// (checked about once a second), and the time for the whole fetch.
+// Redirects are followed as the XML library's own network reader follows
+// them, at most six, and only to the same three protocols. An HTTP error
+// status is a failure.
 class network_fetch {
 public:
-  network_fetch(std::chrono::milliseconds connect_timeout,
-                std::chrono::milliseconds stall_timeout)
-      : connect_timeout_(at_least_1ms(connect_timeout)),
-        stall_timeout_(at_least_1ms(stall_timeout)) {}
+  explicit network_fetch(const fetch_bounds& bounds)
+      : connect_timeout_(in_range(bounds.connect_timeout)),
+        stall_timeout_(in_range(bounds.stall_timeout)),
+        fetch_timeout_(in_range(bounds.fetch_timeout)) {}
 
   network_fetch(const network_fetch&) = delete;
   network_fetch& operator=(const network_fetch&) = delete;
@@ -56,7 +60,9 @@ public:
       return false;
     }
 
+    auto start = std::chrono::steady_clock::now();
     CURLcode rc = curl_easy_perform(curl_);
+    auto elapsed = std::chrono::steady_clock::now() - start;
     curl_off_t connect_us = 0;
     curl_easy_getinfo(curl_, CURLINFO_CONNECT_TIME_T, &connect_us);
     curl_ = nullptr;
@@ -71,9 +77,13 @@ public:
       failure_ = "timed out reading '" + url + "': no data for " +
                  std::to_string(stall_timeout_.count()) + " ms";
     else if (rc == CURLE_OPERATION_TIMEDOUT && connect_us == 0)
-      failure_ = "timed out connecting to '" + url +
-                 "': no connection within " +
-                 std::to_string(connect_timeout_.count()) + " ms";
+      failure_ =
+          "timed out connecting to '" + url + "': no connection within " +
+          std::to_string(std::min(connect_timeout_, fetch_timeout_).count()) +
+          " ms";
+    else if (rc == CURLE_OPERATION_TIMEDOUT && elapsed >= fetch_timeout_)
+      failure_ = "timed out reading '" + url + "': not complete within " +
+                 std::to_string(fetch_timeout_.count()) + " ms";
     else
       failure_ = "cannot load '" + url +
                  "': " + (error[0] != '\0' ? error : curl_easy_strerror(rc));
@@ -86,8 +96,8 @@ public:
   const std::string& failure() const { return failure_; }
 
 private:
-  static std::chrono::milliseconds at_least_1ms(std::chrono::milliseconds t) {
-    return t.count() < 1 ? std::chrono::milliseconds(1) : t;
+  static std::chrono::milliseconds in_range(std::chrono::milliseconds t) {
+    return std::clamp(t, min_network_timeout, max_network_timeout);
   }
 
   bool configure_(const std::string& url, char* error) {
@@ -113,6 +123,8 @@ private:
     set(curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L));
     set(curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(connect_timeout_.count())));
+    set(curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(fetch_timeout_.count())));
     set(curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION,
                          &network_fetch::on_data));
     set(curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this));
@@ -175,6 +187,7 @@ private:
   CURL* curl_ = nullptr;
   std::chrono::milliseconds connect_timeout_;
   std::chrono::milliseconds stall_timeout_;
+  std::chrono::milliseconds fetch_timeout_;
   std::string body_;
   std::string failure_;
   std::size_t received_ = 0;
