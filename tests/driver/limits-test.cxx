@@ -1,9 +1,12 @@
 // The limits a parse enforces, set per parse through its properties: the
-// nesting depth, the number of entity expansions and how far entity
-// expansion may amplify the document.
+// nesting depth, the number of entity expansions, how far entity expansion
+// may amplify the document, and the size of a schema fetched from the
+// network.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include <cxx/xml/string.hxx>
 
 #include "hello-skeleton.hxx"
+#include "loopback-server.hxx"
 #include "xml-schema.hxx"
 
 namespace {
@@ -116,6 +120,38 @@ TEST_F(limits, entity_amplification) {
   std::string d = parse(path, p, flags::dont_validate);
   EXPECT_TRUE(ends_with(d, " error: entity expansion makes the text more "
                            "than 10 times the document's size"))
+      << d;
+  std::remove(path.c_str());
+}
+
+// A schema of exactly the bound loads; one byte more does not.
+TEST_F(limits, fetch_size) {
+  for (const char* v : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+    unsetenv(v);
+  std::ifstream in(e2e + "/hello.xsd", std::ios::binary);
+  std::string schema((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+  ASSERT_FALSE(schema.empty());
+  loopback::server server(loopback::mode::serve, schema);
+  ASSERT_TRUE(server.listening());
+  std::string url = server.url() + "hello.xsd";
+
+  std::string path = testing::TempDir() + "fetched-schema.xml";
+  {
+    std::ofstream out(path);
+    out << "<hello xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        << "xsi:noNamespaceSchemaLocation=\"" << url
+        << "\"><greeting>Hi</greeting><name>Ann</name></hello>\n";
+  }
+
+  properties p;
+  p.max_fetch_size(schema.size());
+  EXPECT_EQ(parse(path, p), "");
+
+  p.max_fetch_size(schema.size() - 1);
+  std::string d = parse(path, p);
+  EXPECT_TRUE(ends_with(d, " error: cannot load '" + url + "': larger than " +
+                               std::to_string(schema.size() - 1) + " bytes"))
       << d;
   std::remove(path.c_str());
 }

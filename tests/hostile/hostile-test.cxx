@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(hello, hostile_input,
 } // namespace
 
 // Documents that name a loopback server this test starts. Blocked entities
-// must not even connect; schemas load, and a server that does not answer
-// or trickles ends the run with the bound's diagnostic.
+// must not even connect; schemas load, and a server that does not answer,
+// trickles or sends too much ends the run with the bound's diagnostic.
 
 #ifndef HELLO_FLAGS_PROGRAM
 #error "HELLO_FLAGS_PROGRAM must name the hello-flags executable"
@@ -231,9 +231,10 @@ enum class runner {
 };
 
 // Fetch bounds small enough for a run of about a second: 2 s to connect,
-// 1 s without a byte, and the whole fetch within 1 s.
+// 1 s without a byte, and the whole fetch within 1 s or within 64 KiB.
 const char* const short_bounds = "2000 1000";
 const char* const within_a_second = "2000 1000 1000";
+const char* const within_64_kib = "2000 1000 5000 65536";
 
 std::vector<std::string> command(runner r, const char* bounds,
                                  const std::string& document) {
@@ -266,7 +267,8 @@ struct network_case {
   // Connections the server must have accepted; -1: not checked (it
   // accepts none, or the case does not decide).
   int connections;
-  // For runner::bounded, its arguments: CONNECT_MS STALL_MS [FETCH_MS].
+  // For runner::bounded, its arguments: CONNECT_MS STALL_MS [FETCH_MS
+  // [MAX_BYTES]].
   const char* bounds = nullptr;
 };
 
@@ -308,6 +310,18 @@ const network_case network_cases[] = {
     // fetch ends at once.
     {"fetch_timeout_zero", "schema_at_host", loopback::mode::trickle,
      runner::bounded, 1, "within 1 ms", -1, "2000 1000 0"},
+    // Sends without end: the size bound ends it, long before the deadline.
+    {"schema_server_sends_without_end", "schema_at_host",
+     loopback::mode::endless, runner::bounded, 1,
+     "cannot load '{url}hello.xsd': larger than 65536 bytes", 1, within_64_kib},
+    // Announces more than the bound: the fetch ends at the header, before
+    // the stall bound could.
+    {"schema_server_announces_too_much", "schema_at_host",
+     loopback::mode::oversized, runner::bounded, 1,
+     "cannot load '{url}hello.xsd': larger than 65536 bytes", 1, within_64_kib},
+    {"schema_server_allows_no_body", "schema_at_host", loopback::mode::serve,
+     runner::bounded, 1, "cannot load '{url}hello.xsd': larger than 0 bytes", 1,
+     "2000 1000 5000 0"},
     {"schema_server_never_accepts", "schema_at_host", loopback::mode::no_accept,
      runner::hello, 1,
      "timed out connecting to '{url}hello.xsd': no connection within 10000 ms",
@@ -378,6 +392,9 @@ TEST_P(network_input, reaches_only_what_it_may_and_ends_in_time) {
   child::options opt;
   opt.limit = network_time_limit;
   opt.err_file = dir + "/stderr.txt";
+  // A run that no bound ends must not take the machine's memory with it.
+  if (!child::sanitized)
+    opt.address_space_mib = 1024;
   std::vector<std::string> args = command(c.run, c.bounds, doc);
   child::outcome o = child::run(args.front(), args, opt);
   server.stop();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -17,9 +18,10 @@ namespace cxx {
 namespace parser {
 namespace xerces {
 
-// Reads one http, https or ftp resource whole into memory, within three
+// Reads one http, https or ftp resource whole into memory, within four
 // bounds: the time to connect, the time without a byte once connected
-// (checked about once a second), and the time for the whole fetch.
+// (checked about once a second), the time for the whole fetch, and the
+// size of the body (a larger size announced ends it before the body).
 // Redirects are followed as the XML library's own network reader follows
 // them, at most six, and only to the same three protocols. An HTTP error
 // status is a failure.
@@ -28,7 +30,8 @@ public:
   explicit network_fetch(const fetch_bounds& bounds)
       : connect_timeout_(in_range(bounds.connect_timeout)),
         stall_timeout_(in_range(bounds.stall_timeout)),
-        fetch_timeout_(in_range(bounds.fetch_timeout)) {}
+        fetch_timeout_(in_range(bounds.fetch_timeout)),
+        max_size_(bounds.max_size) {}
 
   network_fetch(const network_fetch&) = delete;
   network_fetch& operator=(const network_fetch&) = delete;
@@ -42,6 +45,7 @@ public:
     seen_ = 0;
     connected_ = false;
     stalled_ = false;
+    too_large_ = false;
     out_of_memory_ = false;
 
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(),
@@ -76,6 +80,9 @@ public:
     if (stalled_)
       failure_ = "timed out reading '" + url + "': no data for " +
                  std::to_string(stall_timeout_.count()) + " ms";
+    else if (too_large_ || rc == CURLE_FILESIZE_EXCEEDED)
+      failure_ = "cannot load '" + url + "': larger than " +
+                 std::to_string(max_size_) + " bytes";
     else if (rc == CURLE_OPERATION_TIMEDOUT && connect_us == 0)
       failure_ =
           "timed out connecting to '" + url + "': no connection within " +
@@ -125,6 +132,12 @@ private:
                          static_cast<long>(connect_timeout_.count())));
     set(curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS,
                          static_cast<long>(fetch_timeout_.count())));
+    // A size announced beyond the bound ends the fetch before the body;
+    // on_data holds the bound on what arrives.
+    const auto largest = std::numeric_limits<curl_off_t>::max();
+    if (max_size_ < static_cast<std::size_t>(largest))
+      set(curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE,
+                           static_cast<curl_off_t>(max_size_)));
     set(curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION,
                          &network_fetch::on_data));
     set(curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this));
@@ -142,6 +155,10 @@ private:
                              void* self) {
     network_fetch& f = *static_cast<network_fetch*>(self);
     std::size_t n = size * count;
+    if (n > f.max_size_ - f.body_.size()) {
+      f.too_large_ = true;
+      return 0;
+    }
     try {
       f.body_.append(data, n);
     } catch (const std::bad_alloc&) {
@@ -188,12 +205,14 @@ private:
   std::chrono::milliseconds connect_timeout_;
   std::chrono::milliseconds stall_timeout_;
   std::chrono::milliseconds fetch_timeout_;
+  std::size_t max_size_;
   std::string body_;
   std::string failure_;
   std::size_t received_ = 0;
   std::size_t seen_ = 0;
   bool connected_ = false;
   bool stalled_ = false;
+  bool too_large_ = false;
   bool out_of_memory_ = false;
   std::chrono::steady_clock::time_point last_activity_;
 };

@@ -67,7 +67,12 @@ public:
     network_.fetch_timeout = t;
   }
 
-  // The three bounds together, as every network fetch of the parse takes
+  // The same for a fetch whose body has more bytes than this, or announces
+  // more; 0 lets no network resource with a body load.
+  std::size_t max_fetch_size() const { return network_.max_size; }
+  void max_fetch_size(std::size_t bytes) { network_.max_size = bytes; }
+
+  // The four bounds together, as every network fetch of the parse takes
   // them.
   const fetch_bounds& network_bounds() const { return network_; }
 
