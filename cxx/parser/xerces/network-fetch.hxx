@@ -88,7 +88,7 @@ public:
           "timed out connecting to '" + url + "': no connection within " +
           std::to_string(std::min(connect_timeout_, fetch_timeout_).count()) +
           " ms";
-    else if (rc == CURLE_OPERATION_TIMEDOUT && elapsed >= fetch_timeout_)
+    else if (rc == CURLE_OPERATION_TIMEDOUT && past_deadline_(elapsed))
       failure_ = "timed out reading '" + url + "': not complete within " +
                  std::to_string(fetch_timeout_.count()) + " ms";
     else
@@ -105,6 +105,14 @@ public:
 private:
   static std::chrono::milliseconds in_range(std::chrono::milliseconds t) {
     return std::clamp(t, min_network_timeout, max_network_timeout);
+  }
+
+  // Whether a fetch that timed out after elapsed met the whole fetch's
+  // deadline. The network library times it on a clock of its own, which
+  // may run a little apart from this one: within 1% short counts.
+  bool past_deadline_(std::chrono::steady_clock::duration elapsed) const {
+    std::chrono::steady_clock::duration deadline = fetch_timeout_;
+    return elapsed >= deadline - deadline / 100;
   }
 
   bool configure_(const std::string& url, char* error) {
