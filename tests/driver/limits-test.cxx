@@ -1,9 +1,12 @@
 // The limits a parse enforces, set per parse through its properties: the
-// nesting depth, the number of entity expansions and how far entity
-// expansion may amplify the document.
+// nesting depth, the number of entity expansions, how far entity expansion
+// may amplify the document, and the size of a schema fetched from the
+// network.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -22,6 +25,7 @@
 #include <cxx/xml/string.hxx>
 
 #include "hello-skeleton.hxx"
+#include "loopback-server.hxx"
 #include "xml-schema.hxx"
 
 namespace {
@@ -120,6 +124,38 @@ TEST_F(limits, entity_amplification) {
   std::remove(path.c_str());
 }
 
+// A schema of exactly the bound loads; one byte more does not.
+TEST_F(limits, fetch_size) {
+  for (const char* v : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+    unsetenv(v);
+  std::ifstream in(e2e + "/hello.xsd", std::ios::binary);
+  std::string schema((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+  ASSERT_FALSE(schema.empty());
+  loopback::server server(loopback::mode::serve, schema);
+  ASSERT_TRUE(server.listening());
+  std::string url = server.url() + "hello.xsd";
+
+  std::string path = testing::TempDir() + "fetched-schema.xml";
+  {
+    std::ofstream out(path);
+    out << "<hello xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        << "xsi:noNamespaceSchemaLocation=\"" << url
+        << "\"><greeting>Hi</greeting><name>Ann</name></hello>\n";
+  }
+
+  properties p;
+  p.max_fetch_size(schema.size());
+  EXPECT_EQ(parse(path, p), "");
+
+  p.max_fetch_size(schema.size() - 1);
+  std::string d = parse(path, p);
+  EXPECT_TRUE(ends_with(d, " error: cannot load '" + url + "': larger than " +
+                               std::to_string(schema.size() - 1) + " bytes"))
+      << d;
+  std::remove(path.c_str());
+}
+
 std::size_t file_size(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   return static_cast<std::size_t>(in.tellg());
@@ -135,8 +171,7 @@ TEST(expansion_input, counts_the_document_and_its_schema) {
   zemro::cxx::xml::sax::bits::error_handler_proxy<char> proxy(errors);
   reader.sax().setErrorHandler(&proxy);
   zemro::cxx::parser::xerces::entity_resolver resolver(
-      reader.sax(), proxy, false, p.connect_timeout(), p.stall_timeout(),
-      &reader.budget());
+      reader.sax(), proxy, false, p.network_bounds(), &reader.budget());
 
   zemro::cxx::xml::string id(e2e + "/valid.xml");
   reader.parse(id.c_str());

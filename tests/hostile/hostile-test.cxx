@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -30,6 +31,10 @@ constexpr long mib = 1024L * 1024L;
 
 // Far beyond any honest run; reaching it means the program hangs.
 constexpr std::chrono::seconds time_limit(120);
+
+// The same for the network cases, whose longest honest run waits 10 s for
+// a connection.
+constexpr std::chrono::seconds network_time_limit(child::sanitized ? 120 : 30);
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -206,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(hello, hostile_input,
 } // namespace
 
 // Documents that name a loopback server this test starts. Blocked entities
-// must not even connect; schemas load, and a server that does not answer
-// ends the run with the timeout's diagnostic.
+// must not even connect; schemas load, and a server that does not answer,
+// trickles or sends too much ends the run with the bound's diagnostic.
 
 #ifndef HELLO_FLAGS_PROGRAM
 #error "HELLO_FLAGS_PROGRAM must name the hello-flags executable"
@@ -220,17 +225,30 @@ namespace {
 
 // How a case runs the document.
 enum class runner {
-  hello,          // the hello program, default timeouts
-  allowed,        // hello-flags with flags::load_external_entities
-  short_timeouts, // the hello parse, 2 s to connect, 1 s without a byte
+  hello,   // the hello program, default bounds
+  allowed, // hello-flags with flags::load_external_entities
+  bounded, // the hello parse with the case's network bounds
 };
 
-std::vector<std::string> command(runner r, const std::string& document) {
+// Fetch bounds small enough for a run of about a second: 2 s to connect,
+// 1 s without a byte, and the whole fetch within 1 s or within 64 KiB.
+const char* const short_bounds = "2000 1000";
+const char* const within_a_second = "2000 1000 1000";
+const char* const within_64_kib = "2000 1000 5000 65536";
+
+std::vector<std::string> command(runner r, const char* bounds,
+                                 const std::string& document) {
   switch (r) {
   case runner::allowed:
     return {HELLO_FLAGS_PROGRAM, "4", document};
-  case runner::short_timeouts:
-    return {SHORT_TIMEOUTS_PROGRAM, "2000", "1000", document};
+  case runner::bounded: {
+    std::vector<std::string> c = {SHORT_TIMEOUTS_PROGRAM};
+    std::istringstream words(bounds);
+    for (std::string w; words >> w;)
+      c.push_back(w);
+    c.push_back(document);
+    return c;
+  }
   case runner::hello:
     break;
   }
@@ -246,8 +264,12 @@ struct network_case {
   // Exact standard error for status 0; otherwise a text the report must
   // contain. "{url}" stands for the server's base URL.
   const char* text;
-  // Connections the server must have accepted; -1 when it accepts none.
+  // Connections the server must have accepted; -1: not checked (it
+  // accepts none, or the case does not decide).
   int connections;
+  // For runner::bounded, its arguments: CONNECT_MS STALL_MS [FETCH_MS
+  // [MAX_BYTES]].
+  const char* bounds = nullptr;
 };
 
 const network_case network_cases[] = {
@@ -265,11 +287,41 @@ const network_case network_cases[] = {
     {"schema_at_host", "schema_at_host", loopback::mode::serve, runner::hello,
      0, "Hi, net!\n", 1},
     {"schema_server_silent", "schema_at_host", loopback::mode::silent,
-     runner::short_timeouts, 1,
-     "timed out reading '{url}hello.xsd': no data for 1000 ms", 1},
+     runner::bounded, 1,
+     "timed out reading '{url}hello.xsd': no data for 1000 ms", 1,
+     short_bounds},
     {"schema_server_stalls", "schema_at_host", loopback::mode::stall,
-     runner::short_timeouts, 1,
-     "timed out reading '{url}hello.xsd': no data for 1000 ms", 1},
+     runner::bounded, 1,
+     "timed out reading '{url}hello.xsd': no data for 1000 ms", 1,
+     short_bounds},
+    // A byte every half second never trips the stall bound; the deadline
+    // ends it.
+    {"schema_server_trickles", "schema_at_host", loopback::mode::trickle,
+     runner::bounded, 1,
+     "timed out reading '{url}hello.xsd': not complete within 1000 ms", 1,
+     within_a_second},
+    // Bounds beyond a day count as a day: the stall bound does not wrap
+    // around to nothing.
+    {"network_bounds_beyond_a_day", "schema_at_host", loopback::mode::trickle,
+     runner::bounded, 1,
+     "timed out reading '{url}hello.xsd': not complete within 1000 ms", 1,
+     "9223372036854775807 9223372036854775807 1000"},
+    // A deadline of 0 is 1 ms, never none: connecting or reading, the
+    // fetch ends at once.
+    {"fetch_timeout_zero", "schema_at_host", loopback::mode::trickle,
+     runner::bounded, 1, "within 1 ms", -1, "2000 1000 0"},
+    // Sends without end: the size bound ends it, long before the deadline.
+    {"schema_server_sends_without_end", "schema_at_host",
+     loopback::mode::endless, runner::bounded, 1,
+     "cannot load '{url}hello.xsd': larger than 65536 bytes", 1, within_64_kib},
+    // Announces more than the bound: the fetch ends at the header, before
+    // the stall bound could.
+    {"schema_server_announces_too_much", "schema_at_host",
+     loopback::mode::oversized, runner::bounded, 1,
+     "cannot load '{url}hello.xsd': larger than 65536 bytes", 1, within_64_kib},
+    {"schema_server_allows_no_body", "schema_at_host", loopback::mode::serve,
+     runner::bounded, 1, "cannot load '{url}hello.xsd': larger than 0 bytes", 1,
+     "2000 1000 5000 0"},
     {"schema_server_never_accepts", "schema_at_host", loopback::mode::no_accept,
      runner::hello, 1,
      "timed out connecting to '{url}hello.xsd': no connection within 10000 ms",
@@ -338,10 +390,13 @@ TEST_P(network_input, reaches_only_what_it_may_and_ends_in_time) {
   std::string dir = work_dir(c.name);
   std::string doc = in->write(dir, schema, server.url());
   child::options opt;
-  opt.limit = time_limit;
+  opt.limit = network_time_limit;
   opt.err_file = dir + "/stderr.txt";
-  child::outcome o =
-      child::run(command(c.run, doc).front(), command(c.run, doc), opt);
+  // A run that no bound ends must not take the machine's memory with it.
+  if (!child::sanitized)
+    opt.address_space_mib = 1024;
+  std::vector<std::string> args = command(c.run, c.bounds, doc);
+  child::outcome o = child::run(args.front(), args, opt);
   server.stop();
   std::string err = read_file(opt.err_file);
   const long peak_rss = o.peak_rss_kib * 1024L;
@@ -352,8 +407,8 @@ TEST_P(network_input, reaches_only_what_it_may_and_ends_in_time) {
             << std::endl;
 
   ASSERT_TRUE(o.started) << in->what << ": not started";
-  ASSERT_FALSE(o.timed_out)
-      << in->what << ": still running after " << time_limit.count() << " s";
+  ASSERT_FALSE(o.timed_out) << in->what << ": still running after "
+                            << network_time_limit.count() << " s";
   ASSERT_EQ(o.signal, 0) << in->what << ": killed by signal " << o.signal;
   EXPECT_EQ(o.status, c.status) << in->what << "\n" << err;
 

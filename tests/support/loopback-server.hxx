@@ -29,6 +29,10 @@ enum class mode {
   serve,     // answer each request with 200 and the body
   silent,    // accept, read the request, never answer
   stall,     // answer with a header and the body's first bytes, then nothing
+  endless,   // answer with a header and the body over and over, no length
+  oversized, // announce a body of a terabyte, send the body's first bytes,
+             // then nothing
+  trickle,   // answer with a header and the body one byte every half second
   no_accept, // never accept; the listen queue is kept full, so a client's
              // connection attempt is never answered
 };
@@ -43,6 +47,10 @@ public:
                   std::chrono::milliseconds lifetime = std::chrono::seconds(60))
       : mode_(m), body_(std::move(body)),
         deadline_(std::chrono::steady_clock::now() + lifetime) {
+    // The endless body goes out in large writes of the body repeated.
+    if (m == mode::endless && !body_.empty())
+      while (repeated_.size() < 65536)
+        repeated_ += body_;
     // Non-blocking: stop() takes what is queued without waiting for more.
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0)
@@ -124,7 +132,11 @@ private:
     int fd;
     std::size_t index; // into received_
     bool answered;
+    std::size_t sent; // bytes of the body streamed after the answer
+    std::chrono::steady_clock::time_point next; // of the next trickled byte
   };
+
+  static constexpr std::chrono::milliseconds trickle_interval{500};
 
   void loop() {
     if (mode_ == mode::no_accept) {
@@ -137,13 +149,45 @@ private:
       bool full = received_.size() >= max_connections;
       std::vector<pollfd> fds;
       fds.push_back({full ? -1 : listener_, POLLIN, 0});
-      for (const client& c : clients_)
-        fds.push_back({c.fd, POLLIN, 0});
-      if (poll(fds.data(), fds.size(), 20) <= 0)
-        continue;
-      if ((fds[0].revents & POLLIN) != 0)
-        accept_one();
-      drain();
+      for (const client& c : clients_) {
+        short events = streaming(c) ? POLLIN | POLLOUT : POLLIN;
+        fds.push_back({c.fd, events, 0});
+      }
+      if (poll(fds.data(), fds.size(), 20) > 0) {
+        if ((fds[0].revents & POLLIN) != 0)
+          accept_one();
+        drain();
+      }
+      for (client& c : clients_)
+        stream(c);
+    }
+  }
+
+  // An answered client of the endless mode: the loop writes whenever it
+  // can take more.
+  bool streaming(const client& c) const {
+    return c.fd >= 0 && c.answered && mode_ == mode::endless;
+  }
+
+  // What comes after the answer: as much of the endless body as the client
+  // takes now, or the trickle's next byte once due.
+  void stream(client& c) {
+    if (c.fd < 0 || !c.answered || body_.empty())
+      return;
+    auto now = std::chrono::steady_clock::now();
+    if (mode_ == mode::trickle && c.sent < body_.size() && now >= c.next) {
+      if (send(c.fd, body_.data() + c.sent, 1, MSG_NOSIGNAL) == 1)
+        ++c.sent;
+      c.next = now + trickle_interval;
+    } else if (mode_ == mode::endless) {
+      for (int i = 0; i < 16; ++i) {
+        std::size_t at = c.sent % body_.size();
+        ssize_t n = send(c.fd, repeated_.data() + at, repeated_.size() - at,
+                         MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n <= 0)
+          break;
+        c.sent += static_cast<std::size_t>(n);
+      }
     }
   }
 
@@ -153,7 +197,7 @@ private:
     int fd = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0)
       return false;
-    clients_.push_back({fd, received_.size(), false});
+    clients_.push_back({fd, received_.size(), false, 0, {}});
     received_.emplace_back();
     return true;
   }
@@ -195,6 +239,15 @@ private:
       reply =
           "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
           "\r\n\r\n" + body_.substr(0, body_.size() / 4);
+    else if (mode_ == mode::endless)
+      reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    else if (mode_ == mode::oversized)
+      reply = "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\n" +
+              body_.substr(0, body_.size() / 4);
+    else if (mode_ == mode::trickle)
+      reply =
+          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
+          "\r\n\r\n";
     write_all(fd, reply);
   }
 
@@ -217,6 +270,7 @@ private:
 
   mode mode_;
   std::string body_;
+  std::string repeated_;
   std::chrono::steady_clock::time_point deadline_;
   int listener_ = -1;
   int filler_ = -1;

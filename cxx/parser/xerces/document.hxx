@@ -82,8 +82,7 @@ protected:
     Bits::ErrorHandlingController error_guard(sax, eh);
     Bits::ContentHandlingController content_guard(sax, router);
     entity_resolver resolver(sax, eh, (f & flags::load_external_entities) != 0,
-                             p.connect_timeout(), p.stall_timeout(),
-                             &reader.budget());
+                             p.network_bounds(), &reader.budget());
     for (const auto& m : p.schema_location_map()) {
       xml::string location(m.first);
       xml::string file(m.second);

@@ -2,7 +2,6 @@
 #define ZEMRO_CXX_PARSER_XERCES_ENTITY_RESOLVER_HXX
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -30,6 +29,7 @@
 
 #include <cxx/parser/xerces/counted-input-source.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
+#include <cxx/parser/xerces/fetch-bounds.hxx>
 #include <cxx/parser/xerces/network-fetch.hxx>
 
 namespace zemro {
@@ -40,7 +40,7 @@ namespace xerces {
 // Decides, for the length of one parse, what a document may load besides
 // itself. Schemas (the ones the document names, the ones the properties
 // give, and their imports and includes) load; those at http, https or ftp
-// URLs are fetched here within the connect and stall bounds, local ones are
+// URLs are fetched here within the bounds of a fetch, local ones are
 // opened as the XML library opens them, so that an expansion budget can
 // count their bytes as input (without one they are left to the library).
 // External general and parameter entities and
@@ -53,12 +53,10 @@ public:
   // that counts its bytes as the budget's input.
   entity_resolver(xercesc::SAX2XMLReader& reader,
                   xercesc::ErrorHandler& handler, bool load_entities,
-                  std::chrono::milliseconds connect_timeout,
-                  std::chrono::milliseconds stall_timeout,
+                  const fetch_bounds& network,
                   expansion_budget* budget = nullptr)
       : reader_(impl(reader)), previous_(reader_.getXMLEntityResolver()),
-        handler_(handler), load_entities_(load_entities),
-        connect_timeout_(connect_timeout), stall_timeout_(stall_timeout),
+        handler_(handler), load_entities_(load_entities), network_(network),
         budget_(budget) {
     reader_.setXMLEntityResolver(this);
   }
@@ -203,7 +201,7 @@ private:
       return counted_(std::make_unique<xercesc::URLInputSource>(url));
     }
 
-    network_fetch fetch(connect_timeout_, stall_timeout_);
+    network_fetch fetch(network_);
     if (!fetch.run(narrow(url.getURLText())))
       fail_(ri, widen(fetch.failure()));
 
@@ -258,8 +256,7 @@ private:
   xercesc::XMLEntityResolver* previous_;
   xercesc::ErrorHandler& handler_;
   bool load_entities_;
-  std::chrono::milliseconds connect_timeout_;
-  std::chrono::milliseconds stall_timeout_;
+  fetch_bounds network_;
   expansion_budget* budget_;
   std::map<xstring, xstring> locations_;
 };

@@ -23,6 +23,11 @@ constexpr std::size_t entity_expansion_limit = 100000;
 // expanded entities are what makes them grow beyond the document's size.
 constexpr std::size_t entity_amplification_limit = 100;
 
+// Bytes one network fetch (a schema named by URL) may bring unless the
+// parse properties say otherwise; the body is held in memory until the
+// schema is read. Real schemas are far smaller.
+constexpr std::size_t default_max_fetch_size = std::size_t{64} << 20;
+
 // Text and memory below these never count as amplified.
 constexpr std::size_t amplification_text_threshold = std::size_t{8} << 20;
 constexpr std::size_t amplification_memory_threshold = std::size_t{64} << 20;

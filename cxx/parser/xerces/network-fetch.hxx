@@ -1,30 +1,37 @@
 #ifndef ZEMRO_CXX_PARSER_XERCES_NETWORK_FETCH_HXX
 #define ZEMRO_CXX_PARSER_XERCES_NETWORK_FETCH_HXX
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
 
 #include <curl/curl.h>
 
+#include <cxx/parser/xerces/fetch-bounds.hxx>
+
 namespace zemro {
 namespace cxx {
 namespace parser {
 namespace xerces {
 
-// Reads one http, https or ftp resource whole into memory, within two
-// bounds: the time to connect, and the time without a byte once connected
-// (checked about once a second). Redirects are followed as the XML
-// library's own network reader follows them, at most six, and only to the
-// same three protocols. An HTTP error status is a failure.
+// Reads one http, https or ftp resource whole into memory, within four
+// bounds: the time to connect, the time without a byte once connected
+// (checked about once a second), the time for the whole fetch, and the
+// size of the body (a larger size announced ends it before the body).
+// Redirects are followed as the XML library's own network reader follows
+// them, at most six, and only to the same three protocols. An HTTP error
+// status is a failure.
 class network_fetch {
 public:
-  network_fetch(std::chrono::milliseconds connect_timeout,
-                std::chrono::milliseconds stall_timeout)
-      : connect_timeout_(at_least_1ms(connect_timeout)),
-        stall_timeout_(at_least_1ms(stall_timeout)) {}
+  explicit network_fetch(const fetch_bounds& bounds)
+      : connect_timeout_(in_range(bounds.connect_timeout)),
+        stall_timeout_(in_range(bounds.stall_timeout)),
+        fetch_timeout_(in_range(bounds.fetch_timeout)),
+        max_size_(bounds.max_size) {}
 
   network_fetch(const network_fetch&) = delete;
   network_fetch& operator=(const network_fetch&) = delete;
@@ -38,6 +45,7 @@ public:
     seen_ = 0;
     connected_ = false;
     stalled_ = false;
+    too_large_ = false;
     out_of_memory_ = false;
 
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(),
@@ -56,7 +64,9 @@ public:
       return false;
     }
 
+    auto start = std::chrono::steady_clock::now();
     CURLcode rc = curl_easy_perform(curl_);
+    auto elapsed = std::chrono::steady_clock::now() - start;
     curl_off_t connect_us = 0;
     curl_easy_getinfo(curl_, CURLINFO_CONNECT_TIME_T, &connect_us);
     curl_ = nullptr;
@@ -70,10 +80,17 @@ public:
     if (stalled_)
       failure_ = "timed out reading '" + url + "': no data for " +
                  std::to_string(stall_timeout_.count()) + " ms";
+    else if (too_large_ || rc == CURLE_FILESIZE_EXCEEDED)
+      failure_ = "cannot load '" + url + "': larger than " +
+                 std::to_string(max_size_) + " bytes";
     else if (rc == CURLE_OPERATION_TIMEDOUT && connect_us == 0)
-      failure_ = "timed out connecting to '" + url +
-                 "': no connection within " +
-                 std::to_string(connect_timeout_.count()) + " ms";
+      failure_ =
+          "timed out connecting to '" + url + "': no connection within " +
+          std::to_string(std::min(connect_timeout_, fetch_timeout_).count()) +
+          " ms";
+    else if (rc == CURLE_OPERATION_TIMEDOUT && past_deadline_(elapsed))
+      failure_ = "timed out reading '" + url + "': not complete within " +
+                 std::to_string(fetch_timeout_.count()) + " ms";
     else
       failure_ = "cannot load '" + url +
                  "': " + (error[0] != '\0' ? error : curl_easy_strerror(rc));
@@ -86,8 +103,16 @@ public:
   const std::string& failure() const { return failure_; }
 
 private:
-  static std::chrono::milliseconds at_least_1ms(std::chrono::milliseconds t) {
-    return t.count() < 1 ? std::chrono::milliseconds(1) : t;
+  static std::chrono::milliseconds in_range(std::chrono::milliseconds t) {
+    return std::clamp(t, min_network_timeout, max_network_timeout);
+  }
+
+  // Whether a fetch that timed out after elapsed met the whole fetch's
+  // deadline. The network library times it on a clock of its own, which
+  // may run a little apart from this one: within 1% short counts.
+  bool past_deadline_(std::chrono::steady_clock::duration elapsed) const {
+    std::chrono::steady_clock::duration deadline = fetch_timeout_;
+    return elapsed >= deadline - deadline / 100;
   }
 
   bool configure_(const std::string& url, char* error) {
@@ -113,6 +138,14 @@ private:
     set(curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L));
     set(curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(connect_timeout_.count())));
+    set(curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(fetch_timeout_.count())));
+    // A size announced beyond the bound ends the fetch before the body;
+    // on_data holds the bound on what arrives.
+    const auto largest = std::numeric_limits<curl_off_t>::max();
+    if (max_size_ < static_cast<std::size_t>(largest))
+      set(curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE,
+                           static_cast<curl_off_t>(max_size_)));
     set(curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION,
                          &network_fetch::on_data));
     set(curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this));
@@ -130,6 +163,10 @@ private:
                              void* self) {
     network_fetch& f = *static_cast<network_fetch*>(self);
     std::size_t n = size * count;
+    if (n > f.max_size_ - f.body_.size()) {
+      f.too_large_ = true;
+      return 0;
+    }
     try {
       f.body_.append(data, n);
     } catch (const std::bad_alloc&) {
@@ -175,12 +212,15 @@ private:
   CURL* curl_ = nullptr;
   std::chrono::milliseconds connect_timeout_;
   std::chrono::milliseconds stall_timeout_;
+  std::chrono::milliseconds fetch_timeout_;
+  std::size_t max_size_;
   std::string body_;
   std::string failure_;
   std::size_t received_ = 0;
   std::size_t seen_ = 0;
   bool connected_ = false;
   bool stalled_ = false;
+  bool too_large_ = false;
   bool out_of_memory_ = false;
   std::chrono::steady_clock::time_point last_activity_;
 };

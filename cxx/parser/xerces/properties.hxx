@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
+#include <cxx/parser/xerces/fetch-bounds.hxx>
 #include <cxx/parser/xerces/limits.hxx>
-#include <cxx/parser/xerces/timeouts.hxx>
 #include <cxx/xml/properties.hxx>
 
 namespace zemro {
@@ -40,14 +40,41 @@ public:
   }
 
   // A network fetch (a schema named by URL) that has no connection within
-  // this time ends the parse with a diagnostic. At least 1 ms.
-  std::chrono::milliseconds connect_timeout() const { return connect_timeout_; }
-  void connect_timeout(std::chrono::milliseconds t) { connect_timeout_ = t; }
+  // this time ends the parse with a diagnostic.
+  std::chrono::milliseconds connect_timeout() const {
+    return network_.connect_timeout;
+  }
+  void connect_timeout(std::chrono::milliseconds t) {
+    network_.connect_timeout = t;
+  }
 
   // The same for a connected fetch that receives nothing for this long;
   // checked about once a second.
-  std::chrono::milliseconds stall_timeout() const { return stall_timeout_; }
-  void stall_timeout(std::chrono::milliseconds t) { stall_timeout_ = t; }
+  std::chrono::milliseconds stall_timeout() const {
+    return network_.stall_timeout;
+  }
+  void stall_timeout(std::chrono::milliseconds t) {
+    network_.stall_timeout = t;
+  }
+
+  // The same for a fetch not complete within this time, however steadily
+  // its server sends. Each of the three bounds is at least 1 ms and at
+  // most a day, whatever is set.
+  std::chrono::milliseconds fetch_timeout() const {
+    return network_.fetch_timeout;
+  }
+  void fetch_timeout(std::chrono::milliseconds t) {
+    network_.fetch_timeout = t;
+  }
+
+  // The same for a fetch whose body has more bytes than this, or announces
+  // more; 0 lets no network resource with a body load.
+  std::size_t max_fetch_size() const { return network_.max_size; }
+  void max_fetch_size(std::size_t bytes) { network_.max_size = bytes; }
+
+  // The four bounds together, as every network fetch of the parse takes
+  // them.
+  const fetch_bounds& network_bounds() const { return network_; }
 
   // Reads the schema document at location, a URL as a schemaLocation
   // writes it or as it resolves against the document naming it, from the
@@ -70,8 +97,7 @@ private:
   std::size_t max_depth_ = default_max_depth;
   std::size_t max_entity_expansions_ = entity_expansion_limit;
   std::size_t entity_amplification_ = entity_amplification_limit;
-  std::chrono::milliseconds connect_timeout_ = default_connect_timeout;
-  std::chrono::milliseconds stall_timeout_ = default_stall_timeout;
+  fetch_bounds network_;
 };
 
 } // namespace xerces
