@@ -196,7 +196,7 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               const std::string& include_prefix) {
   // The members of the parsers: value parsers by their class, then one
   // print object per complex type.
-  name_scope scope({"out"});
+  name_scope scope(scope_kind::nested, {"out"});
   std::map<std::string, std::string> values;
   auto value_parser = [&](const std::string& parser) {
     auto i = values.find(parser);

@@ -131,9 +131,11 @@ extra_names claim_extra_names(const skeleton_set& s) {
   }
   for (const global_element& g : s.globals)
     take_parts(g.cxx_namespace, taken);
-  std::map<std::string, name_scope> scopes;
-  for (const auto& t : taken)
-    scopes.emplace(t.first, name_scope(t.second));
+  namespace_scopes scopes;
+  for (const auto& t : taken) {
+    for (const std::string& n : t.second)
+      scopes[t.first].take(n);
+  }
 
   // Mapped again as a whole, so that a name with a trailing _ (class_)
   // does not give a reserved one (class__print).
