@@ -72,9 +72,11 @@ bool name_scope::taken(const std::string& name) const {
 void name_scope::take(const std::string& name) { names_.insert(name); }
 
 std::string name_scope::claim(const std::string& candidate,
-                              const std::vector<std::string>& extras) {
+                              const std::vector<std::string>& extras,
+                              const std::set<std::string>& avoid) {
   auto usable = [&](const std::string& name) {
-    return !taken(name) && reserved(name, where_) == reservation::none;
+    return !taken(name) && avoid.count(name) == 0 &&
+           reserved(name, where_) == reservation::none;
   };
   std::string base = candidate;
   while (reserved(base, where_) != reservation::none)

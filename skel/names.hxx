@@ -28,14 +28,16 @@ std::string default_namespace(const std::string& uri);
 // A set of names in one scope. claim() gives a candidate a trailing '_'
 // while it is reserved in the scope, then the smallest numeric suffix
 // (none, 1, 2, ...) for which it and the names derived from it (each extra
-// is appended to the name) are all free and none reserved, and takes them.
+// is appended to the name) are all free, none reserved and none in avoid,
+// and takes them.
 class name_scope {
 public:
   explicit name_scope(scope_kind where = scope_kind::nested,
                       const std::vector<std::string>& taken = {});
 
   std::string claim(const std::string& candidate,
-                    const std::vector<std::string>& extras = {});
+                    const std::vector<std::string>& extras = {},
+                    const std::set<std::string>& avoid = {});
 
   // Takes name as it is: a namespace's, for the types beside it.
   void take(const std::string& name);

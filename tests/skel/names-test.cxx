@@ -113,6 +113,14 @@ TEST(SkelNames, GlobalScopeKeepsClearOfTheHeadersNames) {
   EXPECT_EQ(scopes["shop"].claim("j"), "j1");
 }
 
+// Names the scope must avoid besides its own: a print class is not named
+// like a member of its type.
+TEST(SkelNames, ScopeAvoidsTheNamesGiven) {
+  name_scope s;
+  EXPECT_EQ(s.claim("r_type_print", {}, {"r_type_print", "r_type_print1"}),
+            "r_type_print2");
+}
+
 // An element's setter is <name>_parser: a name whose setter or callback
 // would meet another member's moves on.
 TEST(SkelNames, ScopeChecksDerivedNames) {

@@ -1,6 +1,6 @@
 // The drivers of schemas whose names meet what the generated code meets
 // (the runtime's members, macros, the names the included headers declare
-// at global scope; see CMakeLists.txt), each built
+// at global scope, print classes' names; see CMakeLists.txt), each built
 // under -std=c++17 and -std=gnu++17, run over a document: whatever C++
 // names the generator chose, every element, attribute and value arrives.
 
@@ -58,6 +58,13 @@ const clash_case clash_cases[] = {
      "  clock: c\n"
      "  abs\n"
      "    @at: a\n",
+     ""},
+    {"printers", "printers.xml", 0,
+     "r\n"
+     "  r_type_print: x\n"
+     "  d\n"
+     "    @base_print: b\n"
+     "    derived_print: y\n",
      ""},
 };
 
