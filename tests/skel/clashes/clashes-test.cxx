@@ -24,6 +24,9 @@ struct clash_case {
   const char* err;
 };
 
+const char* const no_root =
+    "the schemas declare no element that may be a document's root\n";
+
 const clash_case clash_cases[] = {
     {"members", "members.xml", 0,
      "state\n"
@@ -66,6 +69,9 @@ const clash_case clash_cases[] = {
      "    @base_print: b\n"
      "    derived_print: y\n",
      ""},
+    // Drivers without a root to parse.
+    {"no-element", "item.xml", 1, "", no_root},
+    {"abstract-only", "item.xml", 1, "", no_root},
 };
 
 void PrintTo(const clash_case& c, std::ostream* os) { *os << c.driver; }
