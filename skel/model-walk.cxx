@@ -307,7 +307,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
       base_value = base_value || c->simple;
     }
   }
-  name_scope scope(taken);
+  name_scope scope(scope_kind::nested, taken);
   std::vector<std::string>& mine = member_names_[ct.get()];
   mine.assign(taken.begin() + 1, taken.end());
   auto claim = [&](const std::string& candidate, bool setter) {
@@ -440,16 +440,16 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
 
   // A class may not take the name of a namespace beside it: each part of
-  // every C++ namespace in use is taken in its enclosing one first.
-  std::map<std::string, name_scope> scopes;
+  // every C++ namespace in use is taken in its enclosing one first. The
+  // global namespace keeps clear of what the included headers declare
+  // there too.
+  namespace_scopes scopes;
   for (const found_type& f : found_) {
     std::string ns = cxx_namespace(f.xs->getNamespace());
     std::string outer;
     for (std::size_t from = 0; !ns.empty();) {
       std::size_t sep = ns.find("::", from);
-      std::string part = ns.substr(from, sep - from);
-      if (!scopes[outer].taken(part))
-        scopes[outer].claim(part);
+      scopes[outer].take(ns.substr(from, sep - from));
       if (sep == std::string::npos)
         break;
       outer = ns.substr(0, sep);
@@ -486,7 +486,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
         std::find(files.begin(), files.end(), files_of[i]) == files.end())
       files.push_back(files_of[i]);
   }
-  name_scope header_names;
+  name_scope header_names(scope_kind::plain);
   std::map<std::string, std::size_t> header_of_file;
   for (const std::string& f : files) {
     if (header_of_file.count(f) != 0)

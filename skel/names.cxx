@@ -7,30 +7,6 @@ namespace skel {
 
 namespace {
 
-// C++17 keywords and alternative tokens, and the names of the parsers'
-// own members that a callback must not hide.
-const std::set<std::string>& reserved() {
-  static const std::set<std::string> names = {
-      "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor",
-      "bool", "break", "case", "catch", "char", "char16_t", "char32_t", "class",
-      "compl", "const", "constexpr", "const_cast", "continue", "decltype",
-      "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
-      "explicit", "export", "extern", "false", "float", "for", "friend", "goto",
-      "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept",
-      "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private",
-      "protected", "public", "register", "reinterpret_cast", "return", "short",
-      "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-      "switch", "template", "this", "thread_local", "throw", "true", "try",
-      "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual",
-      "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
-      // Members of the runtime's parser bases, and the program's entry
-      // point, which a class or namespace of that name would clash with.
-      "pre", "post", "state", "state_stack", "context", "main",
-      // Namespaces the generated code names.
-      "std", "zemro", "xml_schema", "xercesc"};
-  return names;
-}
-
 bool ascii_alnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          (c >= '0' && c <= '9');
@@ -42,7 +18,7 @@ bool ascii_letter(char c) {
 
 } // namespace
 
-std::string identifier(const std::string& xml_name) {
+std::string identifier(const std::string& xml_name, scope_kind where) {
   std::string r;
   for (char c : xml_name) {
     auto u = static_cast<unsigned char>(c);
@@ -61,10 +37,7 @@ std::string identifier(const std::string& xml_name) {
   r = r.substr(b, r.find_last_not_of('_') - b + 1);
   if (r[0] >= '0' && r[0] <= '9')
     r = "x" + r;
-  // X, X1, X2, ... are the skeletons' template parameters.
-  bool parameter =
-      r[0] == 'X' && r.find_first_not_of("0123456789", 1) == std::string::npos;
-  if (parameter || reserved().count(r) != 0)
+  while (reserved(r, where) != reservation::none)
     r += '_';
   return r;
 }
@@ -86,23 +59,33 @@ std::string default_namespace(const std::string& uri) {
       part += c;
     }
   }
-  return last.empty() ? "ns" : identifier(last);
+  return last.empty() ? "ns" : identifier(last, scope_kind::global);
 }
 
-name_scope::name_scope(const std::vector<std::string>& taken)
-    : names_(taken.begin(), taken.end()) {}
+name_scope::name_scope(scope_kind where, const std::vector<std::string>& taken)
+    : where_(where), names_(taken.begin(), taken.end()) {}
 
 bool name_scope::taken(const std::string& name) const {
   return names_.count(name) != 0;
 }
 
+void name_scope::take(const std::string& name) { names_.insert(name); }
+
 std::string name_scope::claim(const std::string& candidate,
-                              const std::vector<std::string>& extras) {
+                              const std::vector<std::string>& extras,
+                              const std::set<std::string>& avoid) {
+  auto usable = [&](const std::string& name) {
+    return !taken(name) && avoid.count(name) == 0 &&
+           reserved(name, where_) == reservation::none;
+  };
+  std::string base = candidate;
+  while (reserved(base, where_) != reservation::none)
+    base += '_';
   for (std::size_t n = 0;; ++n) {
-    std::string c = n == 0 ? candidate : candidate + std::to_string(n);
-    bool free = !taken(c);
+    std::string c = n == 0 ? base : base + std::to_string(n);
+    bool free = usable(c);
     for (const std::string& e : extras)
-      free = free && !taken(c + e);
+      free = free && usable(c + e);
     if (!free)
       continue;
     names_.insert(c);
@@ -110,6 +93,16 @@ std::string name_scope::claim(const std::string& candidate,
       names_.insert(c + e);
     return c;
   }
+}
+
+name_scope& namespace_scopes::operator[](const std::string& ns) {
+  auto i = scopes_.find(ns);
+  if (i == scopes_.end())
+    i = scopes_
+            .emplace(ns, name_scope(ns.empty() ? scope_kind::global
+                                               : scope_kind::nested))
+            .first;
+  return i->second;
 }
 
 } // namespace skel

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "failure.hxx"
+#include "reserved-names.hxx"
 
 namespace zemro {
 namespace skel {
@@ -39,6 +40,27 @@ bool valid_namespace(const std::string& ns) {
       return true;
     from = sep + 2;
   }
+}
+
+// Why the C++ namespace ns ("a::b") cannot hold generated code, or empty
+// when it can: a part reserved for the implementation, or one that the
+// naming rules reserve where it stands (the first at global scope).
+std::string unusable_namespace(const std::string& ns) {
+  std::size_t from = 0;
+  while (!ns.empty()) {
+    std::size_t sep = ns.find("::", from);
+    std::string part = ns.substr(from, sep - from);
+    if (part[0] == '_' || part.find("__") != std::string::npos)
+      return "'" + part + "' is reserved for the implementation";
+    reservation r =
+        reserved(part, from == 0 ? scope_kind::global : scope_kind::nested);
+    if (r != reservation::none)
+      return "'" + part + "' is " + reason(r);
+    if (sep == std::string::npos)
+      break;
+    from = sep + 2;
+  }
+  return std::string();
 }
 
 } // namespace
@@ -85,6 +107,10 @@ options parse_options(const std::vector<std::string>& args) {
     if (!valid_namespace(m.second))
       throw failure("error: --namespace-map: '" + m.second +
                     "' is not a C++ namespace name such as a::b");
+    std::string why = unusable_namespace(m.second);
+    if (!why.empty())
+      throw failure("error: --namespace-map: '" + m.second +
+                    "' cannot hold the generated code: " + why);
   }
   if (o.header_suffix.empty() || o.header_suffix.find('/') != std::string::npos)
     throw failure("error: --header-suffix: '" + o.header_suffix +

@@ -196,7 +196,7 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               const std::string& include_prefix) {
   // The members of the parsers: value parsers by their class, then one
   // print object per complex type.
-  name_scope scope({"out"});
+  name_scope scope(scope_kind::nested, {"out"});
   std::map<std::string, std::string> values;
   auto value_parser = [&](const std::string& parser) {
     auto i = values.find(parser);
@@ -246,61 +246,67 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
     o << "#include \"" << include_prefix
       << print_header_name(f.name, header_suffix) << "\"\n";
 
-  o << "\nnamespace {\n\n"
-    << "// Every parser of the document type, each child's setter given the\n"
-    << "// parser of the child's type; one object serves every element of its\n"
-    << "// type, recursion included.\n"
-    << "struct parsers {\n"
-    << "  explicit parsers(::_zemro_print::context& c) : out(c)";
-  for (const complex_type* t : types)
-    o << ", " << printers.at(t) << "(c)";
-  o << " {\n";
-  for (const complex_type* t : types) {
-    for (const complex_type* c : chain(*t)) {
-      for (const element_member& e : c->elements)
-        o << "    " << printers.at(t) << "." << e.name << "_parser("
-          << parser_of(e.type).substr(2) << ");\n";
+  // Without a root the driver parses nothing, so it has no parsers.
+  if (!roots.empty()) {
+    o << "\nnamespace {\n\n"
+      << "// Every parser of the document type, each child's setter given the\n"
+      << "// parser of the child's type; one object serves every element of"
+         " its\n"
+      << "// type, recursion included.\n"
+      << "struct parsers {\n"
+      << "  explicit parsers(::_zemro_print::context& c) : out(c)";
+    for (const complex_type* t : types)
+      o << ", " << printers.at(t) << "(c)";
+    o << " {\n";
+    for (const complex_type* t : types) {
+      for (const complex_type* c : chain(*t)) {
+        for (const element_member& e : c->elements)
+          o << "    " << printers.at(t) << "." << e.name << "_parser("
+            << parser_of(e.type).substr(2) << ");\n";
+      }
     }
-  }
-  o << "  }\n\n"
-    << "  ::_zemro_print::context& out;\n";
-  for (const auto& v : values)
-    o << "  " << v.first << " " << v.second << ";\n";
-  for (const complex_type* t : types)
-    o << "  " << qualified_name(t->cxx_namespace, names.printers.at(t)) << " "
-      << printers.at(t) << ";\n";
-  o << "};\n\n";
+    o << "  }\n\n"
+      << "  ::_zemro_print::context& out;\n";
+    for (const auto& v : values)
+      o << "  " << v.first << " " << v.second << ";\n";
+    for (const complex_type* t : types)
+      o << "  " << qualified_name(t->cxx_namespace, names.printers.at(t)) << " "
+        << printers.at(t) << ";\n";
+    o << "};\n\n";
 
-  o << "// Parses the document at file with the parser of the root element\n"
-    << "// ns#name; false when no root of the schemas has that name.\n"
-    << "bool parse_as(parsers& p, const std::string& ns, const std::string& "
-       "name,\n              const char* file,\n              const "
-    << zp << "xerces::properties<char>& props) {\n";
-  for (const global_element* g : roots) {
-    std::string doc;
-    if (fronts)
-      doc = qualified_name(g->cxx_namespace, names.fronts.at(g)) +
-            (g->type.simple() ? "<>" : "<" + std::string(none) + ">") +
-            " doc(" + parser_of(g->type) + ");";
-    else
-      doc = std::string(zp) + "xerces::document<" +
-            (g->type.simple() ? g->type.value_type : std::string(none)) +
-            ", char> doc(" + parser_of(g->type) + ", " + string_literal(g->ns) +
-            ", " + string_literal(g->local) + ");";
-    o << "  if (name == " << string_literal(g->local)
-      << " && ns == " << string_literal(g->ns) << ") {\n";
-    if (g->type.simple()) {
-      o << "    " << doc << "\n"
-        << "    p.out.value(" << string_literal(g->local)
-        << ", doc.parse(file, 0, props));\n";
-    } else {
-      o << "    p.out.root(" << string_literal(g->local) << ");\n"
-        << "    " << doc << "\n"
-        << "    doc.parse(file, 0, props);\n";
+    o << "// Parses the document at file with the parser of the root element\n"
+      << "// ns#name; false when no root of the schemas has that name.\n"
+      << "bool parse_as(parsers& p, const std::string& ns, const std::string& "
+         "name,\n              const char* file,\n              const "
+      << zp << "xerces::properties<char>& props) {\n";
+    for (const global_element* g : roots) {
+      std::string doc;
+      if (fronts)
+        doc = qualified_name(g->cxx_namespace, names.fronts.at(g)) +
+              (g->type.simple() ? "<>" : "<" + std::string(none) + ">") +
+              " doc(" + parser_of(g->type) + ");";
+      else
+        doc = std::string(zp) + "xerces::document<" +
+              (g->type.simple() ? g->type.value_type : std::string(none)) +
+              ", char> doc(" + parser_of(g->type) + ", " +
+              string_literal(g->ns) + ", " + string_literal(g->local) + ");";
+      o << "  if (name == " << string_literal(g->local)
+        << " && ns == " << string_literal(g->ns) << ") {\n";
+      if (g->type.simple()) {
+        o << "    " << doc << "\n"
+          << "    p.out.value(" << string_literal(g->local)
+          << ", doc.parse(file, 0, props));\n";
+      } else {
+        o << "    p.out.root(" << string_literal(g->local) << ");\n"
+          << "    " << doc << "\n"
+          << "    doc.parse(file, 0, props);\n";
+      }
+      o << "    return true;\n  }\n";
     }
-    o << "    return true;\n  }\n";
+    o << "  return false;\n}\n\n";
+
+    o << "} // namespace\n";
   }
-  o << "  return false;\n}\n\n";
 
   std::string expected;
   for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -309,8 +315,7 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
     expected += "'" + shown(*roots[i]) + "'";
   }
 
-  o << "} // namespace\n\n"
-    << "int main(int argc, char* argv[]) {\n"
+  o << "\nint main(int argc, char* argv[]) {\n"
     << "  // --schema URI=FILE validates the namespace URI (none when empty)\n"
     << "  // against FILE in place of the schema the document names;\n"
     << "  // --location-map URI=FILE reads the schema document at URI from\n"

@@ -77,6 +77,25 @@ std::string front(const global_element& g, const std::string& name) {
   return r;
 }
 
+// The names of t's members, its bases' included: a print class of one of
+// these names would take the member for its constructor.
+std::set<std::string> member_names(const complex_type& t) {
+  std::set<std::string> r;
+  for (const complex_type* c = &t; c != nullptr; c = c->base) {
+    for (const element_member& e : c->elements) {
+      r.insert(e.name);
+      r.insert(e.name + "_parser");
+    }
+    for (const attribute_member& a : c->attributes)
+      r.insert(a.name);
+    if (c->simple)
+      r.insert(c->value_name);
+    if (c->text)
+      r.insert(c->text_name);
+  }
+  return r;
+}
+
 } // namespace
 
 std::vector<const global_element*>
@@ -131,9 +150,11 @@ extra_names claim_extra_names(const skeleton_set& s) {
   }
   for (const global_element& g : s.globals)
     take_parts(g.cxx_namespace, taken);
-  std::map<std::string, name_scope> scopes;
-  for (const auto& t : taken)
-    scopes.emplace(t.first, name_scope(t.second));
+  namespace_scopes scopes;
+  for (const auto& t : taken) {
+    for (const std::string& n : t.second)
+      scopes[t.first].take(n);
+  }
 
   // Mapped again as a whole, so that a name with a trailing _ (class_)
   // does not give a reserved one (class__print).
@@ -143,8 +164,8 @@ extra_names claim_extra_names(const skeleton_set& s) {
         scopes[g.cxx_namespace].claim(identifier(g.local + "_document"));
   for (const header_file& h : s.headers) {
     for (const complex_type* t : h.types)
-      r.printers[t] =
-          scopes[t->cxx_namespace].claim(identifier(t->name + "_print"));
+      r.printers[t] = scopes[t->cxx_namespace].claim(
+          identifier(t->name + "_print"), {}, member_names(*t));
   }
   return r;
 }

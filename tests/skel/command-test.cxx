@@ -274,6 +274,18 @@ TEST(SkelCommand, ExternalDtdOnlyWhenAsked) {
   EXPECT_NE(read_file(out + "/d.d").find("/dtd-names.dtd"), std::string::npos);
 }
 
+// A name the headers declare at global scope is refused only there: the
+// generated code may live in shop::time.
+TEST(SkelCommand, GlobalNameAcceptedInsideANamespace) {
+  std::string out = fresh_dir("inside");
+  child::outcome r = run_skel({"--output-dir", out, "--namespace-map",
+                               "=shop::time", cases + "/groups.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(read_file(out + "/groups-skeleton.hxx")
+                .find("\nnamespace shop::time {\n"),
+            std::string::npos);
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
@@ -365,6 +377,42 @@ const bad_case bad_cases[] = {
      {"--namespace-map", "urn:x=a b", "invalid.xsd"},
      "^error: --namespace-map: 'a b' is not a C\\+\\+ namespace name such "
      "as a::b\n$"},
+    // Namespaces that would give code that does not compile, or code
+    // inside std.
+    {"namespace_keyword",
+     {"--namespace-map", "urn:x=class", "invalid.xsd"},
+     "^error: --namespace-map: 'class' cannot hold the generated code: "
+     "'class' is a C\\+\\+ keyword\n$"},
+    {"namespace_keyword_inside",
+     {"--namespace-map", "urn:x=a::int", "invalid.xsd"},
+     "^error: --namespace-map: 'a::int' cannot hold the generated code: "
+     "'int' is a C\\+\\+ keyword\n$"},
+    {"namespace_runtime_inside",
+     {"--namespace-map", "urn:x=a::zemro", "invalid.xsd"},
+     "^error: --namespace-map: 'a::zemro' cannot hold the generated code: "
+     "'zemro' is a name the generated code uses\n$"},
+    {"namespace_main",
+     {"--namespace-map", "urn:x=main", "invalid.xsd"},
+     "^error: --namespace-map: 'main' cannot hold the generated code: "
+     "'main' is a name the generated code uses\n$"},
+    {"namespace_in_std",
+     {"--namespace-map", "urn:x=std::shop", "invalid.xsd"},
+     "^error: --namespace-map: 'std::shop' cannot hold the generated code: "
+     "'std' is a name the generated code uses\n$"},
+    {"namespace_global_name",
+     {"--namespace-map", "=time", "invalid.xsd"},
+     "^error: --namespace-map: 'time' cannot hold the generated code: "
+     "'time' is declared at global scope by the headers the generated code "
+     "includes\n$"},
+    {"namespace_macro_inside",
+     {"--namespace-map", "urn:x=shop::linux", "invalid.xsd"},
+     "^error: --namespace-map: 'shop::linux' cannot hold the generated code: "
+     "'linux' is a macro of the compiler or of the headers the generated "
+     "code includes\n$"},
+    {"namespace_implementation",
+     {"--namespace-map", "urn:x=a::_zemro_print", "invalid.xsd"},
+     "^error: --namespace-map: 'a::_zemro_print' cannot hold the generated "
+     "code: '_zemro_print' is reserved for the implementation\n$"},
 };
 
 void PrintTo(const bad_case& c, std::ostream* os) { *os << c.name; }

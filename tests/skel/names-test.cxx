@@ -12,6 +12,8 @@ namespace {
 using zemro::skel::default_namespace;
 using zemro::skel::identifier;
 using zemro::skel::name_scope;
+using zemro::skel::namespace_scopes;
+using zemro::skel::scope_kind;
 
 struct mapping {
   const char* from;
@@ -44,6 +46,20 @@ TEST(SkelNames, Identifiers) {
       {"X12", "X12_"},
       {"X1a", "X1a"},
       {"x1", "x1"},
+      // The members of the runtime's bases: context_ is one, so context,
+      // which would lead to it, is not reserved.
+      {"context", "context"},
+      {"state_stack", "state_stack_"},
+      // Macros of the C library, of the compiler under -std=gnu++17 and of
+      // Xerces-C, in every scope.
+      {"NULL", "NULL_"},
+      {"errno", "errno_"},
+      {"assert", "assert_"},
+      {"linux", "linux_"},
+      {"XERCES_CPP_NAMESPACE", "XERCES_CPP_NAMESPACE_"},
+      // Global names only at global scope.
+      {"time", "time"},
+      {"size_t", "size_t"},
   };
   for (const mapping& m : cases)
     EXPECT_EQ(identifier(m.from), m.to) << m.from;
@@ -59,16 +75,50 @@ TEST(SkelNames, DefaultNamespaces) {
       {"urn:2024", "urn"},
       {"2024", "ns"},
       {"http://example.com/class", "class_"},
+      // At global scope, beside the names the headers declare there.
+      {"http://example.com/time", "time_"},
+      {"urn:example:xercesc_3_2", "xercesc_3_2_"},
+      {"urn:example:unix", "unix_"},
   };
   for (const mapping& m : cases)
     EXPECT_EQ(default_namespace(m.from), m.to) << m.from;
 }
 
 TEST(SkelNames, ScopeGivesTheSmallestFreeSuffix) {
-  name_scope s({"item"});
+  name_scope s(scope_kind::nested, {"item"});
   EXPECT_EQ(s.claim("item"), "item1");
   EXPECT_EQ(s.claim("item"), "item2");
   EXPECT_EQ(s.claim("name"), "name");
+}
+
+// The global namespace keeps clear of what the headers of the generated
+// code declare there, numbered names too (j1 is a C function); others need
+// not.
+TEST(SkelNames, GlobalScopeKeepsClearOfTheHeadersNames) {
+  const mapping cases[] = {
+      {"time", "time_"},       {"div", "div_"},   {"FILE", "FILE_"},
+      {"XMLCh", "XMLCh_"},     {"CURL", "CURL_"}, {"int32_t", "int32_t_"},
+      {"parsers", "parsers_"}, // the print driver's own
+      {"shop", "shop"},
+  };
+  for (const mapping& m : cases)
+    EXPECT_EQ(identifier(m.from, scope_kind::global), m.to) << m.from;
+
+  namespace_scopes scopes;
+  EXPECT_EQ(scopes[""].claim("time"), "time_");
+  EXPECT_EQ(scopes[""].claim("j"), "j");
+  EXPECT_EQ(scopes[""].claim("j"), "j2");
+  EXPECT_EQ(scopes["shop"].claim("time"), "time");
+  EXPECT_EQ(scopes["shop"].claim("j"), "j");
+  EXPECT_EQ(scopes["shop"].claim("j"), "j1");
+}
+
+// Names the scope must avoid besides its own: a print class is not named
+// like a member of its type.
+TEST(SkelNames, ScopeAvoidsTheNamesGiven) {
+  name_scope s;
+  EXPECT_EQ(s.claim("r_type_print", {}, {"r_type_print", "r_type_print1"}),
+            "r_type_print2");
 }
 
 // An element's setter is <name>_parser: a name whose setter or callback
