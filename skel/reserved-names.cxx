@@ -97,6 +97,10 @@ reservation reserved(const std::string& name, scope_kind where) {
   if (!name.empty() && name[0] == 'X' &&
       name.find_first_not_of("0123456789", 1) == std::string::npos)
     return reservation::generated_code;
+  // The include guards of the runtime's headers and of generated ones,
+  // which end in a letter or digit; one trailing '_' frees the name.
+  if (name.compare(0, 6, "ZEMRO_") == 0 && name.back() != '_')
+    return reservation::macro;
   auto i = table().find(name);
   if (i == table().end() ||
       (i->second == reservation::global_name && where != scope_kind::global))

@@ -24,7 +24,9 @@ enum class reservation {
 // global names and the members of the runtime's parser bases come from
 // skel/reserved/*.txt (scripts/update-reserved-names), read in when the
 // generator is built; the keywords, the namespaces the generated code
-// names, main and the template parameters X, X1, X2, ... are fixed.
+// names, main, the template parameters X, X1, X2, ... and every name
+// beginning with ZEMRO_ and not ending with '_' (the include guards) are
+// fixed.
 reservation reserved(const std::string& name, scope_kind where);
 
 // What a reservation means, for diagnostics: "a C++ keyword", ...

@@ -57,6 +57,10 @@ TEST(SkelNames, Identifiers) {
       {"assert", "assert_"},
       {"linux", "linux_"},
       {"XERCES_CPP_NAMESPACE", "XERCES_CPP_NAMESPACE_"},
+      // The include guards' prefix, whether or not such a guard exists.
+      {"ZEMRO_CXX_PARSER_PARSER_HXX", "ZEMRO_CXX_PARSER_PARSER_HXX_"},
+      {"ZEMRO_SKEL_ANY", "ZEMRO_SKEL_ANY_"},
+      {"zemro_x", "zemro_x"},
       // Global names only at global scope.
       {"time", "time"},
       {"size_t", "size_t"},
