@@ -4,10 +4,13 @@
 
 #include <dirent.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -389,6 +392,169 @@ TEST_P(SkelBadInput, OneReportStatusOneNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkelBadInput, ::testing::ValuesIn(bad_cases),
                          [](const ::testing::TestParamInfo<bad_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// A schema document whose internal subset is subset.
+std::string with_subset(const std::string& subset, const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE xs:schema [\n" + subset +
+         "]>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n" +
+         body + "</xs:schema>\n";
+}
+
+// A billion laughs: l0 is "lol", each further level ten references to the
+// one below, so that &l10; stands for 10^10 expansions.
+// With ref "%", parameter entities.
+std::string lol_levels(const std::string& ref = "&") {
+  std::string percent = ref == "%" ? "% " : "";
+  std::string s = "<!ENTITY " + percent + "l0 \"lol\">\n";
+  for (int level = 1; level <= 10; ++level) {
+    s += "<!ENTITY " + percent + "l" + std::to_string(level) + " \"";
+    for (int i = 0; i < 10; ++i)
+      s += ref + "l" + std::to_string(level - 1) + ";";
+    s += "\">\n";
+  }
+  return s;
+}
+
+// One entity of 50 KB, and n references to it.
+const std::string big_entity =
+    "<!ENTITY b \"" + std::string(50000, 'x') + "\">\n";
+std::string big_references(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i)
+    s += "&b;";
+  return s;
+}
+
+const std::string element_r =
+    " <xs:element name=\"r\"><xs:complexType><xs:sequence>\n"
+    "  <xs:element name=\"a\" type=\"xs:string\"/>\n"
+    " </xs:sequence></xs:complexType></xs:element>\n";
+
+std::string documented(const std::string& text) {
+  return " <xs:annotation><xs:documentation>" + text +
+         "</xs:documentation></xs:annotation>\n" + element_r;
+}
+
+std::string defaulted(const std::string& text) {
+  return " <xs:element name=\"r\"><xs:complexType><xs:sequence>\n"
+         "  <xs:element name=\"a\" type=\"xs:string\" default=\"" +
+         text + "\"/>\n </xs:sequence></xs:complexType></xs:element>\n";
+}
+
+struct expansion_case {
+  const char* name;
+  // (file name, text); the first is named on the command line.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> options;
+  int status;
+  const char* report; // ECMAScript pattern for the whole stderr
+};
+
+void PrintTo(const expansion_case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<expansion_case> expansion_cases() {
+  const char* const too_many =
+      "^DIR/bomb\\.xsd: error: more than 100000 entity expansions\n$";
+  const char* const too_big =
+      "^DIR/bomb\\.xsd: error: entity expansion takes more than 100 times "
+      "the document's size in memory\n$";
+  return {
+      {"laughs_in_documentation",
+       {{"bomb.xsd", with_subset(lol_levels(), documented("&l10;"))}},
+       {},
+       1,
+       too_many},
+      {"laughs_in_default_value",
+       {{"bomb.xsd", with_subset(lol_levels(), defaulted("&l10;"))}},
+       {},
+       1,
+       too_many},
+      // The report names the document that holds the bomb.
+      {"laughs_in_included_document",
+       {{"main.xsd", with_subset("", " <xs:include schemaLocation="
+                                     "\"bomb.xsd\"/>\n")},
+        {"bomb.xsd", with_subset(lol_levels(), defaulted("&l10;"))}},
+       {},
+       1,
+       too_many},
+      // Each level's value built in full: the memory outgrows the input.
+      {"parameter_laughs_in_external_dtd",
+       {{"bomb.xsd", "<?xml version=\"1.0\"?>\n"
+                     "<!DOCTYPE xs:schema SYSTEM \"bomb.dtd\">\n"
+                     "<xs:schema xmlns:xs=\"http://www.w3.org/2001/"
+                     "XMLSchema\">\n" +
+                         element_r + "</xs:schema>\n"},
+        {"bomb.dtd", lol_levels("%")}},
+       {"--load-external-dtd"},
+       1,
+       too_big},
+      // 50,000 expansions, within their count, but 2.5 GB of text.
+      {"big_entity_in_documentation",
+       {{"bomb.xsd",
+         with_subset(big_entity, documented(big_references(50000)))}},
+       {},
+       1,
+       too_big},
+      {"big_entity_in_default_value",
+       {{"bomb.xsd",
+         with_subset(big_entity, defaulted(big_references(50000)))}},
+       {},
+       1,
+       too_big},
+      // Ordinary use: 550 KB of text from a schema of 50 KB.
+      {"modest_entities",
+       {{"modest.xsd",
+         with_subset(big_entity, " <xs:annotation><xs:documentation>" +
+                                     big_references(10) +
+                                     "</xs:documentation></xs:annotation>\n" +
+                                     defaulted("&b;"))}},
+       {},
+       0,
+       "^$"},
+  };
+}
+
+class SkelEntityExpansion : public ::testing::TestWithParam<expansion_case> {};
+
+// An entity bomb in a schema ends the run at once with the runtime's
+// diagnostic; the child is killed long before an unbounded expansion ends.
+TEST_P(SkelEntityExpansion, BoundedWithADiagnostic) {
+  const expansion_case& c = GetParam();
+  std::string dir = fresh_dir(std::string("expansion-") + c.name);
+  std::string out = dir + "/out";
+  child::run("/bin/mkdir", {"mkdir", out});
+  for (const auto& f : c.files)
+    write_file(dir + "/" + f.first, f.second);
+  child::options o;
+  o.cwd = dir;
+  o.limit = std::chrono::seconds(child::sanitized ? 120 : 5);
+  std::vector<std::string> argv{skel, "--output-dir", out};
+  argv.insert(argv.end(), c.options.begin(), c.options.end());
+  argv.push_back(c.files[0].first);
+  child::outcome r = child::run(skel, argv, o);
+  ASSERT_TRUE(r.exited) << child::describe(r) << " after " << r.seconds << " s";
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_TRUE(std::regex_match(r.err, std::regex(expand(c.report))))
+      << "stderr:\n"
+      << r.err << "does not match:\n"
+      << expand(c.report);
+  if (c.status != 0)
+    EXPECT_EQ(files_in(out), std::vector<std::string>{});
+  else
+    EXPECT_EQ(files_in(out).size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelEntityExpansion,
+                         ::testing::ValuesIn(expansion_cases()),
+                         [](const ::testing::TestParamInfo<expansion_case>& i) {
                            return std::string(i.param.name);
                          });
 
