@@ -3,10 +3,18 @@
 // each ending with one report, exit status 1 and nothing written.
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -581,5 +589,164 @@ TEST(SkelCommand, FailedRenameLeavesNoTemporary) {
   EXPECT_EQ(files_in(out + "/groups-skeleton.hxx"),
             std::vector<std::string>{"x"});
 }
+
+// A header of groups.xsd is larger than this.
+constexpr unsigned long small_file_limit = 1024;
+
+// A write that fails reports the system's reason, here that of a file size
+// limit, and leaves no temporary file.
+TEST(SkelCommand, FailedWriteReportsItsReason) {
+  std::string out = fresh_dir("file-too-large");
+  child::options o;
+  o.file_size_limit = small_file_limit;
+  child::outcome r =
+      child::run(skel, {skel, "--output-dir", out, cases + "/groups.xsd"}, o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, out + "/groups-skeleton.hxx: error: cannot write the "
+                         "header: File too large\n");
+  EXPECT_EQ(files_in(out), std::vector<std::string>{});
+}
+
+// What may stand where the generator writes a file. The devices are made
+// here, clones of /dev/full and /dev/null: a fault could replace them.
+enum class node { full, null, fifo, read_fifo, socket, directory, link };
+
+struct target_case {
+  const char* name;
+  node kind;
+  bool header; // stands at the header's name, else at the dependency file's
+  const char* reason; // of the report; none: the run succeeds
+};
+
+void PrintTo(const target_case& c, std::ostream* os) { *os << c.name; }
+
+const target_case target_cases[] = {
+    {"depfile_full_device", node::full, false, "No space left on device"},
+    {"depfile_null_device", node::null, false, nullptr},
+    {"depfile_fifo_without_reader", node::fifo, false,
+     "No such device or address"},
+    {"depfile_fifo_with_reader", node::read_fifo, false, nullptr},
+    {"depfile_socket", node::socket, false, "it is a socket"},
+    {"depfile_directory", node::directory, false, "it is a directory"},
+    {"depfile_link_to_file", node::link, false, nullptr},
+    {"header_full_device", node::full, true, "No space left on device"},
+    {"header_socket", node::socket, true, "it is a socket"},
+    {"header_link_to_file", node::link, true, nullptr},
+};
+
+// Makes the node at path; false when the system refuses it.
+bool make_node(node kind, const std::string& path) {
+  switch (kind) {
+  case node::full:
+    return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  case node::null:
+    return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  case node::fifo:
+  case node::read_fifo:
+    return mkfifo(path.c_str(), 0666) == 0;
+  case node::socket: {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(a.sun_path)) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    std::strcpy(a.sun_path, path.c_str());
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+    if (fd >= 0)
+      close(fd);
+    return bound;
+  }
+  case node::directory:
+    return mkdir(path.c_str(), 0755) == 0;
+  case node::link: {
+    std::ofstream(path + ".target") << "before\n";
+    return symlink((path + ".target").c_str(), path.c_str()) == 0;
+  }
+  }
+  return false;
+}
+
+class SkelOutputTarget : public ::testing::TestWithParam<target_case> {};
+
+// A device or a FIFO is written in place, a symbolic link followed, any
+// other file that is not a regular one refused; what stands there stays
+// what it was, and no temporary file is left.
+TEST_P(SkelOutputTarget, KeepsWhatStandsThere) {
+  const target_case& c = GetParam();
+  std::string dir = fresh_dir(std::string("target-") + c.name);
+  std::string out = dir + "/out";
+  ASSERT_EQ(mkdir(out.c_str(), 0755), 0);
+  std::string header = out + "/groups-skeleton.hxx";
+  std::string path = c.header ? header : dir + "/groups.d";
+  if (!make_node(c.kind, path)) {
+    // Devices need the right to make them, a socket a short path.
+    if (errno == EPERM || errno == ENAMETOOLONG)
+      GTEST_SKIP() << path << " cannot be made: " << std::strerror(errno);
+    FAIL() << path << ": " << std::strerror(errno);
+  }
+  struct stat before {};
+  ASSERT_EQ(lstat(path.c_str(), &before), 0);
+  // Read without blocking until the generator has written and gone.
+  int reader = -1;
+  if (c.kind == node::read_fifo)
+    reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+  std::vector<std::string> args{"--output-dir", out};
+  if (!c.header) {
+    args.emplace_back("--depfile");
+    args.push_back(path);
+  }
+  args.push_back(cases + "/groups.xsd");
+  child::outcome r = run_skel(args);
+
+  std::string read_back;
+  if (reader >= 0) {
+    char buf[4096];
+    for (ssize_t n; (n = read(reader, buf, sizeof(buf))) > 0;)
+      read_back.append(buf, static_cast<std::size_t>(n));
+    close(reader);
+  }
+
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  struct stat after {};
+  ASSERT_EQ(lstat(path.c_str(), &after), 0) << path << " is gone";
+  EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT)
+      << path << " is no longer what it was";
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+  for (const std::string& d : {dir, out})
+    for (const std::string& f : files_in(d))
+      EXPECT_NE(f[0], '.') << "temporary file left: " << d << "/" << f;
+
+  if (c.reason != nullptr) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, path + ": error: cannot write the " +
+                         (c.header ? "header" : "dependency file") + ": " +
+                         c.reason + "\n");
+    // Nothing written besides what stood there.
+    EXPECT_EQ(files_in(out),
+              c.header ? std::vector<std::string>{"groups-skeleton.hxx"}
+                       : std::vector<std::string>{});
+    return;
+  }
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // Through the link, where one stands at its name.
+  EXPECT_NE(read_file(header).find("class "), std::string::npos);
+  std::string rule = c.kind == node::read_fifo ? read_back
+                     : c.kind == node::link    ? read_file(path + ".target")
+                                               : std::string();
+  if (!c.header && c.kind != node::null) {
+    EXPECT_NE(rule.find("groups-skeleton.hxx:"), std::string::npos) << rule;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelOutputTarget,
+                         ::testing::ValuesIn(target_cases),
+                         [](const ::testing::TestParamInfo<target_case>& i) {
+                           return std::string(i.param.name);
+                         });
 
 } // namespace
