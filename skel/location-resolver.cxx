@@ -5,8 +5,14 @@
 
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/URLInputSource.hpp>
+#include <xercesc/framework/XMLBuffer.hpp>
 #include <xercesc/sax/Locator.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLURL.hpp>
+#include <xercesc/util/XMLUri.hpp>
+
+#include <cxx/parser/xerces/counted-input-source.hxx>
 
 #include "xml-text.hxx"
 
@@ -83,7 +89,49 @@ xercesc::InputSource* empty_input(const XMLCh* id) {
   return new xercesc::MemBufInputSource(nothing, 0, id, false);
 }
 
+// What a resource's relative location resolves against, as the loader
+// resolves it: its base URI, else the document that names it.
+const XMLCh* base_of(const xercesc::XMLResourceIdentifier& r) {
+  const XMLCh* base = r.getBaseURI();
+  if ((base == nullptr || *base == 0) && r.getLocator() != nullptr)
+    base = r.getLocator()->getSystemId();
+  return base;
+}
+
 } // namespace
+
+xercesc::InputSource* location_resolver::local(const XMLCh* base,
+                                               const XMLCh* system_id) {
+  using zemro::cxx::parser::xerces::counted_input_source;
+  if (budget_ == nullptr || system_id == nullptr || *system_id == 0)
+    return nullptr;
+  if (base == nullptr || *base == 0)
+    return counted_input_source::open(system_id, *budget_).release();
+  std::unique_ptr<xercesc::InputSource> s;
+  try {
+    xercesc::XMLURL url;
+    if (url.setURL(base, system_id, url) && !url.isRelative()) {
+      s = std::make_unique<xercesc::URLInputSource>(url);
+    } else {
+      xercesc::XMLBuffer normalized;
+      xercesc::XMLUri::normalizeURI(system_id, normalized);
+      s = std::make_unique<xercesc::LocalFileInputSource>(
+          base, normalized.getRawBuffer());
+    }
+  } catch (const xercesc::XMLException&) {
+    // The loader meets the same failure and reports it.
+    return nullptr;
+  }
+  return counted(std::move(s));
+}
+
+xercesc::InputSource*
+location_resolver::counted(std::unique_ptr<xercesc::InputSource> s) {
+  if (budget_ == nullptr)
+    return s.release();
+  return new zemro::cxx::parser::xerces::counted_input_source(std::move(s),
+                                                              *budget_);
+}
 
 xercesc::InputSource*
 location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
@@ -95,11 +143,21 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   std::string loc =
       xml_text(schema ? r->getSchemaLocation() : r->getSystemId());
   std::string base = xml_text(r->getBaseURI());
+  bool named = !schema && std::find(allowed_.begin(), allowed_.end(), loc) !=
+                              allowed_.end();
+  // The schema document handed out is the one read from now on; a DTD or
+  // an external entity is read as part of it.
+  auto read = [&](xercesc::InputSource* source) {
+    if (schema || named)
+      reading_ = source != nullptr && source->getSystemId() != nullptr
+                     ? xml_text(source->getSystemId())
+                     : loc;
+    return source;
+  };
 
-  if (!schema &&
-      std::find(allowed_.begin(), allowed_.end(), loc) != allowed_.end()) {
+  if (named) {
     files_.push_back(loc);
-    return nullptr;
+    return read(local(nullptr, r->getSystemId()));
   }
   if (!schema && !external_) {
     refused_.push_back(at(*r) + "external entity '" + loc +
@@ -114,7 +172,8 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
     if (i != map_.end()) {
       files_.push_back(i->second);
       std::u16string file = xml_ch(i->second);
-      return new xercesc::LocalFileInputSource(file.c_str());
+      return read(counted(
+          std::make_unique<xercesc::LocalFileInputSource>(file.c_str())));
     }
   }
 
@@ -124,7 +183,7 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
     return empty_input(schema ? r->getSchemaLocation() : r->getSystemId());
   }
   files_.push_back(local_path(base, loc));
-  return nullptr;
+  return read(local(base_of(*r), r->getSystemId()));
 }
 
 } // namespace skel

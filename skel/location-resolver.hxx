@@ -2,12 +2,15 @@
 #define SKEL_LOCATION_RESOLVER_HXX
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
+
+#include <cxx/parser/xerces/expansion-budget.hxx>
 
 namespace zemro {
 namespace skel {
@@ -27,11 +30,14 @@ std::string refusal(const std::string& uri);
 // DTDs are refused too, unless external: then they are read like schema
 // documents, mapped, local or refused. Each refusal is kept as a
 // diagnostic, and the loader is handed an empty document in its place.
+// With a budget, whatever it lets the loader read comes through a source
+// that counts the bytes read as the budget's input.
 class location_resolver : public xercesc::XMLEntityResolver {
 public:
-  location_resolver(const std::map<std::string, std::string>& map,
-                    bool external)
-      : map_(map), external_(external) {}
+  location_resolver(
+      const std::map<std::string, std::string>& map, bool external,
+      zemro::cxx::parser::xerces::expansion_budget* budget = nullptr)
+      : map_(map), external_(external), budget_(budget) {}
 
   xercesc::InputSource*
   resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
@@ -47,9 +53,25 @@ public:
   // resolved against the document that names it.
   const std::vector<std::string>& files() const { return files_; }
 
+  // The system id of the schema document the loader asked for last, which
+  // is the one it reads: it parses each one whole, with its DTD and
+  // entities, before it asks for the next one.
+  const std::string& reading() const { return reading_; }
+
 private:
+  // What the loader reads for a local document at system_id, named by the
+  // document at base: the source it would open itself, counted with a
+  // budget, else none (the loader's own).
+  xercesc::InputSource* local(const XMLCh* base, const XMLCh* system_id);
+
+  // The source counted with a budget; the budget's input grows as the
+  // loader reads it.
+  xercesc::InputSource* counted(std::unique_ptr<xercesc::InputSource> s);
+
   const std::map<std::string, std::string>& map_;
   bool external_;
+  zemro::cxx::parser::xerces::expansion_budget* budget_;
+  std::string reading_;
   std::vector<std::string> allowed_;
   std::vector<std::string> refused_;
   std::vector<std::string> files_;

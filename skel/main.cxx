@@ -64,14 +64,7 @@ int generate(const zemro::skel::options& o) {
     targets.reserve(files.size());
     for (const auto& f : files)
       targets.push_back(o.output_dir + "/" + f.first);
-    std::string dir = ".";
-    std::string name = o.depfile;
-    std::size_t slash = name.find_last_of('/');
-    if (slash != std::string::npos) {
-      dir = slash == 0 ? "/" : name.substr(0, slash);
-      name = name.substr(slash + 1);
-    }
-    write_files(dir, {{name, make_rule(targets, read)}}, "dependency file");
+    write_files("", {{o.depfile, make_rule(targets, read)}}, "dependency file");
   }
   write_files(o.output_dir, files);
   return 0;

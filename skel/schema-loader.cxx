@@ -20,6 +20,7 @@
 #include <xercesc/validators/schema/XSDLocator.hpp>
 
 #include "failure.hxx"
+#include "load-budget.hxx"
 #include "location-resolver.hxx"
 #include "xml-text.hxx"
 
@@ -91,14 +92,15 @@ std::string joined(const std::vector<std::string>& lines) {
   return r;
 }
 
-// Loads files, with what they include, import and redefine, into pool;
-// throws failure with the diagnostics when any cannot be read or is not
-// valid.
+// Loads files, with what they include, import and redefine, into pool,
+// within budget; throws failure with the diagnostics when any cannot be
+// read or is not valid, or when entity expansion exceeds the budget.
 // With external, external DTD subsets and entities at local or mapped
 // locations are read too. files_read, when given, gets the local file of
 // every schema document read. Without report, what cannot be read or is not
-// valid is left out without a word.
-void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
+// valid is left out without a word; a budget exceeded is reported either
+// way.
+void load_grammars(xercesc::XMLGrammarPoolImpl& pool, load_budget& budget,
                    const std::vector<std::string>& load,
                    const std::map<std::string, std::string>& location_map,
                    bool external,
@@ -107,12 +109,12 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
   using xercesc::XMLUni;
 
   collecting_handler handler(!report);
-  location_resolver resolver(location_map, external);
+  load_budget::load charged(budget);
+  location_resolver resolver(location_map, external, &budget.budget());
   for (const std::string& s : load)
     resolver.allow(s);
   {
-    auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(
-        xercesc::XMLPlatformUtils::fgMemoryManager, &pool);
+    auto reader = std::make_unique<xercesc::SAX2XMLReaderImpl>(&budget, &pool);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
     reader->setFeature(XMLUni::fgXercesSchema, true);
     reader->setFeature(XMLUni::fgXercesSchemaFullChecking, true);
@@ -129,6 +131,10 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool,
         reader->loadGrammar(id.c_str(), xercesc::Grammar::SchemaGrammarType,
                             true);
       } catch (const xercesc::OutOfMemoryException&) {
+        // The budget fails an allocation as the machine's memory would.
+        if (budget.budget().exceeded())
+          throw failure((resolver.reading().empty() ? s : resolver.reading()) +
+                        ": error: " + budget.budget().reason());
         throw failure(s + ": error: out of memory");
       } catch (const xercesc::XMLException& e) {
         handler.errors().push_back(s + ": error: " + xml_text(e.getMessage()));
@@ -191,8 +197,8 @@ registered_types(xercesc::XMLGrammarPoolImpl& pool,
 schema_set::schema_set(const std::vector<std::string>& schemas,
                        const std::map<std::string, std::string>& location_map,
                        bool external)
-    : pool_(new xercesc::XMLGrammarPoolImpl(
-          xercesc::XMLPlatformUtils::fgMemoryManager)) {
+    : budget_(new load_budget),
+      pool_(new xercesc::XMLGrammarPoolImpl(budget_.get())) {
   // What to load for each schema named: its mapped file, the path itself,
   // never a remote location. A file that cannot be opened gets a report of
   // its own; the library's would only say that it could not open the
@@ -209,7 +215,7 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     load.push_back(file);
   }
 
-  load_grammars(*pool_, load, location_map, external, &files_read_);
+  load_grammars(*pool_, *budget_, load, location_map, external, &files_read_);
 
   bool changed = false;
   model_ = pool_->getXSModel(changed);
@@ -231,12 +237,12 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
              std::string>
         lost;
     for (const std::string& s : load) {
-      xercesc::XMLGrammarPoolImpl alone(
-          xercesc::XMLPlatformUtils::fgMemoryManager);
+      load_budget budget;
+      xercesc::XMLGrammarPoolImpl alone(&budget);
       // Alone, a document may miss what another one on the command line
       // gives it (an import without a location, say): what it still
       // defines is enough to tell what the whole set has lost.
-      load_grammars(alone, {s}, location_map, external, nullptr, false);
+      load_grammars(alone, budget, {s}, location_map, external, nullptr, false);
       std::set<std::u16string> anonymous;
       for (const auto& t : registered_types(alone, &anonymous)) {
         const location& w = t.second;

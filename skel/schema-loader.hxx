@@ -13,6 +13,8 @@
 namespace zemro {
 namespace skel {
 
+class load_budget;
+
 // Where a schema component stands: its schema document and position.
 struct location {
   std::string file; // system id of the schema document
@@ -61,6 +63,8 @@ public:
   location locate(const xercesc::XSComplexTypeDefinition* t) const;
 
 private:
+  // Before the pool, so that it goes after it.
+  std::unique_ptr<load_budget> budget_;
   std::unique_ptr<xercesc::XMLGrammarPoolImpl> pool_;
   xercesc::XSModel* model_ = nullptr; // owned by the pool
   std::map<std::u16string, location> types_;

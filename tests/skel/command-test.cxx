@@ -3,11 +3,22 @@
 // each ending with one report, exit status 1 and nothing written.
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -440,6 +451,169 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelBadInput, ::testing::ValuesIn(bad_cases),
                            return std::string(i.param.name);
                          });
 
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  ASSERT_TRUE(out.good()) << path;
+}
+
+// A schema document whose internal subset is subset.
+std::string with_subset(const std::string& subset, const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE xs:schema [\n" + subset +
+         "]>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n" +
+         body + "</xs:schema>\n";
+}
+
+// A billion laughs: l0 is "lol", each further level ten references to the
+// one below, so that &l10; stands for 10^10 expansions.
+// With ref "%", parameter entities.
+std::string lol_levels(const std::string& ref = "&") {
+  std::string percent = ref == "%" ? "% " : "";
+  std::string s = "<!ENTITY " + percent + "l0 \"lol\">\n";
+  for (int level = 1; level <= 10; ++level) {
+    s += "<!ENTITY " + percent + "l" + std::to_string(level) + " \"";
+    for (int i = 0; i < 10; ++i)
+      s += ref + "l" + std::to_string(level - 1) + ";";
+    s += "\">\n";
+  }
+  return s;
+}
+
+// One entity of 50 KB, and n references to it.
+const std::string big_entity =
+    "<!ENTITY b \"" + std::string(50000, 'x') + "\">\n";
+std::string big_references(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i)
+    s += "&b;";
+  return s;
+}
+
+const std::string element_r =
+    " <xs:element name=\"r\"><xs:complexType><xs:sequence>\n"
+    "  <xs:element name=\"a\" type=\"xs:string\"/>\n"
+    " </xs:sequence></xs:complexType></xs:element>\n";
+
+std::string documented(const std::string& text) {
+  return " <xs:annotation><xs:documentation>" + text +
+         "</xs:documentation></xs:annotation>\n" + element_r;
+}
+
+std::string defaulted(const std::string& text) {
+  return " <xs:element name=\"r\"><xs:complexType><xs:sequence>\n"
+         "  <xs:element name=\"a\" type=\"xs:string\" default=\"" +
+         text + "\"/>\n </xs:sequence></xs:complexType></xs:element>\n";
+}
+
+struct expansion_case {
+  const char* name;
+  // (file name, text); the first is named on the command line.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> options;
+  int status;
+  const char* report; // ECMAScript pattern for the whole stderr
+};
+
+void PrintTo(const expansion_case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<expansion_case> expansion_cases() {
+  const char* const too_many =
+      "^DIR/bomb\\.xsd: error: more than 100000 entity expansions\n$";
+  const char* const too_big =
+      "^DIR/bomb\\.xsd: error: entity expansion takes more than 100 times "
+      "the document's size in memory\n$";
+  return {
+      {"laughs_in_documentation",
+       {{"bomb.xsd", with_subset(lol_levels(), documented("&l10;"))}},
+       {},
+       1,
+       too_many},
+      {"laughs_in_default_value",
+       {{"bomb.xsd", with_subset(lol_levels(), defaulted("&l10;"))}},
+       {},
+       1,
+       too_many},
+      // The report names the document that holds the bomb.
+      {"laughs_in_included_document",
+       {{"main.xsd", with_subset("", " <xs:include schemaLocation="
+                                     "\"bomb.xsd\"/>\n")},
+        {"bomb.xsd", with_subset(lol_levels(), defaulted("&l10;"))}},
+       {},
+       1,
+       too_many},
+      // Each level's value built in full: the memory outgrows the input.
+      {"parameter_laughs_in_external_dtd",
+       {{"bomb.xsd", "<?xml version=\"1.0\"?>\n"
+                     "<!DOCTYPE xs:schema SYSTEM \"bomb.dtd\">\n"
+                     "<xs:schema xmlns:xs=\"http://www.w3.org/2001/"
+                     "XMLSchema\">\n" +
+                         element_r + "</xs:schema>\n"},
+        {"bomb.dtd", lol_levels("%")}},
+       {"--load-external-dtd"},
+       1,
+       too_big},
+      // 50,000 expansions, within their count, but 2.5 GB of text.
+      {"big_entity_in_documentation",
+       {{"bomb.xsd",
+         with_subset(big_entity, documented(big_references(50000)))}},
+       {},
+       1,
+       too_big},
+      {"big_entity_in_default_value",
+       {{"bomb.xsd",
+         with_subset(big_entity, defaulted(big_references(50000)))}},
+       {},
+       1,
+       too_big},
+      // Ordinary use: 550 KB of text from a schema of 50 KB.
+      {"modest_entities",
+       {{"modest.xsd",
+         with_subset(big_entity, " <xs:annotation><xs:documentation>" +
+                                     big_references(10) +
+                                     "</xs:documentation></xs:annotation>\n" +
+                                     defaulted("&b;"))}},
+       {},
+       0,
+       "^$"},
+  };
+}
+
+class SkelEntityExpansion : public ::testing::TestWithParam<expansion_case> {};
+
+// An entity bomb in a schema ends the run at once with the runtime's
+// diagnostic; the child is killed long before an unbounded expansion ends.
+TEST_P(SkelEntityExpansion, BoundedWithADiagnostic) {
+  const expansion_case& c = GetParam();
+  std::string dir = fresh_dir(std::string("expansion-") + c.name);
+  std::string out = dir + "/out";
+  child::run("/bin/mkdir", {"mkdir", out});
+  for (const auto& f : c.files)
+    write_file(dir + "/" + f.first, f.second);
+  child::options o;
+  o.cwd = dir;
+  o.limit = std::chrono::seconds(child::sanitized ? 120 : 5);
+  std::vector<std::string> argv{skel, "--output-dir", out};
+  argv.insert(argv.end(), c.options.begin(), c.options.end());
+  argv.push_back(c.files[0].first);
+  child::outcome r = child::run(skel, argv, o);
+  ASSERT_TRUE(r.exited) << child::describe(r) << " after " << r.seconds << " s";
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_TRUE(std::regex_match(r.err, std::regex(expand(c.report))))
+      << "stderr:\n"
+      << r.err << "does not match:\n"
+      << expand(c.report);
+  if (c.status != 0)
+    EXPECT_EQ(files_in(out), std::vector<std::string>{});
+  else
+    EXPECT_EQ(files_in(out).size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelEntityExpansion,
+                         ::testing::ValuesIn(expansion_cases()),
+                         [](const ::testing::TestParamInfo<expansion_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
 TEST(SkelCommand, MissingOutputDirectory) {
   std::string out = work + "/no/such/dir";
   child::outcome r = run_skel({"--output-dir", out, "../groups.xsd"});
@@ -463,5 +637,164 @@ TEST(SkelCommand, FailedRenameLeavesNoTemporary) {
   EXPECT_EQ(files_in(out + "/groups-skeleton.hxx"),
             std::vector<std::string>{"x"});
 }
+
+// A header of groups.xsd is larger than this.
+constexpr unsigned long small_file_limit = 1024;
+
+// A write that fails reports the system's reason, here that of a file size
+// limit, and leaves no temporary file.
+TEST(SkelCommand, FailedWriteReportsItsReason) {
+  std::string out = fresh_dir("file-too-large");
+  child::options o;
+  o.file_size_limit = small_file_limit;
+  child::outcome r =
+      child::run(skel, {skel, "--output-dir", out, cases + "/groups.xsd"}, o);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, out + "/groups-skeleton.hxx: error: cannot write the "
+                         "header: File too large\n");
+  EXPECT_EQ(files_in(out), std::vector<std::string>{});
+}
+
+// What may stand where the generator writes a file. The devices are made
+// here, clones of /dev/full and /dev/null: a fault could replace them.
+enum class node { full, null, fifo, read_fifo, socket, directory, link };
+
+struct target_case {
+  const char* name;
+  node kind;
+  bool header; // stands at the header's name, else at the dependency file's
+  const char* reason; // of the report; none: the run succeeds
+};
+
+void PrintTo(const target_case& c, std::ostream* os) { *os << c.name; }
+
+const target_case target_cases[] = {
+    {"depfile_full_device", node::full, false, "No space left on device"},
+    {"depfile_null_device", node::null, false, nullptr},
+    {"depfile_fifo_without_reader", node::fifo, false,
+     "No such device or address"},
+    {"depfile_fifo_with_reader", node::read_fifo, false, nullptr},
+    {"depfile_socket", node::socket, false, "it is a socket"},
+    {"depfile_directory", node::directory, false, "it is a directory"},
+    {"depfile_link_to_file", node::link, false, nullptr},
+    {"header_full_device", node::full, true, "No space left on device"},
+    {"header_socket", node::socket, true, "it is a socket"},
+    {"header_link_to_file", node::link, true, nullptr},
+};
+
+// Makes the node at path; false when the system refuses it.
+bool make_node(node kind, const std::string& path) {
+  switch (kind) {
+  case node::full:
+    return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  case node::null:
+    return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  case node::fifo:
+  case node::read_fifo:
+    return mkfifo(path.c_str(), 0666) == 0;
+  case node::socket: {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(a.sun_path)) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    std::strcpy(a.sun_path, path.c_str());
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+    if (fd >= 0)
+      close(fd);
+    return bound;
+  }
+  case node::directory:
+    return mkdir(path.c_str(), 0755) == 0;
+  case node::link: {
+    std::ofstream(path + ".target") << "before\n";
+    return symlink((path + ".target").c_str(), path.c_str()) == 0;
+  }
+  }
+  return false;
+}
+
+class SkelOutputTarget : public ::testing::TestWithParam<target_case> {};
+
+// A device or a FIFO is written in place, a symbolic link followed, any
+// other file that is not a regular one refused; what stands there stays
+// what it was, and no temporary file is left.
+TEST_P(SkelOutputTarget, KeepsWhatStandsThere) {
+  const target_case& c = GetParam();
+  std::string dir = fresh_dir(std::string("target-") + c.name);
+  std::string out = dir + "/out";
+  ASSERT_EQ(mkdir(out.c_str(), 0755), 0);
+  std::string header = out + "/groups-skeleton.hxx";
+  std::string path = c.header ? header : dir + "/groups.d";
+  if (!make_node(c.kind, path)) {
+    // Devices need the right to make them, a socket a short path.
+    if (errno == EPERM || errno == ENAMETOOLONG)
+      GTEST_SKIP() << path << " cannot be made: " << std::strerror(errno);
+    FAIL() << path << ": " << std::strerror(errno);
+  }
+  struct stat before {};
+  ASSERT_EQ(lstat(path.c_str(), &before), 0);
+  // Read without blocking until the generator has written and gone.
+  int reader = -1;
+  if (c.kind == node::read_fifo)
+    reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+  std::vector<std::string> args{"--output-dir", out};
+  if (!c.header) {
+    args.emplace_back("--depfile");
+    args.push_back(path);
+  }
+  args.push_back(cases + "/groups.xsd");
+  child::outcome r = run_skel(args);
+
+  std::string read_back;
+  if (reader >= 0) {
+    char buf[4096];
+    for (ssize_t n; (n = read(reader, buf, sizeof(buf))) > 0;)
+      read_back.append(buf, static_cast<std::size_t>(n));
+    close(reader);
+  }
+
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  struct stat after {};
+  ASSERT_EQ(lstat(path.c_str(), &after), 0) << path << " is gone";
+  EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT)
+      << path << " is no longer what it was";
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+  for (const std::string& d : {dir, out})
+    for (const std::string& f : files_in(d))
+      EXPECT_NE(f[0], '.') << "temporary file left: " << d << "/" << f;
+
+  if (c.reason != nullptr) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, path + ": error: cannot write the " +
+                         (c.header ? "header" : "dependency file") + ": " +
+                         c.reason + "\n");
+    // Nothing written besides what stood there.
+    EXPECT_EQ(files_in(out),
+              c.header ? std::vector<std::string>{"groups-skeleton.hxx"}
+                       : std::vector<std::string>{});
+    return;
+  }
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // Through the link, where one stands at its name.
+  EXPECT_NE(read_file(header).find("class "), std::string::npos);
+  std::string rule = c.kind == node::read_fifo ? read_back
+                     : c.kind == node::link    ? read_file(path + ".target")
+                                               : std::string();
+  if (!c.header && c.kind != node::null) {
+    EXPECT_NE(rule.find("groups-skeleton.hxx:"), std::string::npos) << rule;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelOutputTarget,
+                         ::testing::ValuesIn(target_cases),
+                         [](const ::testing::TestParamInfo<target_case>& i) {
+                           return std::string(i.param.name);
+                         });
 
 } // namespace

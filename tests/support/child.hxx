@@ -58,6 +58,9 @@ struct options {
   std::string err_file;                // stderr to this file, truncated
   bool count_err_only = false;         // keep no stderr text, count its lines
   unsigned long address_space_mib = 0; // RLIMIT_AS for the child; 0: none
+  // RLIMIT_FSIZE for the child, with SIGXFSZ ignored, so that a write past
+  // it fails with EFBIG as on a full file system; 0: none.
+  unsigned long file_size_limit = 0;
   bool err_unread_pipe = false; // stderr a pipe whose reading end is closed
   bool ignore_sigpipe = false;  // the child starts with SIGPIPE ignored
   std::vector<int> closed_fds;  // closed in the child just before exec
@@ -123,6 +126,13 @@ inline outcome run(const std::string& program,
                                     << 20;
       if (setrlimit(RLIMIT_AS, &lim) != 0)
         _exit(126);
+    }
+    if (opt.file_size_limit != 0) {
+      rlimit lim;
+      lim.rlim_cur = lim.rlim_max = opt.file_size_limit;
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0)
+        _exit(126);
+      signal(SIGXFSZ, SIG_IGN);
     }
     if (opt.ignore_sigpipe)
       signal(SIGPIPE, SIG_IGN);
