@@ -256,6 +256,7 @@ inline bool operator!=(const g_month& a, const g_month& b) { return !(a == b); }
 
 // A signed span of years, months, days, hours, minutes and seconds, each as
 // written (PT90M stays 90 minutes; nothing is carried into the next field).
+// A zero span has no sign: -PT0S is the same value as PT0S.
 class duration {
 public:
   duration()
@@ -266,9 +267,10 @@ public:
            unsigned long long days, unsigned long long hours,
            unsigned long long minutes, unsigned long long seconds,
            unsigned long nanoseconds = 0)
-      : negative_(negative), years_(years), months_(months), days_(days),
-        hours_(hours), minutes_(minutes), seconds_(seconds),
-        nanoseconds_(nanoseconds) {}
+      : negative_(negative && (years | months | days | hours | minutes |
+                               seconds | nanoseconds) != 0),
+        years_(years), months_(months), days_(days), hours_(hours),
+        minutes_(minutes), seconds_(seconds), nanoseconds_(nanoseconds) {}
 
   bool negative() const { return negative_; }
   unsigned long long years() const { return years_; }
