@@ -1,7 +1,12 @@
 #ifndef ZEMRO_CXX_PARSER_DATE_TIME_VALUES_HXX
 #define ZEMRO_CXX_PARSER_DATE_TIME_VALUES_HXX
 
+#include <cstddef>
+#include <cstdlib>
 #include <optional>
+#include <ostream>
+
+#include <cxx/parser/bits/short-text.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -13,8 +18,10 @@ namespace parser {
 // (only ever 24:00:00 with a zero fraction) is kept as 24, not carried into
 // the next day. Fractions of a second are whole nanoseconds. Equality
 // compares the fields, not the instants they stand for. Each is named
-// after its type with _value appended (date), since the parser of the
-// type has the plain name (date<C>).
+// after its type (date); the parser of the type, date<C>, lives in
+// non_validating. Each prints with << in XML Schema's form of its type:
+// the fraction of a second without trailing zeros, a zone of offset 0 as
+// Z, a year in at least four digits.
 
 // An offset from UTC of at most 14 hours either way. Z, +00:00 and -00:00
 // are all offset 0. hours() and minutes() both carry the offset's sign, so
@@ -42,6 +49,69 @@ inline bool operator==(const time_zone& a, const time_zone& b) {
 
 inline bool operator!=(const time_zone& a, const time_zone& b) {
   return !(a == b);
+}
+
+namespace bits {
+
+// Z for offset 0, otherwise +hh:mm or -hh:mm; nothing without a zone.
+inline void put_zone(short_text& t, const std::optional<time_zone>& z) {
+  if (!z)
+    return;
+  if (z->offset() == 0) {
+    t.put('Z');
+    return;
+  }
+  t.put(z->offset() < 0 ? '-' : '+');
+  t.digits(static_cast<unsigned long long>(std::abs(z->hours())), 2);
+  t.put(':');
+  t.digits(static_cast<unsigned long long>(std::abs(z->minutes())), 2);
+}
+
+// Seconds in at least width digits, then the fraction, if any, in nine
+// digits with the trailing zeros dropped.
+inline void put_seconds(short_text& t, unsigned long long seconds,
+                        unsigned long nanoseconds, int width) {
+  t.digits(seconds, width);
+  if (nanoseconds == 0)
+    return;
+  short_text f;
+  f.digits(nanoseconds, 9);
+  std::size_t n = f.size();
+  while (f.c_str()[n - 1] == '0')
+    --n;
+  t.put('.');
+  for (std::size_t i = 0; i < n; ++i)
+    t.put(f.c_str()[i]);
+}
+
+// yyyy-mm-dd, the year in at least four digits.
+inline void put_date(short_text& t, int year, int month, int day) {
+  t.signed_digits(year, 4);
+  t.put('-');
+  t.signed_digits(month, 2);
+  t.put('-');
+  t.signed_digits(day, 2);
+}
+
+// hh:mm:ss with the fraction.
+inline void put_clock(short_text& t, int hours, int minutes, int seconds,
+                      unsigned long nanoseconds) {
+  t.signed_digits(hours, 2);
+  t.put(':');
+  t.signed_digits(minutes, 2);
+  t.put(':');
+  put_seconds(t, static_cast<unsigned long long>(seconds), nanoseconds, 2);
+}
+
+} // namespace bits
+
+// Z, +05:30, -14:00.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os,
+                                  const time_zone& z) {
+  bits::short_text t;
+  bits::put_zone(t, z);
+  return os << t.c_str();
 }
 
 // Year, month and day. The year is never 0; a negative year is written with
@@ -72,6 +142,15 @@ inline bool operator==(const date& a, const date& b) {
 }
 
 inline bool operator!=(const date& a, const date& b) { return !(a == b); }
+
+// 2024-02-29, -0044-03-15, 12345-06-07Z.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os, const date& v) {
+  bits::short_text t;
+  bits::put_date(t, v.year(), v.month(), v.day());
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
 
 // Hours (0 to 24), minutes, seconds and nanoseconds of the day.
 class time {
@@ -104,6 +183,15 @@ inline bool operator==(const time& a, const time& b) {
 }
 
 inline bool operator!=(const time& a, const time& b) { return !(a == b); }
+
+// 13:05:09.12-05:30, 24:00:00Z.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os, const time& v) {
+  bits::short_text t;
+  bits::put_clock(t, v.hours(), v.minutes(), v.seconds(), v.nanoseconds());
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
 
 // A date and a time of day with one optional time zone for both.
 class date_time {
@@ -139,6 +227,18 @@ inline bool operator!=(const date_time& a, const date_time& b) {
   return !(a == b);
 }
 
+// 2024-02-29T13:05:09.12-05:30: the zone is the time part's.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os,
+                                  const date_time& v) {
+  bits::short_text t;
+  bits::put_date(t, v.year(), v.month(), v.day());
+  t.put('T');
+  bits::put_clock(t, v.hours(), v.minutes(), v.seconds(), v.nanoseconds());
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
+
 class g_year_month {
 public:
   g_year_month() : year_(1), month_(1) {}
@@ -165,6 +265,18 @@ inline bool operator!=(const g_year_month& a, const g_year_month& b) {
   return !(a == b);
 }
 
+// 2024-02+14:00.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os,
+                                  const g_year_month& v) {
+  bits::short_text t;
+  t.signed_digits(v.year(), 4);
+  t.put('-');
+  t.signed_digits(v.month(), 2);
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
+
 class g_year {
 public:
   g_year() : year_(1) {}
@@ -185,6 +297,15 @@ inline bool operator==(const g_year& a, const g_year& b) {
 }
 
 inline bool operator!=(const g_year& a, const g_year& b) { return !(a == b); }
+
+// 2024, -0001, 12345Z.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os, const g_year& v) {
+  bits::short_text t;
+  t.signed_digits(v.year(), 4);
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
 
 // A day of a month in no particular year, so --02-29 is a value.
 class g_month_day {
@@ -212,6 +333,19 @@ inline bool operator!=(const g_month_day& a, const g_month_day& b) {
   return !(a == b);
 }
 
+// --02-29.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os,
+                                  const g_month_day& v) {
+  bits::short_text t;
+  t.put("--");
+  t.signed_digits(v.month(), 2);
+  t.put('-');
+  t.signed_digits(v.day(), 2);
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
+
 class g_day {
 public:
   g_day() : day_(1) {}
@@ -232,6 +366,16 @@ inline bool operator==(const g_day& a, const g_day& b) {
 }
 
 inline bool operator!=(const g_day& a, const g_day& b) { return !(a == b); }
+
+// ---07Z.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os, const g_day& v) {
+  bits::short_text t;
+  t.put("---");
+  t.signed_digits(v.day(), 2);
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
 
 class g_month {
 public:
@@ -254,8 +398,19 @@ inline bool operator==(const g_month& a, const g_month& b) {
 
 inline bool operator!=(const g_month& a, const g_month& b) { return !(a == b); }
 
+// --12.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os, const g_month& v) {
+  bits::short_text t;
+  t.put("--");
+  t.signed_digits(v.month(), 2);
+  bits::put_zone(t, v.zone());
+  return os << t.c_str();
+}
+
 // A signed span of years, months, days, hours, minutes and seconds, each as
 // written (PT90M stays 90 minutes; nothing is carried into the next field).
+// A zero span has no sign: -PT0S is the same value as PT0S.
 class duration {
 public:
   duration()
@@ -266,9 +421,10 @@ public:
            unsigned long long days, unsigned long long hours,
            unsigned long long minutes, unsigned long long seconds,
            unsigned long nanoseconds = 0)
-      : negative_(negative), years_(years), months_(months), days_(days),
-        hours_(hours), minutes_(minutes), seconds_(seconds),
-        nanoseconds_(nanoseconds) {}
+      : negative_(negative && (years | months | days | hours | minutes |
+                               seconds | nanoseconds) != 0),
+        years_(years), months_(months), days_(days), hours_(hours),
+        minutes_(minutes), seconds_(seconds), nanoseconds_(nanoseconds) {}
 
   bool negative() const { return negative_; }
   unsigned long long years() const { return years_; }
@@ -299,6 +455,38 @@ inline bool operator==(const duration& a, const duration& b) {
 
 inline bool operator!=(const duration& a, const duration& b) {
   return !(a == b);
+}
+
+// Every field that is not zero, as written (-P1Y2M3DT4H5M6.789S, PT90M);
+// PT0S when none is.
+template <typename C>
+std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os,
+                                  const duration& v) {
+  bool time = v.hours() != 0 || v.minutes() != 0 || v.seconds() != 0 ||
+              v.nanoseconds() != 0;
+  bool none = !time && v.years() == 0 && v.months() == 0 && v.days() == 0;
+  bits::short_text t;
+  if (v.negative())
+    t.put('-');
+  t.put('P');
+  auto field = [&t](unsigned long long n, char unit) {
+    if (n != 0) {
+      t.digits(n, 1);
+      t.put(unit);
+    }
+  };
+  field(v.years(), 'Y');
+  field(v.months(), 'M');
+  field(v.days(), 'D');
+  if (time || none)
+    t.put('T');
+  field(v.hours(), 'H');
+  field(v.minutes(), 'M');
+  if (v.seconds() != 0 || v.nanoseconds() != 0 || none) {
+    bits::put_seconds(t, v.seconds(), v.nanoseconds(), 1);
+    t.put('S');
+  }
+  return os << t.c_str();
 }
 
 } // namespace parser

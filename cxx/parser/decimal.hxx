@@ -7,6 +7,9 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <type_traits>
+
+#include <cxx/parser/scale-error.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -19,6 +22,8 @@ namespace parser {
 // are, so 12.50 == 12.5. to_double() rounds to the nearest double; the
 // value itself is never rounded. Digit strings longer than a string keeps
 // in place (15 characters with GCC) take a block from the heap.
+// scaled<I>(n) gives the value times 10^n as an integer, exactly or not at
+// all.
 class decimal {
 public:
   decimal() : negative_(false) {}
@@ -82,6 +87,48 @@ public:
 
   explicit operator double() const { return to_double(); }
 
+  // The value times 10^scale as the integer type I, for amounts kept in
+  // their smallest unit: 12.34, 12.340 and 012.34 at scale 2 are 1234, 1200
+  // at scale -2 is 12. Throws scale_error when that is not a whole number
+  // (12.345 at scale 2), which the integer would drop digits of, or lies
+  // beyond I (128 into signed char, -1 into any unsigned type).
+  template <typename I>
+  I scaled(int scale) const {
+    static_assert(std::is_integral<I>::value && !std::is_same<I, bool>::value,
+                  "scaled() gives an integer");
+    using U = typename std::make_unsigned<I>::type;
+    if (zero())
+      return I(0);
+    // The digits, integer then fraction, with the point moved to after the
+    // first `point` of them; every digit from there on must be zero.
+    auto size = static_cast<long long>(integer_.size()) +
+                static_cast<long long>(fraction_.size());
+    long long point = static_cast<long long>(integer_.size()) + scale;
+    for (long long i = point < 0 ? 0 : point; i < size; ++i)
+      if (digit(i) != '0')
+        throw scale_error(to_string(), scale);
+    // The magnitude against the bound on its side: a nonzero value has a
+    // nonzero digit before the point, so the loop ends in at most as many
+    // steps as there are digits plus those of U.
+    auto limit = static_cast<U>(std::numeric_limits<I>::max());
+    if (negative_)
+      limit = std::is_signed<I>::value ? static_cast<U>(limit + 1U) : U(0);
+    U n = 0;
+    for (long long i = 0; i < point; ++i) {
+      auto d = static_cast<U>(i < size ? digit(i) - '0' : 0);
+      if (d > limit || n > static_cast<U>((limit - d) / 10U))
+        throw scale_error(to_string(), scale,
+                          std::to_string(+std::numeric_limits<I>::min()),
+                          std::to_string(+std::numeric_limits<I>::max()));
+      n = static_cast<U>(n * 10U + d);
+    }
+    // -(n - 1) - 1 reaches the minimum of I without passing through a
+    // value that I lacks.
+    if (negative_)
+      return static_cast<I>(-static_cast<I>(n - 1U) - 1);
+    return static_cast<I>(n);
+  }
+
   // Orders by value.
   friend int compare(const decimal& a, const decimal& b) {
     if (a.negative_ != b.negative_)
@@ -111,6 +158,12 @@ public:
   }
 
 private:
+  // Digit i of the integer digits followed by the fraction digits.
+  char digit(long long i) const {
+    auto u = static_cast<std::size_t>(i);
+    return u < integer_.size() ? integer_[u] : fraction_[u - integer_.size()];
+  }
+
   // Without leading zeros the longer integer part is the larger; without
   // trailing zeros the fractions order as strings.
   static int magnitude_compare(const decimal& a, const decimal& b) {

@@ -32,13 +32,19 @@ private:
   std::basic_string<C> name_;
 };
 
-// prefix:name, or name alone without a prefix.
+// prefix:name, or name alone without a prefix, in one insertion, so that
+// the stream's width and fill apply to the whole name.
 template <typename C>
 std::basic_ostream<C>& operator<<(std::basic_ostream<C>& os,
                                   const qname<C>& q) {
-  if (!q.prefix().empty())
-    os << q.prefix() << C(':');
-  return os << q.name();
+  if (q.prefix().empty())
+    return os << q.name();
+  std::basic_string<C> s;
+  s.reserve(q.prefix().size() + 1 + q.name().size());
+  s += q.prefix();
+  s += C(':');
+  s += q.name();
+  return os << s;
 }
 
 } // namespace parser

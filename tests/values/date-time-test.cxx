@@ -106,6 +106,20 @@ TEST(DateTimeValue, Duration) {
   check(p, "duration", date_time_cases::duration);
 }
 
+// -PT0S is the zero duration, the same value as PT0S: it has no sign, so it
+// equals the zero and prints as it does.
+TEST(DateTimeValue, ZeroDurationHasNoSign) {
+  xml_schema::duration p;
+  for (const char* text : {"-PT0S", "-P0Y", "-P0DT0H0.000S"}) {
+    SCOPED_TRACE(text);
+    zp::duration v = values_test::run(p, text);
+    EXPECT_FALSE(v.negative());
+    EXPECT_TRUE(v == zp::duration());
+  }
+  EXPECT_TRUE(zp::duration(true, 0, 0, 0, 0, 0, 0, 1).negative());
+  EXPECT_TRUE(zp::duration(true, 0, 0, 1, 0, 0, 0).negative());
+}
+
 template <typename T>
 std::string outcome(parser<T, char>& p, const std::string& text,
                     std::size_t chunk) {

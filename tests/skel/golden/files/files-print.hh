@@ -14,7 +14,6 @@
 #include <fstream>
 #include <locale>
 #include <limits>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -53,7 +52,9 @@ inline void write(std::ostream& o, const std::string& s) {
   }
 }
 
-// Integers, decimals and QNames as their own operator<< writes them.
+// Integers as their operator<< writes them, and the runtime's value types
+// (decimals, QNames, dates, times, durations) in the canonical forms that
+// their own operator<< writes.
 template <typename T>
 void write(std::ostream& o, const T& v) {
   o << v;
@@ -103,140 +104,6 @@ void write_float(std::ostream& o, T v) {
 inline void write(std::ostream& o, float v) { write_float(o, v); }
 
 inline void write(std::ostream& o, double v) { write_float(o, v); }
-
-// n in at least width digits.
-inline void unsigned_digits(std::ostream& o, unsigned long long n, int width) {
-  std::string d = std::to_string(n);
-  for (int i = static_cast<int>(d.size()); i < width; ++i)
-    o << '0';
-  o << d;
-}
-
-// v in at least width digits, a minus sign before them. The magnitude is
-// taken in the unsigned type, where the minimum of long long has one.
-inline void digits(std::ostream& o, long long v, int width) {
-  auto n = static_cast<unsigned long long>(v);
-  if (v < 0) {
-    o << '-';
-    n = 0 - n;
-  }
-  unsigned_digits(o, n, width);
-}
-
-inline void write_zone(std::ostream& o,
-                       const std::optional<zemro::cxx::parser::time_zone>& z) {
-  if (!z)
-    return;
-  if (z->offset() == 0) {
-    o << 'Z';
-    return;
-  }
-  o << (z->offset() < 0 ? '-' : '+');
-  digits(o, std::abs(z->hours()), 2);
-  o << ':';
-  digits(o, std::abs(z->minutes()), 2);
-}
-
-// Seconds with the fraction's trailing zeros dropped.
-inline void write_seconds(std::ostream& o, unsigned long long seconds,
-                          unsigned long nanoseconds, int width) {
-  unsigned_digits(o, seconds, width);
-  if (nanoseconds == 0)
-    return;
-  std::string f = std::to_string(nanoseconds);
-  if (f.size() < 9)
-    f.insert(0, 9 - f.size(), '0');
-  f.erase(f.find_last_not_of('0') + 1);
-  o << '.' << f;
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::date& v) {
-  digits(o, v.year(), 4);
-  o << '-';
-  digits(o, v.month(), 2);
-  o << '-';
-  digits(o, v.day(), 2);
-  write_zone(o, v.zone());
-}
-
-inline void write_clock(std::ostream& o, int h, int m, int s,
-                        unsigned long ns) {
-  digits(o, h, 2);
-  o << ':';
-  digits(o, m, 2);
-  o << ':';
-  write_seconds(o, static_cast<unsigned long long>(s), ns, 2);
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::time& v) {
-  write_clock(o, v.hours(), v.minutes(), v.seconds(), v.nanoseconds());
-  write_zone(o, v.zone());
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::date_time& v) {
-  write(o, zemro::cxx::parser::date(v.year(), v.month(), v.day()));
-  o << 'T';
-  write(o, v.time_part());
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::g_year_month& v) {
-  digits(o, v.year(), 4);
-  o << '-';
-  digits(o, v.month(), 2);
-  write_zone(o, v.zone());
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::g_year& v) {
-  digits(o, v.year(), 4);
-  write_zone(o, v.zone());
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::g_month_day& v) {
-  o << '-' << '-';
-  digits(o, v.month(), 2);
-  o << '-';
-  digits(o, v.day(), 2);
-  write_zone(o, v.zone());
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::g_day& v) {
-  o << "---";
-  digits(o, v.day(), 2);
-  write_zone(o, v.zone());
-}
-
-inline void write(std::ostream& o, const zemro::cxx::parser::g_month& v) {
-  o << '-' << '-';
-  digits(o, v.month(), 2);
-  write_zone(o, v.zone());
-}
-
-// Every field that is not zero, as written; PT0S when none is, whatever
-// the sign (-PT0S is the same zero).
-inline void write(std::ostream& o, const zemro::cxx::parser::duration& v) {
-  bool time = v.hours() != 0 || v.minutes() != 0 || v.seconds() != 0 ||
-              v.nanoseconds() != 0;
-  bool none = !time && v.years() == 0 && v.months() == 0 && v.days() == 0;
-  if (v.negative() && !none)
-    o << '-';
-  o << 'P';
-  if (v.years() != 0)
-    o << v.years() << 'Y';
-  if (v.months() != 0)
-    o << v.months() << 'M';
-  if (v.days() != 0)
-    o << v.days() << 'D';
-  if (time || none)
-    o << 'T';
-  if (v.hours() != 0)
-    o << v.hours() << 'H';
-  if (v.minutes() != 0)
-    o << v.minutes() << 'M';
-  if (v.seconds() != 0 || v.nanoseconds() != 0 || none) {
-    write_seconds(o, v.seconds(), v.nanoseconds(), 1);
-    o << 'S';
-  }
-}
 
 // The location to validate against for the schema file at path, a
 // relative path taken against the current folder as any file on a command
