@@ -20,9 +20,10 @@
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLURL.hpp>
 #include <xercesc/util/XMLUri.hpp>
@@ -43,6 +44,9 @@ namespace xerces {
 // URLs are fetched here within the bounds of a fetch, local ones are
 // opened as the XML library opens them, so that an expansion budget can
 // count their bytes as input (without one they are left to the library).
+// A schema the document or the properties name that is a local file which
+// cannot be opened or read ends the parse with a diagnostic naming it,
+// where the library would only warn and go on without the schema.
 // External general and parameter entities and
 // external DTD subsets load only when allowed; otherwise the reference ends
 // the parse with a diagnostic at its position. Installs itself on the
@@ -86,14 +90,14 @@ public:
                        widen("' not loaded: external entities are not "
                              "loaded unless the parse sets "
                              "flags::load_external_entities"));
-      return load_(*ri);
+      return load_(*ri, false);
     case id::SchemaGrammar:
     case id::SchemaImport:
     case id::SchemaInclude:
     case id::SchemaRedefine:
       if (xercesc::InputSource* mapped = mapped_(*ri))
         return mapped;
-      return load_(*ri);
+      return load_(*ri, ri->getResourceIdentifierType() == id::SchemaGrammar);
     default:
       return nullptr;
     }
@@ -168,37 +172,37 @@ private:
       return nullptr;
     // The reader would only warn about a file it cannot open and go on
     // without the schema; a mapping names a file that must be there.
-    xercesc::FileHandle file =
-        xercesc::XMLPlatformUtils::openFile(found->second.c_str());
-    if (file == nullptr)
-      fail_(ri, widen("schema location '") + system_id +
-                    widen("' is mapped to '") + found->second +
-                    widen("', which cannot be opened"));
-    xercesc::XMLPlatformUtils::closeFile(file);
     auto source =
         std::make_unique<xercesc::LocalFileInputSource>(found->second.c_str());
+    if (const char* problem = unreadable(*source))
+      fail_(ri, widen("schema location '") + system_id +
+                    widen("' is mapped to '") + found->second +
+                    widen("', which ") + widen(problem));
     if (budget_ == nullptr)
       return source.release();
     return new counted_input_source(std::move(source), *budget_);
   }
 
   // Fetches a resource whose system id, resolved against its base, is a
-  // network URL; any other is opened as the reader opens it.
-  xercesc::InputSource* load_(const xercesc::XMLResourceIdentifier& ri) {
+  // network URL; any other is opened as the reader opens it, and when it is
+  // required it must open and read.
+  xercesc::InputSource* load_(const xercesc::XMLResourceIdentifier& ri,
+                              bool required) {
     const XMLCh* system_id = ri.getSystemId();
     if (system_id == nullptr || *system_id == 0)
       return nullptr;
     const XMLCh* base = base_of(ri);
     xercesc::XMLURL url;
     if (!url.setURL(base, system_id, url) || url.isRelative())
-      return counted_(local_source(base, system_id));
+      return local_(ri, local_source(base, system_id), required);
     switch (url.getProtocol()) {
     case xercesc::XMLURL::HTTP:
     case xercesc::XMLURL::HTTPS:
     case xercesc::XMLURL::FTP:
       break;
     default:
-      return counted_(std::make_unique<xercesc::URLInputSource>(url));
+      return local_(ri, std::make_unique<xercesc::URLInputSource>(url),
+                    required);
     }
 
     network_fetch fetch(network_);
@@ -225,6 +229,40 @@ private:
     xercesc::XMLUri::normalizeURI(system_id, normalized);
     return std::make_unique<xercesc::LocalFileInputSource>(
         base, normalized.getRawBuffer());
+  }
+
+  // The source of a local resource, counted as below; one that is required
+  // but cannot serve ends the parse, naming the location as written and
+  // the file it resolves to.
+  xercesc::InputSource* local_(const xercesc::XMLResourceIdentifier& ri,
+                               std::unique_ptr<xercesc::InputSource> s,
+                               bool required) {
+    if (required) {
+      if (const char* problem = unreadable(*s))
+        fail_(ri, widen("schema location '") + ri.getSystemId() +
+                      widen("' resolves to '") + s->getSystemId() +
+                      widen("', which ") + widen(problem));
+    }
+    return counted_(std::move(s));
+  }
+
+  // Why the resource of source cannot serve, or null when it opens and its
+  // first byte reads (a folder opens, but does not read).
+  static const char* unreadable(const xercesc::InputSource& source) {
+    std::unique_ptr<xercesc::BinInputStream> stream;
+    try {
+      stream.reset(source.makeStream());
+    } catch (const xercesc::XMLException&) {
+    }
+    if (stream == nullptr)
+      return "cannot be opened";
+    try {
+      XMLByte byte = 0;
+      stream->readBytes(&byte, 1);
+    } catch (const xercesc::XMLException&) {
+      return "cannot be read";
+    }
+    return nullptr;
   }
 
   // The source counted, or nothing (the reader's own resolution) without a
