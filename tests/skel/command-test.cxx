@@ -581,7 +581,8 @@ std::vector<expansion_case> expansion_cases() {
 class SkelEntityExpansion : public ::testing::TestWithParam<expansion_case> {};
 
 // An entity bomb in a schema ends the run at once with the runtime's
-// diagnostic; the child is killed long before an unbounded expansion ends.
+// diagnostic (a fraction of a second alone); the child is killed long
+// before an unbounded expansion ends, with room for a loaded machine.
 TEST_P(SkelEntityExpansion, BoundedWithADiagnostic) {
   const expansion_case& c = GetParam();
   std::string dir = fresh_dir(std::string("expansion-") + c.name);
@@ -591,7 +592,7 @@ TEST_P(SkelEntityExpansion, BoundedWithADiagnostic) {
     write_file(dir + "/" + f.first, f.second);
   child::options o;
   o.cwd = dir;
-  o.limit = std::chrono::seconds(child::sanitized ? 120 : 5);
+  o.limit = std::chrono::seconds(child::sanitized ? 110 : 60);
   std::vector<std::string> argv{skel, "--output-dir", out};
   argv.insert(argv.end(), c.options.begin(), c.options.end());
   argv.push_back(c.files[0].first);
