@@ -14,6 +14,7 @@
 
 #include <cxx/parser/xerces/counted-input-source.hxx>
 
+#include "document-path.hxx"
 #include "xml-text.hxx"
 
 namespace zemro {
@@ -101,22 +102,33 @@ const XMLCh* base_of(const xercesc::XMLResourceIdentifier& r) {
 } // namespace
 
 xercesc::InputSource* location_resolver::local(const XMLCh* base,
-                                               const XMLCh* system_id) {
-  using zemro::cxx::parser::xerces::counted_input_source;
-  if (budget_ == nullptr || system_id == nullptr || *system_id == 0)
+                                               const XMLCh* system_id,
+                                               std::string& file) {
+  if (system_id == nullptr || *system_id == 0)
     return nullptr;
-  if (base == nullptr || *base == 0)
-    return counted_input_source::open(system_id, *budget_).release();
   std::unique_ptr<xercesc::InputSource> s;
   try {
     xercesc::XMLURL url;
-    if (url.setURL(base, system_id, url) && !url.isRelative()) {
-      s = std::make_unique<xercesc::URLInputSource>(url);
-    } else {
-      xercesc::XMLBuffer normalized;
-      xercesc::XMLUri::normalizeURI(system_id, normalized);
-      s = std::make_unique<xercesc::LocalFileInputSource>(
-          base, normalized.getRawBuffer());
+    bool based = base != nullptr && *base != 0;
+    if (based ? url.setURL(base, system_id, url)
+              : xercesc::XMLURL::parse(system_id, url)) {
+      if (!url.isRelative())
+        s = std::make_unique<xercesc::URLInputSource>(url);
+    }
+    if (s == nullptr) {
+      if (based) {
+        xercesc::XMLBuffer normalized;
+        xercesc::XMLUri::normalizeURI(system_id, normalized);
+        s = std::make_unique<xercesc::LocalFileInputSource>(
+            base, normalized.getRawBuffer());
+      } else {
+        s = std::make_unique<xercesc::LocalFileInputSource>(system_id);
+      }
+      // The file under its one spelling, which the loader then knows it
+      // by: it reads a document it already has only once.
+      file = document_path(xml_text(s->getSystemId()));
+      std::u16string path = xml_ch(file);
+      s = std::make_unique<xercesc::LocalFileInputSource>(path.c_str());
     }
   } catch (const xercesc::XMLException&) {
     // The loader meets the same failure and reports it.
@@ -157,7 +169,8 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
 
   if (named) {
     files_.push_back(loc);
-    return read(local(nullptr, r->getSystemId()));
+    std::string file;
+    return read(local(nullptr, r->getSystemId(), file));
   }
   if (!schema && !external_) {
     refused_.push_back(at(*r) + "external entity '" + loc +
@@ -170,8 +183,8 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   for (const std::string& key : {loc, full}) {
     auto i = map_.find(key);
     if (i != map_.end()) {
-      files_.push_back(i->second);
-      std::u16string file = xml_ch(i->second);
+      files_.push_back(document_path(i->second));
+      std::u16string file = xml_ch(files_.back());
       return read(counted(
           std::make_unique<xercesc::LocalFileInputSource>(file.c_str())));
     }
@@ -182,8 +195,10 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
     refused_.push_back(at(*r) + refusal(full));
     return empty_input(schema ? r->getSchemaLocation() : r->getSystemId());
   }
-  files_.push_back(local_path(base, loc));
-  return read(local(base_of(*r), r->getSystemId()));
+  std::string file;
+  xercesc::InputSource* source = local(base_of(*r), r->getSystemId(), file);
+  files_.push_back(file.empty() ? local_path(base, loc) : file);
+  return read(source);
 }
 
 } // namespace skel

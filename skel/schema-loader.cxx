@@ -19,6 +19,7 @@
 #include <xercesc/validators/schema/SchemaGrammar.hpp>
 #include <xercesc/validators/schema/XSDLocator.hpp>
 
+#include "document-path.hxx"
 #include "failure.hxx"
 #include "load-budget.hxx"
 #include "location-resolver.hxx"
@@ -200,9 +201,9 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     : budget_(new load_budget),
       pool_(new xercesc::XMLGrammarPoolImpl(budget_.get())) {
   // What to load for each schema named: its mapped file, the path itself,
-  // never a remote location. A file that cannot be opened gets a report of
-  // its own; the library's would only say that it could not open the
-  // primary entity.
+  // never a remote location; a local file by its document_path(). A file that
+  // cannot be opened gets a report of its own; the library's would only say
+  // that it could not open the primary entity.
   std::vector<std::string>& load = documents_;
   for (const std::string& s : schemas) {
     auto m = location_map.find(s);
@@ -212,7 +213,12 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
       throw failure(s + ": error: " + refusal(s));
     if (scheme.empty() && !std::ifstream(file))
       throw failure(file + ": error: cannot open the schema");
-    load.push_back(file);
+    // Under the one spelling that the documents it includes or imports
+    // reach it by, and named twice, loaded once.
+    if (scheme.empty() || scheme == "file")
+      file = document_path(file);
+    if (std::find(load.begin(), load.end(), file) == load.end())
+      load.push_back(file);
   }
 
   load_grammars(*pool_, *budget_, load, location_map, external, &files_read_);
