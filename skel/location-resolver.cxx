@@ -90,6 +90,38 @@ xercesc::InputSource* empty_input(const XMLCh* id) {
   return new xercesc::MemBufInputSource(nothing, 0, id, false);
 }
 
+// text with the characters that may not stand in an attribute value
+// escaped.
+std::string attribute_value(const std::string& text) {
+  std::string r;
+  for (char c : text) {
+    if (c == '&')
+      r += "&amp;";
+    else if (c == '<')
+      r += "&lt;";
+    else if (c == '"')
+      r += "&quot;";
+    else
+      r += c;
+  }
+  return r;
+}
+
+// A schema document that defines nothing, in the namespace an import
+// expects: what the loader reads in place of a refused one, so that it
+// goes on to the locations after it rather than stopping at an empty
+// document.
+xercesc::InputSource* empty_schema(const XMLCh* id, const XMLCh* ns) {
+  std::string text = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"";
+  if (ns != nullptr && *ns != 0)
+    text += " targetNamespace=\"" + attribute_value(xml_text(ns)) + "\"";
+  text += "/>";
+  auto* bytes = new XMLByte[text.size()];
+  std::copy(text.begin(), text.end(), bytes);
+  // Adopted: the source deletes the bytes.
+  return new xercesc::MemBufInputSource(bytes, text.size(), id, true);
+}
+
 // What a resource's relative location resolves against, as the loader
 // resolves it: its base URI, else the document that names it.
 const XMLCh* base_of(const xercesc::XMLResourceIdentifier& r) {
@@ -193,7 +225,12 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   std::string s = scheme(full);
   if (!s.empty() && s != "file") {
     refused_.push_back(at(*r) + refusal(full));
-    return empty_input(schema ? r->getSchemaLocation() : r->getSystemId());
+    if (!schema)
+      return empty_input(r->getSystemId());
+    return empty_schema(r->getSchemaLocation(),
+                        r->getResourceIdentifierType() == ri::SchemaImport
+                            ? r->getNameSpace()
+                            : nullptr);
   }
   std::string file;
   xercesc::InputSource* source = local(base_of(*r), r->getSystemId(), file);

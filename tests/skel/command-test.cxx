@@ -436,6 +436,23 @@ const bad_case bad_cases[] = {
      "defines the same name first\n"
      "DIR/twice-two\\.xsd:7:\\d+ error: unsupported construct: the "
      "anonymous type defined here is lost [^\n]*\n$"},
+    // Every unmapped location of a run in one report, those of imports
+    // and includes, and of schemas named.
+    {"remote_locations_unmapped",
+     {"../locations/three-remote.xsd"},
+     "^DIR/three-remote\\.xsd:7:\\d+ error: schema location "
+     "'http://example\\.com/x\\.xsd' is not read from the network; map it "
+     "to a local file with --location-map http://example\\.com/x\\.xsd=FILE\n"
+     "DIR/three-remote\\.xsd:9:\\d+ error: schema location "
+     "'http://example\\.com/y\\.xsd' [^\n]*y\\.xsd=FILE\n"
+     "DIR/three-remote\\.xsd:10:\\d+ error: schema location "
+     "'https://example\\.org/z\\.xsd' [^\n]*z\\.xsd=FILE\n$"},
+    {"remote_schema_named_and_remote_import",
+     {"http://example.com/schemas/remote.xsd", "remote-import.xsd"},
+     "^http://example\\.com/schemas/remote\\.xsd: error: schema location "
+     "'http://example\\.com/schemas/remote\\.xsd' [^\n]*=FILE\n"
+     "DIR/remote-import\\.xsd:6:\\d+ error: schema location "
+     "'http://example\\.com/schemas/remote\\.xsd' [^\n]*=FILE\n$"},
     {"unknown_option",
      {"--frobnicate", "invalid.xsd"},
      "^error: unknown option '--frobnicate'\n$"},
