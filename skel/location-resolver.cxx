@@ -14,6 +14,7 @@
 
 #include <cxx/parser/xerces/counted-input-source.hxx>
 
+#include "document-path.hxx"
 #include "xml-text.hxx"
 
 namespace zemro {
@@ -89,6 +90,38 @@ xercesc::InputSource* empty_input(const XMLCh* id) {
   return new xercesc::MemBufInputSource(nothing, 0, id, false);
 }
 
+// text with the characters that may not stand in an attribute value
+// escaped.
+std::string attribute_value(const std::string& text) {
+  std::string r;
+  for (char c : text) {
+    if (c == '&')
+      r += "&amp;";
+    else if (c == '<')
+      r += "&lt;";
+    else if (c == '"')
+      r += "&quot;";
+    else
+      r += c;
+  }
+  return r;
+}
+
+// A schema document that defines nothing, in the namespace an import
+// expects: what the loader reads in place of a refused one, so that it
+// goes on to the locations after it rather than stopping at an empty
+// document.
+xercesc::InputSource* empty_schema(const XMLCh* id, const XMLCh* ns) {
+  std::string text = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"";
+  if (ns != nullptr && *ns != 0)
+    text += " targetNamespace=\"" + attribute_value(xml_text(ns)) + "\"";
+  text += "/>";
+  auto* bytes = new XMLByte[text.size()];
+  std::copy(text.begin(), text.end(), bytes);
+  // Adopted: the source deletes the bytes.
+  return new xercesc::MemBufInputSource(bytes, text.size(), id, true);
+}
+
 // What a resource's relative location resolves against, as the loader
 // resolves it: its base URI, else the document that names it.
 const XMLCh* base_of(const xercesc::XMLResourceIdentifier& r) {
@@ -101,22 +134,33 @@ const XMLCh* base_of(const xercesc::XMLResourceIdentifier& r) {
 } // namespace
 
 xercesc::InputSource* location_resolver::local(const XMLCh* base,
-                                               const XMLCh* system_id) {
-  using zemro::cxx::parser::xerces::counted_input_source;
-  if (budget_ == nullptr || system_id == nullptr || *system_id == 0)
+                                               const XMLCh* system_id,
+                                               std::string& file) {
+  if (system_id == nullptr || *system_id == 0)
     return nullptr;
-  if (base == nullptr || *base == 0)
-    return counted_input_source::open(system_id, *budget_).release();
   std::unique_ptr<xercesc::InputSource> s;
   try {
     xercesc::XMLURL url;
-    if (url.setURL(base, system_id, url) && !url.isRelative()) {
-      s = std::make_unique<xercesc::URLInputSource>(url);
-    } else {
-      xercesc::XMLBuffer normalized;
-      xercesc::XMLUri::normalizeURI(system_id, normalized);
-      s = std::make_unique<xercesc::LocalFileInputSource>(
-          base, normalized.getRawBuffer());
+    bool based = base != nullptr && *base != 0;
+    if (based ? url.setURL(base, system_id, url)
+              : xercesc::XMLURL::parse(system_id, url)) {
+      if (!url.isRelative())
+        s = std::make_unique<xercesc::URLInputSource>(url);
+    }
+    if (s == nullptr) {
+      if (based) {
+        xercesc::XMLBuffer normalized;
+        xercesc::XMLUri::normalizeURI(system_id, normalized);
+        s = std::make_unique<xercesc::LocalFileInputSource>(
+            base, normalized.getRawBuffer());
+      } else {
+        s = std::make_unique<xercesc::LocalFileInputSource>(system_id);
+      }
+      // The file under its one spelling, which the loader then knows it
+      // by: it reads a document it already has only once.
+      file = document_path(xml_text(s->getSystemId()));
+      std::u16string path = xml_ch(file);
+      s = std::make_unique<xercesc::LocalFileInputSource>(path.c_str());
     }
   } catch (const xercesc::XMLException&) {
     // The loader meets the same failure and reports it.
@@ -157,7 +201,8 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
 
   if (named) {
     files_.push_back(loc);
-    return read(local(nullptr, r->getSystemId()));
+    std::string file;
+    return read(local(nullptr, r->getSystemId(), file));
   }
   if (!schema && !external_) {
     refused_.push_back(at(*r) + "external entity '" + loc +
@@ -170,8 +215,8 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   for (const std::string& key : {loc, full}) {
     auto i = map_.find(key);
     if (i != map_.end()) {
-      files_.push_back(i->second);
-      std::u16string file = xml_ch(i->second);
+      files_.push_back(document_path(i->second));
+      std::u16string file = xml_ch(files_.back());
       return read(counted(
           std::make_unique<xercesc::LocalFileInputSource>(file.c_str())));
     }
@@ -180,10 +225,17 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   std::string s = scheme(full);
   if (!s.empty() && s != "file") {
     refused_.push_back(at(*r) + refusal(full));
-    return empty_input(schema ? r->getSchemaLocation() : r->getSystemId());
+    if (!schema)
+      return empty_input(r->getSystemId());
+    return empty_schema(r->getSchemaLocation(),
+                        r->getResourceIdentifierType() == ri::SchemaImport
+                            ? r->getNameSpace()
+                            : nullptr);
   }
-  files_.push_back(local_path(base, loc));
-  return read(local(base_of(*r), r->getSystemId()));
+  std::string file;
+  xercesc::InputSource* source = local(base_of(*r), r->getSystemId(), file);
+  files_.push_back(file.empty() ? local_path(base, loc) : file);
+  return read(source);
 }
 
 } // namespace skel

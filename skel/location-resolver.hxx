@@ -60,9 +60,11 @@ public:
 
 private:
   // What the loader reads for a local document at system_id, named by the
-  // document at base: the source it would open itself, counted with a
-  // budget, else none (the loader's own).
-  xercesc::InputSource* local(const XMLCh* base, const XMLCh* system_id);
+  // document at base (none: named on the command line): the source it
+  // would open itself, a local file under its document_path(), which goes
+  // to file. None where the loader cannot open it either.
+  xercesc::InputSource* local(const XMLCh* base, const XMLCh* system_id,
+                              std::string& file);
 
   // The source counted with a budget; the budget's input grows as the
   // loader reads it.

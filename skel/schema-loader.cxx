@@ -19,6 +19,7 @@
 #include <xercesc/validators/schema/SchemaGrammar.hpp>
 #include <xercesc/validators/schema/XSDLocator.hpp>
 
+#include "document-path.hxx"
 #include "failure.hxx"
 #include "load-budget.hxx"
 #include "location-resolver.hxx"
@@ -99,13 +100,14 @@ std::string joined(const std::vector<std::string>& lines) {
 // locations are read too. files_read, when given, gets the local file of
 // every schema document read. Without report, what cannot be read or is not
 // valid is left out without a word; a budget exceeded is reported either
-// way.
+// way. Every location refused is reported, after those in refused, the
+// refusals made before the load.
 void load_grammars(xercesc::XMLGrammarPoolImpl& pool, load_budget& budget,
                    const std::vector<std::string>& load,
                    const std::map<std::string, std::string>& location_map,
                    bool external,
                    std::vector<std::string>* files_read = nullptr,
-                   bool report = true) {
+                   bool report = true, std::vector<std::string> refused = {}) {
   using xercesc::XMLUni;
 
   collecting_handler handler(!report);
@@ -148,8 +150,10 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool, load_budget& budget,
     return;
   // A refused location leaves the loader an empty document in its place;
   // what the loader then says about it is only the consequence.
-  if (!resolver.refused().empty())
-    throw failure(joined(resolver.refused()));
+  refused.insert(refused.end(), resolver.refused().begin(),
+                 resolver.refused().end());
+  if (!refused.empty())
+    throw failure(joined(refused));
   if (files_read != nullptr)
     *files_read = resolver.files();
   if (!handler.errors().empty())
@@ -200,22 +204,32 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
     : budget_(new load_budget),
       pool_(new xercesc::XMLGrammarPoolImpl(budget_.get())) {
   // What to load for each schema named: its mapped file, the path itself,
-  // never a remote location. A file that cannot be opened gets a report of
-  // its own; the library's would only say that it could not open the
-  // primary entity.
+  // never a remote location; a local file by its document_path(). A file that
+  // cannot be opened gets a report of its own; the library's would only say
+  // that it could not open the primary entity. A refused one is reported with
+  // every location the load refuses.
   std::vector<std::string>& load = documents_;
+  std::vector<std::string> refused;
   for (const std::string& s : schemas) {
     auto m = location_map.find(s);
     std::string file = m != location_map.end() ? m->second : s;
     std::string scheme = uri_scheme(file);
-    if (!scheme.empty() && scheme != "file")
-      throw failure(s + ": error: " + refusal(s));
+    if (!scheme.empty() && scheme != "file") {
+      refused.push_back(s + ": error: " + refusal(s));
+      continue;
+    }
     if (scheme.empty() && !std::ifstream(file))
       throw failure(file + ": error: cannot open the schema");
-    load.push_back(file);
+    // Under the one spelling that the documents it includes or imports
+    // reach it by, and named twice, loaded once.
+    if (scheme.empty() || scheme == "file")
+      file = document_path(file);
+    if (std::find(load.begin(), load.end(), file) == load.end())
+      load.push_back(file);
   }
 
-  load_grammars(*pool_, *budget_, load, location_map, external, &files_read_);
+  load_grammars(*pool_, *budget_, load, location_map, external, &files_read_,
+                true, refused);
 
   bool changed = false;
   model_ = pool_->getXSModel(changed);

@@ -51,12 +51,14 @@ public:
 
   xercesc::XSModel& model() const { return *model_; }
 
-  // The files loaded for the schemas named: each one's mapped file where
-  // the location map has one, else the path as given.
+  // The files loaded for the schemas named, each once: each one's mapped
+  // file where the location map has one, else the path as given, a local
+  // one as its document_path().
   const std::vector<std::string>& documents() const { return documents_; }
 
-  // Every schema document the model was built from, as local paths: those
-  // named, and those they include, import or redefine.
+  // Every schema document the model was built from, as local paths (each
+  // once, as its document_path()): those named, and those they include,
+  // import or redefine.
   std::vector<std::string> files_read() const;
 
   // The location of a complex type's definition, named or anonymous.

@@ -12,8 +12,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -297,6 +299,86 @@ TEST(SkelCommand, GlobalNameAcceptedInsideANamespace) {
             std::string::npos);
 }
 
+// Spellings of one schema document: how a --location-map target or a
+// schema on the command line may name a file that a relative import also
+// reaches.
+struct spelling_case {
+  const char* name;
+  // After --output-dir and --depfile; "LINKS/" stands for a folder with
+  // b-link.xsd, a symbolic link to b.xsd, and folder, one to its folder.
+  std::vector<std::string> args;
+};
+
+void PrintTo(const spelling_case& c, std::ostream* os) { *os << c.name; }
+
+const std::string locations = cases + "/locations";
+// c.xsd imports b.xsd by this location; a.xsd imports it as b.xsd.
+const std::string b_uri = "http://example.com/b.xsd";
+
+std::vector<spelling_case> spelling_cases() {
+  return {
+      {"map_target_with_dot_dot",
+       {"--location-map", b_uri + "=" + cases + "/bad/../locations/b.xsd",
+        locations + "/a.xsd"}},
+      {"map_target_with_dot_and_double_slash",
+       {"--location-map", b_uri + "=" + locations + "/.//b.xsd",
+        locations + "/a.xsd"}},
+      {"map_target_relative",
+       {"--location-map", b_uri + "=../locations/b.xsd", locations + "/a.xsd"}},
+      {"map_target_symbolic_link",
+       {"--location-map", b_uri + "=LINKS/b-link.xsd", locations + "/a.xsd"}},
+      {"schema_through_a_linked_folder",
+       {"--location-map", b_uri + "=" + locations + "/b.xsd",
+        "LINKS/folder/a.xsd"}},
+      {"schema_named_twice",
+       {"--location-map", b_uri + "=../locations/b.xsd", locations + "/a.xsd",
+        "../locations//a.xsd"}},
+  };
+}
+
+class SkelOneDocument : public ::testing::TestWithParam<spelling_case> {};
+
+// However a document is spelt, it is loaded once: the run succeeds without
+// a word (a document loaded twice defines its elements twice), with one
+// header for it and its one file in the dependency file.
+TEST_P(SkelOneDocument, LoadedOnce) {
+  const spelling_case& c = GetParam();
+  std::string links = fresh_dir(std::string("one-links-") + c.name);
+  ASSERT_EQ(
+      symlink((locations + "/b.xsd").c_str(), (links + "/b-link.xsd").c_str()),
+      0);
+  ASSERT_EQ(symlink(locations.c_str(), (links + "/folder").c_str()), 0);
+  std::string out = fresh_dir(std::string("one-") + c.name);
+  std::vector<std::string> args{"--output-dir", out, "--depfile", out + "/d.d"};
+  for (std::string a : c.args) {
+    std::size_t i = a.find("LINKS/");
+    if (i != std::string::npos)
+      a.replace(i, 5, links);
+    args.push_back(a);
+  }
+  child::outcome r = run_skel(args);
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(files_in(out),
+            (std::vector<std::string>{"a-skeleton.hxx", "b-skeleton.hxx",
+                                      "c-skeleton.hxx", "d.d"}));
+  std::string rule = read_file(out + "/d.d");
+  std::string prerequisites = rule.substr(rule.find(": ") + 1);
+  char folder[PATH_MAX];
+  ASSERT_NE(realpath(locations.c_str(), folder), nullptr);
+  std::string expected;
+  for (const char* f : {"a.xsd", "b.xsd", "c.xsd"})
+    expected += " \\\n  " + std::string(folder) + "/" + f;
+  EXPECT_EQ(prerequisites, expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelOneDocument,
+                         ::testing::ValuesIn(spelling_cases()),
+                         [](const ::testing::TestParamInfo<spelling_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
@@ -354,6 +436,23 @@ const bad_case bad_cases[] = {
      "defines the same name first\n"
      "DIR/twice-two\\.xsd:7:\\d+ error: unsupported construct: the "
      "anonymous type defined here is lost [^\n]*\n$"},
+    // Every unmapped location of a run in one report, those of imports
+    // and includes, and of schemas named.
+    {"remote_locations_unmapped",
+     {"../locations/three-remote.xsd"},
+     "^DIR/three-remote\\.xsd:7:\\d+ error: schema location "
+     "'http://example\\.com/x\\.xsd' is not read from the network; map it "
+     "to a local file with --location-map http://example\\.com/x\\.xsd=FILE\n"
+     "DIR/three-remote\\.xsd:9:\\d+ error: schema location "
+     "'http://example\\.com/y\\.xsd' [^\n]*y\\.xsd=FILE\n"
+     "DIR/three-remote\\.xsd:10:\\d+ error: schema location "
+     "'https://example\\.org/z\\.xsd' [^\n]*z\\.xsd=FILE\n$"},
+    {"remote_schema_named_and_remote_import",
+     {"http://example.com/schemas/remote.xsd", "remote-import.xsd"},
+     "^http://example\\.com/schemas/remote\\.xsd: error: schema location "
+     "'http://example\\.com/schemas/remote\\.xsd' [^\n]*=FILE\n"
+     "DIR/remote-import\\.xsd:6:\\d+ error: schema location "
+     "'http://example\\.com/schemas/remote\\.xsd' [^\n]*=FILE\n$"},
     {"unknown_option",
      {"--frobnicate", "invalid.xsd"},
      "^error: unknown option '--frobnicate'\n$"},
