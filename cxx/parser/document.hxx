@@ -9,6 +9,7 @@
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/wiring-check.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -17,7 +18,9 @@ namespace parser {
 // The first receiver of a document's events: checks the root element,
 // brackets it with the root parser's pre()/_pre_impl() and _post_impl(), and
 // passes every event inside it to the root parser. It counts open elements
-// and keeps no other state; the root parser must outlive it.
+// and keeps no other state, beside the wiring check it tells the names of
+// the open elements during a parse that checks; the root parser must
+// outlive it.
 template <typename C>
 class document : public event_consumer<C> {
 public:
@@ -34,12 +37,16 @@ public:
 
     if (d > 0) {
       root_._start_element(ns, name);
+      if (wiring_ != nullptr)
+        wiring_->opened(ns, name);
       return;
     }
 
     if (name_ == name && ns_ == ns) {
       root_.pre();
       root_._pre_impl();
+      if (wiring_ != nullptr)
+        wiring_->opened(ns, name);
       return;
     }
 
@@ -48,6 +55,9 @@ public:
 
   void end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
     assert(depth_ > 0);
+
+    if (wiring_ != nullptr)
+      wiring_->closed();
 
     if (--depth_ > 0) {
       root_._end_element(ns, name);
@@ -73,6 +83,10 @@ public:
     root_._characters(text);
   }
 
+  // The wiring check to tell the open elements' names, while a parse
+  // checks its wiring; null, the default, tells none.
+  void wiring(wiring_check<C>* w) { wiring_ = w; }
+
   // Forgets a parse that stopped before the root element ended: the depth
   // and whatever the root parser and the parsers it was using still hold.
   void reset() {
@@ -92,6 +106,7 @@ private:
   std::basic_string<C> name_;
   std::basic_string<C> ns_;
   std::size_t depth_;
+  wiring_check<C>* wiring_ = nullptr;
 };
 
 } // namespace parser

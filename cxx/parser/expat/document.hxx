@@ -17,6 +17,7 @@
 #include <cxx/parser/expat/library.hxx>
 #include <cxx/parser/expat/limits.hxx>
 #include <cxx/parser/expat/properties.hxx>
+#include <cxx/parser/expat/wiring-check.hxx>
 #include <cxx/parser/expat/xml-parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/reset-on-failure.hxx>
@@ -46,6 +47,7 @@ protected:
     reset_on_failure<C> reset(doc_);
     xml_parser parser(p);
     XML_Parser x = parser.get();
+    wiring_check<C> wiring(doc_, p.check_wiring(), x, id);
     event_router<C> router(x, doc_, id, p.max_depth());
 
     for (bool last = false; !last;) {
@@ -70,6 +72,7 @@ protected:
     reset_on_failure<C> reset(doc_);
     xml_parser parser(p);
     XML_Parser x = parser.get();
+    wiring_check<C> wiring(doc_, p.check_wiring(), x, id);
     event_router<C> router(x, front != nullptr ? *front : doc_, id,
                            p.max_depth());
 

@@ -8,6 +8,7 @@
 
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/wiring-check.hxx>
 #include <cxx/xml/bits/literals.hxx>
 
 namespace zemro {
@@ -168,13 +169,16 @@ public:
 
     // A direct child: only a child the skeleton recognises gets a parser,
     // so nothing inside a declined child reaches the parser of an earlier
-    // sibling.
+    // sibling. A recognised child left without one is skipped, unless the
+    // parse checks the wiring.
     s.parser_ = nullptr;
 
     if (!this->_start_element_impl(ns, name))
       this->_start_any_element(ns, name);
     else if (s.parser_ != nullptr)
       s.parser_->_pre_impl();
+    else
+      wiring_check<C>::unset_parser(ns, name);
   }
 
   void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {

@@ -21,6 +21,7 @@
 #include <cxx/parser/xerces/library-failure.hxx>
 #include <cxx/parser/xerces/properties.hxx>
 #include <cxx/parser/xerces/sax-reader.hxx>
+#include <cxx/parser/xerces/wiring-check.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 #include <cxx/xml/sax/bits/error-handler-proxy.hxx>
 #include <cxx/xml/string.hxx>
@@ -78,7 +79,9 @@ protected:
   void parse_(const std::basic_string<C>& id, xercesc::ErrorHandler& eh,
               sax_reader<C>& reader, flags f, const properties<C>& p) {
     xercesc::SAX2XMLReader& sax = reader.sax();
+    wiring_check<C> wiring(doc_, p.check_wiring());
     event_router<C> router(doc_, p.max_depth(), &reader.budget());
+    wiring.router(router);
     Bits::ErrorHandlingController error_guard(sax, eh);
     Bits::ContentHandlingController content_guard(sax, router);
     entity_resolver resolver(sax, eh, (f & flags::load_external_entities) != 0,

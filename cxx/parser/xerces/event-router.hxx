@@ -92,19 +92,8 @@ public:
       budget_->locator(locator);
   }
 
-private:
-  // Runs for every name and text: the diagnostic is built apart, so that
-  // what runs every time stays a few instructions the callbacks inline.
-  void charge(std::size_t n) {
-    if (budget_ != nullptr && !budget_->output(n))
-      over_budget();
-  }
-
-  [[noreturn]] void over_budget() const { throw budget_exceeded<C>(*budget_); }
-
-  // Reported where the element starts, in the form of the reader's own
-  // diagnostics.
-  [[noreturn]] void too_deep() const {
+  // One diagnostic where the reader stands, in the form of its own.
+  parsing<C> diagnostic(const std::basic_string<C>& message) const {
     std::basic_string<C> id;
     unsigned long line = 0;
     unsigned long column = 0;
@@ -115,12 +104,26 @@ private:
       line = static_cast<unsigned long>(locator_->getLineNumber());
       column = static_cast<unsigned long>(locator_->getColumnNumber());
     }
+    errors<C> es;
+    es.push_back(zemro::cxx::parser::error<C>(id, line, column, message));
+    return parsing<C>(es);
+  }
+
+private:
+  // Runs for every name and text: the diagnostic is built apart, so that
+  // what runs every time stays a few instructions the callbacks inline.
+  void charge(std::size_t n) {
+    if (budget_ != nullptr && !budget_->output(n))
+      over_budget();
+  }
+
+  [[noreturn]] void over_budget() const { throw budget_exceeded<C>(*budget_); }
+
+  // Reported where the element starts.
+  [[noreturn]] void too_deep() const {
     std::string text =
         "element nesting deeper than " + std::to_string(max_depth_) + " levels";
-    errors<C> es;
-    es.push_back(zemro::cxx::parser::error<C>(
-        id, line, column, std::basic_string<C>(text.begin(), text.end())));
-    throw parsing<C>(es);
+    throw diagnostic(std::basic_string<C>(text.begin(), text.end()));
   }
 
   // The converted text is viewed where the library put it, not copied.

@@ -27,6 +27,12 @@ public:
   std::size_t max_depth() const { return max_depth_; }
   void max_depth(std::size_t depth) { max_depth_ = depth; }
 
+  // On, a child element that its skeleton recognises but was given no
+  // parser for ends the parse with a diagnostic at its start tag; off (the
+  // default), such a child is skipped.
+  bool check_wiring() const { return check_wiring_; }
+  void check_wiring(bool on) { check_wiring_ = on; }
+
   // Entity expansions beyond this end the parse with a diagnostic, and so
   // do text and memory that entity expansion makes more than
   // entity_amplification times the document's size (past a threshold of
@@ -95,6 +101,7 @@ public:
 private:
   std::map<std::basic_string<C>, std::basic_string<C>> schema_location_map_;
   std::size_t max_depth_ = default_max_depth;
+  bool check_wiring_ = false;
   std::size_t max_entity_expansions_ = entity_expansion_limit;
   std::size_t entity_amplification_ = entity_amplification_limit;
   fetch_bounds network_;

@@ -1,0 +1,52 @@
+#ifndef ZEMRO_CXX_PARSER_EXPAT_WIRING_CHECK_HXX
+#define ZEMRO_CXX_PARSER_EXPAT_WIRING_CHECK_HXX
+
+#include <string>
+
+#include <cxx/parser/document.hxx>
+#include <cxx/parser/expat/diagnostic.hxx>
+#include <cxx/parser/expat/library.hxx>
+#include <cxx/parser/parsing.hxx>
+#include <cxx/parser/wiring-check.hxx>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+namespace expat {
+
+// The wiring check of a parse through Expat, told the names by the
+// dispatcher doc while on: its diagnostic stands where the Expat parser
+// stands, at the start tag of the child.
+template <typename C>
+class wiring_check : public zemro::cxx::parser::wiring_check<C> {
+public:
+  wiring_check(document<C>& doc, bool on, XML_Parser parser,
+               const std::basic_string<C>& id)
+      : zemro::cxx::parser::wiring_check<C>(on), doc_(doc), parser_(parser),
+        id_(id) {
+    if (on)
+      doc_.wiring(this);
+  }
+
+  ~wiring_check() override { doc_.wiring(nullptr); }
+
+  wiring_check(const wiring_check&) = delete;
+  wiring_check& operator=(const wiring_check&) = delete;
+
+protected:
+  parsing<C> diagnostic(const std::basic_string<C>& message) const override {
+    return expat::diagnostic<C>(parser_, id_, message);
+  }
+
+private:
+  document<C>& doc_;
+  XML_Parser parser_;
+  const std::basic_string<C>& id_;
+};
+
+} // namespace expat
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_EXPAT_WIRING_CHECK_HXX
