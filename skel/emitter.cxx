@@ -385,8 +385,9 @@ std::string emit_header(const header_file& h,
     o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";
   o << "#include <cxx/parser/parser.hxx>\n"
     << "#include <cxx/parser/ro-string.hxx>\n";
+  // The fronts name the Xerces-C document only as their default base.
   if (!h.roots.empty())
-    o << "#include <cxx/parser/xerces/document.hxx>\n";
+    o << "#include <cxx/parser/xerces/document-fwd.hxx>\n";
   if (!h.includes.empty()) {
     o << "\n";
     for (const std::string& i : h.includes)

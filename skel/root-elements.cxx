@@ -32,17 +32,23 @@ void take_parts(const std::string& ns,
 }
 
 // The front of one root element: a document bound to the root's name and
-// namespace that takes only a parser of the root's type.
+// namespace that takes only a parser of the root's type. It derives from D,
+// the document class template of a binding, the Xerces-C one unless the
+// program names another; the header only declares that one, so a program
+// includes the binding it parses with and links that binding alone.
 std::string front(const global_element& g, const std::string& name) {
   const char* const zp = "zemro::cxx::parser::";
-  std::string doc = std::string(zp) + "xerces::document<X, char>";
+  const std::string binding =
+      std::string(",\n          template <typename, typename> class D =\n") +
+      "              " + zp + "xerces::document>\n";
+  const std::string doc = "D<X, char>";
   std::string r = "\n";
   if (!g.cxx_namespace.empty())
     r += "namespace " + g.cxx_namespace + " {\n\n";
   std::string parameter;
   std::string what;
   if (g.type.complex != nullptr) {
-    r += "template <typename X>\n";
+    r += "template <typename X" + binding;
     // A skeleton without children takes X alone, and clang refuses an
     // empty pack after it.
     std::string skeleton =
@@ -54,8 +60,8 @@ std::string front(const global_element& g, const std::string& name) {
     what = "a parser implementing the skeleton of its type, " +
            g.type.complex->name + ",";
   } else {
-    r += g.type.any ? "template <typename X>\n"
-                    : "template <typename X = " + g.type.value_type + ">\n";
+    r += g.type.any ? "template <typename X" + binding
+                    : "template <typename X = " + g.type.value_type + binding;
     parameter = "explicit " + name + "(" + zp + "parser<X, char>& root)";
     what = g.type.any ? "any parser (its type is xs:anyType)"
                       : "a value parser of its simple type (" +
@@ -64,7 +70,10 @@ std::string front(const global_element& g, const std::string& name) {
   std::string head = comment_lines(
       "The document front of the root element " + shown(g) + ": parses " +
       "documents whose root is " + g.local + " with " + what +
-      " as the root's parser; parse() returns that parser's post().");
+      " as the root's parser; parse() returns that parser's post(). D is " +
+      "the binding's document, by default the Xerces-C one (include " +
+      "<cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::" +
+      "document (include <cxx/parser/expat/document.hxx>).");
   r.insert(r.find("template"), head);
   r += "class " + name + " : public " + doc + " {\npublic:\n  " + parameter +
        "\n      : " + doc + "(root, root_namespace(), root_name()) {}\n\n" +

@@ -4,10 +4,12 @@
 // logs are compared, as a list, with the expected sequence.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <cxx/parser/expat/document.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/xerces/document.hxx>
 
@@ -243,6 +245,39 @@ TEST(SkelConstructs, DirectAndMutualRecursion) {
                               "category tools[saw,drill[bit]]",
                               "category all(books(novels))(tools[saw,drill["
                               "bit]])"}));
+}
+
+// The document front of the root serves either binding: Xerces-C's by
+// default, its type deduced as users write it, and Expat's when named; each
+// returns the root's post().
+TEST(SkelConstructs, DocumentFrontOnEitherBinding) {
+  category_impl c;
+  list_impl l;
+  item_impl i;
+  c.label_parser(string_p);
+  c.category1_parser(c);
+  c.list_parser(l);
+  l.item_parser(i);
+  i.text_parser(string_p);
+  i.list_parser(l);
+  const std::string file = cases + "/recursion.xml";
+  const std::string all = "all(books(novels))(tools[saw,drill[bit]])";
+
+  events.clear();
+  recursion::category_document xerces_doc(c);
+  static_assert(
+      std::is_base_of<zemro::cxx::parser::xerces::document<std::string, char>,
+                      decltype(xerces_doc)>::value,
+      "the front's default binding is Xerces-C's");
+  EXPECT_EQ(xerces_doc.parse(file.c_str()), all);
+  log_type by_xerces = events;
+
+  events.clear();
+  recursion::category_document<std::string, zemro::cxx::parser::expat::document>
+      expat_doc(c);
+  EXPECT_EQ(expat_doc.parse(file.c_str()), all);
+  EXPECT_EQ(events, by_xerces);
+  EXPECT_EQ(events.size(), 4U);
 }
 
 // ---------------------------------------------------------------------------

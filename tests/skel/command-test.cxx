@@ -214,7 +214,8 @@ TEST(SkelCommand, PrintFilesFollowSuffixPrefixAndDependencyFile) {
 }
 
 // Generating the print files leaves the skeleton as it is; a document front
-// adds its include and the front after the types, nothing else.
+// adds the declaration of its default base and the front after the types,
+// nothing else.
 TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   std::string plain = fresh_dir("plain");
   std::string print = fresh_dir("print");
@@ -231,7 +232,7 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   EXPECT_EQ(read_file(print + "/hello-skeleton.hxx"), skeleton);
 
   std::string with = read_file(front + "/hello-skeleton.hxx");
-  const std::string include = "#include <cxx/parser/xerces/document.hxx>\n";
+  const std::string include = "#include <cxx/parser/xerces/document-fwd.hxx>\n";
   std::size_t i = with.find(include);
   ASSERT_NE(i, std::string::npos) << with;
   with.erase(i, include.size());

@@ -14,6 +14,7 @@
 #include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/reset-on-failure.hxx>
+#include <cxx/parser/xerces/document-fwd.hxx>
 #include <cxx/parser/xerces/entity-resolver.hxx>
 #include <cxx/parser/xerces/event-router.hxx>
 #include <cxx/parser/xerces/flags.hxx>

@@ -1,6 +1,8 @@
 // The outline of a document of nested sections through the Expat binding,
 // which does not validate: each title indented by its depth, then the
-// number of sections.
+// number of sections. It parses through the document front that
+// --root-element writes, over the Expat binding's document, so the
+// skeleton header must bring nothing of Xerces-C, to compile or to link.
 
 #include <cstddef>
 #include <exception>
@@ -13,6 +15,10 @@
 #include <cxx/parser/non-validating/string.hxx>
 
 #include "section-skeleton.hxx" // generated from section.xsd
+
+#ifdef XERCES_VERSION_MAJOR
+#error "section-skeleton.hxx includes Xerces-C"
+#endif
 
 class outline_printer
     : public outline::section<std::size_t, std::string, std::size_t> {
@@ -48,8 +54,8 @@ int main(int argc, char* argv[]) {
     section_p.title_parser(title_p);
     section_p.section1_parser(section_p);
 
-    zemro::cxx::parser::expat::document<std::size_t, char> doc(section_p,
-                                                               "section");
+    outline::section_document<std::size_t, zemro::cxx::parser::expat::document>
+        doc(section_p);
     std::size_t n = doc.parse(argv[1]);
     std::cout << n << " sections" << std::endl;
   } catch (const zemro::cxx::parser::exception<char>& e) {

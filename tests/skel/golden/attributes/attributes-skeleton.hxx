@@ -12,7 +12,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
-#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace _zemro_box_type {
 
@@ -246,12 +246,17 @@ public:
 
 // The document front of the root element box: parses documents whose root is
 // box with a parser implementing the skeleton of its type, box_type, as the
-// root's parser; parse() returns that parser's post().
-template <typename X>
-class box_document : public zemro::cxx::parser::xerces::document<X, char> {
+// root's parser; parse() returns that parser's post(). D is the binding's
+// document, by default the Xerces-C one (include
+// <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
+// (include <cxx/parser/expat/document.hxx>).
+template <typename X,
+          template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class box_document : public D<X, char> {
 public:
   explicit box_document(::box_type<X>& root)
-      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+      : D<X, char>(root, root_namespace(), root_name()) {}
 
   static const char* root_namespace() { return ""; }
   static const char* root_name() { return "box"; }

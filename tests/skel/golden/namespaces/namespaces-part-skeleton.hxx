@@ -7,7 +7,7 @@
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
-#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace parts::v1 {
 
@@ -98,12 +98,17 @@ namespace parts::v1 {
 // The document front of the root element {urn:example:part}part: parses
 // documents whose root is part with a parser implementing the skeleton of its
 // type, part_type, as the root's parser; parse() returns that parser's post().
-template <typename X>
-class part_document : public zemro::cxx::parser::xerces::document<X, char> {
+// D is the binding's document, by default the Xerces-C one (include
+// <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
+// (include <cxx/parser/expat/document.hxx>).
+template <typename X,
+          template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class part_document : public D<X, char> {
 public:
   template <typename... Xn>
   explicit part_document(::parts::v1::part_type<X, Xn...>& root)
-      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+      : D<X, char>(root, root_namespace(), root_name()) {}
 
   static const char* root_namespace() { return "urn:example:part"; }
   static const char* root_name() { return "part"; }

@@ -11,7 +11,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
-#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace shop {
 
@@ -191,13 +191,17 @@ namespace shop {
 // The document front of the root element {http://example.com/shop/2024}doc:
 // parses documents whose root is doc with a parser implementing the skeleton of
 // its type, doc_type, as the root's parser; parse() returns that parser's
-// post().
-template <typename X>
-class doc_document : public zemro::cxx::parser::xerces::document<X, char> {
+// post(). D is the binding's document, by default the Xerces-C one (include
+// <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
+// (include <cxx/parser/expat/document.hxx>).
+template <typename X,
+          template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class doc_document : public D<X, char> {
 public:
   template <typename... Xn>
   explicit doc_document(::shop::doc_type<X, Xn...>& root)
-      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+      : D<X, char>(root, root_namespace(), root_name()) {}
 
   static const char* root_namespace() { return "http://example.com/shop/2024"; }
   static const char* root_name() { return "doc"; }

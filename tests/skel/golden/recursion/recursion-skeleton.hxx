@@ -7,7 +7,7 @@
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
-#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace recursion {
 
@@ -347,13 +347,18 @@ namespace recursion {
 
 // The document front of the root element category: parses documents whose root
 // is category with a parser implementing the skeleton of its type, category, as
-// the root's parser; parse() returns that parser's post().
-template <typename X>
-class category_document : public zemro::cxx::parser::xerces::document<X, char> {
+// the root's parser; parse() returns that parser's post(). D is the binding's
+// document, by default the Xerces-C one (include
+// <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
+// (include <cxx/parser/expat/document.hxx>).
+template <typename X,
+          template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class category_document : public D<X, char> {
 public:
   template <typename... Xn>
   explicit category_document(::recursion::category<X, Xn...>& root)
-      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+      : D<X, char>(root, root_namespace(), root_name()) {}
 
   static const char* root_namespace() { return ""; }
   static const char* root_name() { return "category"; }

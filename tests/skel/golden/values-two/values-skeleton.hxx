@@ -12,7 +12,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
-#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace _zemro_base {
 
@@ -1099,12 +1099,17 @@ public:
 
 // The document front of the root element count: parses documents whose root is
 // count with a value parser of its simple type (xml_schema::int_) as the root's
-// parser; parse() returns that parser's post().
-template <typename X = int>
-class count_document : public zemro::cxx::parser::xerces::document<X, char> {
+// parser; parse() returns that parser's post(). D is the binding's document, by
+// default the Xerces-C one (include <cxx/parser/xerces/document.hxx>), or
+// zemro::cxx::parser::expat::document (include
+// <cxx/parser/expat/document.hxx>).
+template <typename X = int,
+          template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class count_document : public D<X, char> {
 public:
   explicit count_document(zemro::cxx::parser::parser<X, char>& root)
-      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+      : D<X, char>(root, root_namespace(), root_name()) {}
 
   static const char* root_namespace() { return ""; }
   static const char* root_name() { return "count"; }
@@ -1112,13 +1117,18 @@ public:
 
 // The document front of the root element values: parses documents whose root is
 // values with a parser implementing the skeleton of its type, values_type, as
-// the root's parser; parse() returns that parser's post().
-template <typename X>
-class values_document : public zemro::cxx::parser::xerces::document<X, char> {
+// the root's parser; parse() returns that parser's post(). D is the binding's
+// document, by default the Xerces-C one (include
+// <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
+// (include <cxx/parser/expat/document.hxx>).
+template <typename X,
+          template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class values_document : public D<X, char> {
 public:
   template <typename... Xn>
   explicit values_document(::values_type<X, Xn...>& root)
-      : zemro::cxx::parser::xerces::document<X, char>(root, root_namespace(), root_name()) {}
+      : D<X, char>(root, root_namespace(), root_name()) {}
 
   static const char* root_namespace() { return ""; }
   static const char* root_name() { return "values"; }
