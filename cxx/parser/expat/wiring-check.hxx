@@ -20,7 +20,7 @@ namespace expat {
 template <typename C>
 class wiring_check : public zemro::cxx::parser::wiring_check<C> {
 public:
-  wiring_check(document<C>& doc, bool on, XML_Parser parser,
+  wiring_check(zemro::cxx::parser::document<C>& doc, bool on, XML_Parser parser,
                const std::basic_string<C>& id)
       : zemro::cxx::parser::wiring_check<C>(on), doc_(doc), parser_(parser),
         id_(id) {
@@ -39,7 +39,7 @@ protected:
   }
 
 private:
-  document<C>& doc_;
+  zemro::cxx::parser::document<C>& doc_;
   XML_Parser parser_;
   const std::basic_string<C>& id_;
 };

@@ -20,7 +20,7 @@ namespace xerces {
 template <typename C>
 class wiring_check : public zemro::cxx::parser::wiring_check<C> {
 public:
-  wiring_check(document<C>& doc, bool on)
+  wiring_check(zemro::cxx::parser::document<C>& doc, bool on)
       : zemro::cxx::parser::wiring_check<C>(on), doc_(doc) {
     if (on)
       doc_.wiring(this);
@@ -40,7 +40,7 @@ protected:
   }
 
 private:
-  document<C>& doc_;
+  zemro::cxx::parser::document<C>& doc_;
   const event_router<C>* router_ = nullptr;
 };
 
