@@ -96,7 +96,8 @@ template <typename B>
 class wiring : public ::testing::Test {};
 
 using bindings = ::testing::Types<xerces_binding, expat_binding>;
-TYPED_TEST_SUITE(wiring, bindings);
+// The empty third argument: clang -Wpedantic wants one for the variadic part.
+TYPED_TEST_SUITE(wiring, bindings, );
 
 TYPED_TEST(wiring, check_off_skips_a_child_without_a_parser) {
   parsers item_unset(unset::item);
