@@ -4,13 +4,14 @@
 // Parser skeleton for the hello document type: a hello element holding
 // greeting and name elements with text content, none in a namespace.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
 namespace _zemro_hello_type {
 
-// Callback for greeting elements.
+// Callback for greeting elements; X: the value their parser yields.
 template <typename X>
 class _zemro_greeting {
 public:
@@ -18,14 +19,19 @@ public:
 
   // Called at the end of every greeting element with its value.
   virtual void greeting(const X&) {}
-
-  void _zemro_call_glue_greeting(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    greeting(v);
-  }
 };
 
-// Callback for name elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_greeting<void> {
+public:
+  virtual ~_zemro_greeting() = default;
+
+  // Called at the end of every greeting element.
+  virtual void greeting() {}
+};
+
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -33,15 +39,21 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+};
 
-  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    name(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
 };
 
 // Recognises the greeting and name children and lets their parsers serve
 // them.
+// X1: greeting (xs:string); X2: name (xs:string).
 template <typename X1, typename X2>
 class hello_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -95,13 +107,15 @@ public:
 
     if (n == "greeting" && ns.empty()) {
       if (greeting_parser_ != nullptr)
-        this->_zemro_call_glue_greeting(greeting_parser_);
+        zemro::cxx::parser::non_validating::child_value(
+            *greeting_parser_, *this, &_zemro_greeting<X1>::greeting);
       return true;
     }
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        this->_zemro_call_glue_name(name_parser_);
+        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
+                                                        &_zemro_name<X2>::name);
       return true;
     }
 
@@ -117,6 +131,8 @@ protected:
 
 // The complete skeleton: the typed parser interface for the hello element's
 // own value X joined with the recognition layer.
+// X: the element's own value, which post() returns; X1: greeting
+// (xs:string); X2: name (xs:string).
 template <typename X, typename X1, typename X2>
 class hello_type : public virtual zemro::cxx::parser::parser<X, char>,
                    public virtual _zemro_hello_type::hello_type<X1, X2> {

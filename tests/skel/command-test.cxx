@@ -88,7 +88,8 @@ TEST(SkelCommand, HelpAndVersion) {
       << v.out;
 }
 
-// The code of a header without comments, include guard and layout.
+// The code of a header without comments, include guard and layout (a line
+// broken after an opening parenthesis included).
 std::string normalised(const std::string& text) {
   std::istringstream in(text);
   std::string line;
@@ -102,8 +103,11 @@ std::string normalised(const std::string& text) {
       continue;
     std::istringstream words(line);
     std::string w;
-    while (words >> w)
+    while (words >> w) {
+      if (r.size() >= 2 && r.compare(r.size() - 2, 2, "( ") == 0)
+        r.pop_back();
       r += w + " ";
+    }
   }
   return r;
 }

@@ -4,13 +4,14 @@
 // Parser skeletons for the complex types of bounds.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
 namespace _zemro_bounds_type {
 
-// Callback for duration elements.
+// Callback for duration elements; X: the value their parser yields.
 template <typename X>
 class _zemro_duration {
 public:
@@ -18,14 +19,19 @@ public:
 
   // Called at the end of every duration element with its value.
   virtual void duration(const X&) {}
-
-  void _zemro_call_glue_duration(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    duration(v);
-  }
 };
 
-// Callback for date elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_duration<void> {
+public:
+  virtual ~_zemro_duration() = default;
+
+  // Called at the end of every duration element.
+  virtual void duration() {}
+};
+
+// Callback for date elements; X: the value their parser yields.
 template <typename X>
 class _zemro_date {
 public:
@@ -33,14 +39,19 @@ public:
 
   // Called at the end of every date element with its value.
   virtual void date(const X&) {}
-
-  void _zemro_call_glue_date(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    date(v);
-  }
 };
 
-// Callback for year elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_date<void> {
+public:
+  virtual ~_zemro_date() = default;
+
+  // Called at the end of every date element.
+  virtual void date() {}
+};
+
+// Callback for year elements; X: the value their parser yields.
 template <typename X>
 class _zemro_year {
 public:
@@ -48,15 +59,21 @@ public:
 
   // Called at the end of every year element with its value.
   virtual void year(const X&) {}
+};
 
-  void _zemro_call_glue_year(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    year(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_year<void> {
+public:
+  virtual ~_zemro_year() = default;
+
+  // Called at the end of every year element.
+  virtual void year() {}
 };
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'bounds' and hands their values to the callbacks.
+// X1: duration (xs:duration); X2: date (xs:date); X3: year (xs:gYear).
 template <typename X1, typename X2, typename X3>
 class bounds_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -120,19 +137,22 @@ public:
 
     if (n == "duration" && ns.empty()) {
       if (duration_parser_ != nullptr)
-        this->_zemro_call_glue_duration(duration_parser_);
+        zemro::cxx::parser::non_validating::child_value(*duration_parser_, *this,
+            &_zemro_duration<X1>::duration);
       return true;
     }
 
     if (n == "date" && ns.empty()) {
       if (date_parser_ != nullptr)
-        this->_zemro_call_glue_date(date_parser_);
+        zemro::cxx::parser::non_validating::child_value(*date_parser_, *this,
+            &_zemro_date<X2>::date);
       return true;
     }
 
     if (n == "year" && ns.empty()) {
       if (year_parser_ != nullptr)
-        this->_zemro_call_glue_year(year_parser_);
+        zemro::cxx::parser::non_validating::child_value(*year_parser_, *this,
+            &_zemro_year<X3>::year);
       return true;
     }
 
@@ -150,6 +170,10 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'bounds'.
+// X: the element's own value, which post() returns
+// X1: duration (xs:duration)
+// X2: date (xs:date)
+// X3: year (xs:gYear)
 template <typename X, typename X1, typename X2, typename X3>
 class bounds_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_bounds_type::bounds_type<X1, X2, X3> {

@@ -4,13 +4,14 @@
 // Parser skeletons for the complex types of clash.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
 namespace _zemro_shop1 {
 
-// Callback for item elements.
+// Callback for item elements; X: the value their parser yields.
 template <typename X>
 class _zemro_item {
 public:
@@ -18,15 +19,21 @@ public:
 
   // Called at the end of every item element with its value.
   virtual void item(const X&) {}
+};
 
-  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    item(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_item<void> {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element.
+  virtual void item() {}
 };
 
 // Recognises the own children and attributes of the type 'shop' and hands their
 // values to the callbacks.
+// X1: item (anonymous type).
 template <typename X1>
 class shop1
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -66,7 +73,8 @@ public:
 
     if (n == "item" && ns == "urn:example:shop") {
       if (item_parser_ != nullptr)
-        this->_zemro_call_glue_item(item_parser_);
+        zemro::cxx::parser::non_validating::child_value(*item_parser_, *this,
+            &_zemro_item<X1>::item);
       return true;
     }
 
@@ -81,6 +89,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'shop'.
+// X: the element's own value, which post() returns; X1: item (anonymous type).
 template <typename X, typename X1>
 class shop1 : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_shop1::shop1<X1> {

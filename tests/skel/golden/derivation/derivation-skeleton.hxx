@@ -7,6 +7,7 @@
 #include <string>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -16,7 +17,7 @@ namespace derivation {
 
 namespace _zemro_shape {
 
-// Callback for name elements.
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -24,11 +25,16 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+};
 
-  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    name(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
 };
 
 // Callback for the id attribute.
@@ -49,6 +55,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'shape' and hands
 // their values to the callbacks.
+// X1: name (xs:string).
 template <typename X1>
 class shape
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -89,7 +96,8 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        this->_zemro_call_glue_name(name_parser_);
+        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
+            &_zemro_name<X1>::name);
       return true;
     }
 
@@ -120,6 +128,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'shape'.
+// X: the element's own value, which post() returns; X1: name (xs:string).
 template <typename X, typename X1>
 class shape : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_shape::shape<X1> {
@@ -129,7 +138,7 @@ public:
 
 namespace _zemro_circle {
 
-// Callback for radius elements.
+// Callback for radius elements; X: the value their parser yields.
 template <typename X>
 class _zemro_radius {
 public:
@@ -137,11 +146,16 @@ public:
 
   // Called at the end of every radius element with its value.
   virtual void radius(const X&) {}
+};
 
-  void _zemro_call_glue_radius(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    radius(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_radius<void> {
+public:
+  virtual ~_zemro_radius() = default;
+
+  // Called at the end of every radius element.
+  virtual void radius() {}
 };
 
 // Callback for the filled attribute.
@@ -162,6 +176,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'circle' and hands
 // their values to the callbacks.
+// X1: name (xs:string); X2: radius (xs:double).
 template <typename X1, typename X2>
 class circle
     : public virtual ::derivation::_zemro_shape::shape<X1>,
@@ -202,7 +217,8 @@ public:
 
     if (n == "radius" && ns.empty()) {
       if (radius_parser_ != nullptr)
-        this->_zemro_call_glue_radius(radius_parser_);
+        zemro::cxx::parser::non_validating::child_value(*radius_parser_, *this,
+            &_zemro_radius<X2>::radius);
       return true;
     }
 
@@ -233,6 +249,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'circle'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: radius (xs:double)
 template <typename X, typename X1, typename X2>
 class circle : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_circle::circle<X1, X2> {
@@ -242,7 +261,7 @@ public:
 
 namespace _zemro_ring {
 
-// Callback for inner elements.
+// Callback for inner elements; X: the value their parser yields.
 template <typename X>
 class _zemro_inner {
 public:
@@ -250,15 +269,21 @@ public:
 
   // Called at the end of every inner element with its value.
   virtual void inner(const X&) {}
+};
 
-  void _zemro_call_glue_inner(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    inner(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_inner<void> {
+public:
+  virtual ~_zemro_inner() = default;
+
+  // Called at the end of every inner element.
+  virtual void inner() {}
 };
 
 // Recognises the own children and attributes of the type 'ring' and hands their
 // values to the callbacks.
+// X1: name (xs:string); X2: radius (xs:double); X3: inner (xs:double).
 template <typename X1, typename X2, typename X3>
 class ring
     : public virtual ::derivation::_zemro_circle::circle<X1, X2>,
@@ -298,7 +323,8 @@ public:
 
     if (n == "inner" && ns.empty()) {
       if (inner_parser_ != nullptr)
-        this->_zemro_call_glue_inner(inner_parser_);
+        zemro::cxx::parser::non_validating::child_value(*inner_parser_, *this,
+            &_zemro_inner<X3>::inner);
       return true;
     }
 
@@ -313,6 +339,10 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'ring'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: radius (xs:double)
+// X3: inner (xs:double)
 template <typename X, typename X1, typename X2, typename X3>
 class ring : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_ring::ring<X1, X2, X3> {
@@ -334,6 +364,7 @@ using _zemro_id = ::derivation::_zemro_shape::_zemro_id;
 
 // Recognises the own children and attributes of the type 'dot' and hands their
 // values to the callbacks.
+// X1: name (xs:string); X2: radius (xs:double).
 template <typename X1, typename X2>
 class dot
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -387,13 +418,15 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        this->_zemro_call_glue_name(name_parser_);
+        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
+            &_zemro_name<X1>::name);
       return true;
     }
 
     if (n == "radius" && ns.empty()) {
       if (radius_parser_ != nullptr)
-        this->_zemro_call_glue_radius(radius_parser_);
+        zemro::cxx::parser::non_validating::child_value(*radius_parser_, *this,
+            &_zemro_radius<X2>::radius);
       return true;
     }
 
@@ -430,6 +463,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'dot'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: radius (xs:double)
 template <typename X, typename X1, typename X2>
 class dot : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_dot::dot<X1, X2> {
@@ -439,7 +475,7 @@ public:
 
 namespace _zemro_drawing_type {
 
-// Callback for ring elements.
+// Callback for ring elements; X: the value their parser yields.
 template <typename X>
 class _zemro_ring {
 public:
@@ -447,14 +483,19 @@ public:
 
   // Called at the end of every ring element with its value.
   virtual void ring(const X&) {}
-
-  void _zemro_call_glue_ring(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    ring(v);
-  }
 };
 
-// Callback for dot elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_ring<void> {
+public:
+  virtual ~_zemro_ring() = default;
+
+  // Called at the end of every ring element.
+  virtual void ring() {}
+};
+
+// Callback for dot elements; X: the value their parser yields.
 template <typename X>
 class _zemro_dot {
 public:
@@ -462,15 +503,21 @@ public:
 
   // Called at the end of every dot element with its value.
   virtual void dot(const X&) {}
+};
 
-  void _zemro_call_glue_dot(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    dot(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_dot<void> {
+public:
+  virtual ~_zemro_dot() = default;
+
+  // Called at the end of every dot element.
+  virtual void dot() {}
 };
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'drawing' and hands their values to the callbacks.
+// X1: ring (ring); X2: dot (dot).
 template <typename X1, typename X2>
 class drawing_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -522,13 +569,15 @@ public:
 
     if (n == "ring" && ns.empty()) {
       if (ring_parser_ != nullptr)
-        this->_zemro_call_glue_ring(ring_parser_);
+        zemro::cxx::parser::non_validating::child_value(*ring_parser_, *this,
+            &_zemro_ring<X1>::ring);
       return true;
     }
 
     if (n == "dot" && ns.empty()) {
       if (dot_parser_ != nullptr)
-        this->_zemro_call_glue_dot(dot_parser_);
+        zemro::cxx::parser::non_validating::child_value(*dot_parser_, *this,
+            &_zemro_dot<X2>::dot);
       return true;
     }
 
@@ -545,6 +594,9 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'drawing'.
+// X: the element's own value, which post() returns
+// X1: ring (ring)
+// X2: dot (dot)
 template <typename X, typename X1, typename X2>
 class drawing_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_drawing_type::drawing_type<X1, X2> {

@@ -4,13 +4,14 @@
 // Parser skeletons for the complex types of files-base.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
 namespace _zemro_person {
 
-// Callback for name elements.
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -18,15 +19,21 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+};
 
-  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    name(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
 };
 
 // Recognises the own children and attributes of the type 'person' and hands
 // their values to the callbacks.
+// X1: name (xs:string).
 template <typename X1>
 class person
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -66,7 +73,8 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        this->_zemro_call_glue_name(name_parser_);
+        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
+            &_zemro_name<X1>::name);
       return true;
     }
 
@@ -81,6 +89,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'person'.
+// X: the element's own value, which post() returns; X1: name (xs:string).
 template <typename X, typename X1>
 class person : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_person::person<X1> {

@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of files.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -12,7 +13,7 @@
 
 namespace _zemro_employee {
 
-// Callback for role elements.
+// Callback for role elements; X: the value their parser yields.
 template <typename X>
 class _zemro_role {
 public:
@@ -20,15 +21,21 @@ public:
 
   // Called at the end of every role element with its value.
   virtual void role(const X&) {}
+};
 
-  void _zemro_call_glue_role(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    role(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_role<void> {
+public:
+  virtual ~_zemro_role() = default;
+
+  // Called at the end of every role element.
+  virtual void role() {}
 };
 
 // Recognises the own children and attributes of the type 'employee' and hands
 // their values to the callbacks.
+// X1: name (xs:string); X2: role (xs:string).
 template <typename X1, typename X2>
 class employee
     : public virtual ::_zemro_person::person<X1>,
@@ -68,7 +75,8 @@ public:
 
     if (n == "role" && ns.empty()) {
       if (role_parser_ != nullptr)
-        this->_zemro_call_glue_role(role_parser_);
+        zemro::cxx::parser::non_validating::child_value(*role_parser_, *this,
+            &_zemro_role<X2>::role);
       return true;
     }
 
@@ -83,6 +91,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'employee'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: role (xs:string)
 template <typename X, typename X1, typename X2>
 class employee : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_employee::employee<X1, X2> {
@@ -92,7 +103,7 @@ public:
 
 namespace _zemro_staff_type {
 
-// Callback for employee elements.
+// Callback for employee elements; X: the value their parser yields.
 template <typename X>
 class _zemro_employee {
 public:
@@ -100,15 +111,21 @@ public:
 
   // Called at the end of every employee element with its value.
   virtual void employee(const X&) {}
+};
 
-  void _zemro_call_glue_employee(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    employee(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_employee<void> {
+public:
+  virtual ~_zemro_employee() = default;
+
+  // Called at the end of every employee element.
+  virtual void employee() {}
 };
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'staff' and hands their values to the callbacks.
+// X1: employee (employee).
 template <typename X1>
 class staff_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -148,7 +165,8 @@ public:
 
     if (n == "employee" && ns.empty()) {
       if (employee_parser_ != nullptr)
-        this->_zemro_call_glue_employee(employee_parser_);
+        zemro::cxx::parser::non_validating::child_value(*employee_parser_, *this,
+            &_zemro_employee<X1>::employee);
       return true;
     }
 
@@ -163,6 +181,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'staff'.
+// X: the element's own value, which post() returns; X1: employee (employee).
 template <typename X, typename X1>
 class staff_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_staff_type::staff_type<X1> {

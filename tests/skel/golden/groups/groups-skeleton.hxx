@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of groups.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -12,7 +13,7 @@ namespace groups {
 
 namespace _zemro_order {
 
-// Callback for id elements.
+// Callback for id elements; X: the value their parser yields.
 template <typename X>
 class _zemro_id {
 public:
@@ -20,14 +21,19 @@ public:
 
   // Called at the end of every id element with its value.
   virtual void id(const X&) {}
-
-  void _zemro_call_glue_id(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    id(v);
-  }
 };
 
-// Callback for item elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_id<void> {
+public:
+  virtual ~_zemro_id() = default;
+
+  // Called at the end of every id element.
+  virtual void id() {}
+};
+
+// Callback for item elements; X: the value their parser yields.
 template <typename X>
 class _zemro_item {
 public:
@@ -35,14 +41,19 @@ public:
 
   // Called at the end of every item element with its value.
   virtual void item(const X&) {}
-
-  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    item(v);
-  }
 };
 
-// Callback for gift elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_item<void> {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element.
+  virtual void item() {}
+};
+
+// Callback for gift elements; X: the value their parser yields.
 template <typename X>
 class _zemro_gift {
 public:
@@ -50,14 +61,19 @@ public:
 
   // Called at the end of every gift element with its value.
   virtual void gift(const X&) {}
-
-  void _zemro_call_glue_gift(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    gift(v);
-  }
 };
 
-// Callback for wrap elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_gift<void> {
+public:
+  virtual ~_zemro_gift() = default;
+
+  // Called at the end of every gift element.
+  virtual void gift() {}
+};
+
+// Callback for wrap elements; X: the value their parser yields.
 template <typename X>
 class _zemro_wrap {
 public:
@@ -65,14 +81,19 @@ public:
 
   // Called at the end of every wrap element with its value.
   virtual void wrap(const X&) {}
-
-  void _zemro_call_glue_wrap(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    wrap(v);
-  }
 };
 
-// Callback for flags elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_wrap<void> {
+public:
+  virtual ~_zemro_wrap() = default;
+
+  // Called at the end of every wrap element.
+  virtual void wrap() {}
+};
+
+// Callback for flags elements; X: the value their parser yields.
 template <typename X>
 class _zemro_flags {
 public:
@@ -80,14 +101,19 @@ public:
 
   // Called at the end of every flags element with its value.
   virtual void flags(const X&) {}
-
-  void _zemro_call_glue_flags(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    flags(v);
-  }
 };
 
-// Callback for note elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_flags<void> {
+public:
+  virtual ~_zemro_flags() = default;
+
+  // Called at the end of every flags element.
+  virtual void flags() {}
+};
+
+// Callback for note elements; X: the value their parser yields.
 template <typename X>
 class _zemro_note {
 public:
@@ -95,15 +121,26 @@ public:
 
   // Called at the end of every note element with its value.
   virtual void note(const X&) {}
+};
 
-  void _zemro_call_glue_note(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    note(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_note<void> {
+public:
+  virtual ~_zemro_note() = default;
+
+  // Called at the end of every note element.
+  virtual void note() {}
 };
 
 // Recognises the own children and attributes of the type 'order' and hands
 // their values to the callbacks.
+// X1: id (xs:int)
+// X2: item (xs:string)
+// X3: gift (xs:string)
+// X4: wrap (xs:string)
+// X5: flags (flags)
+// X6: note (xs:string)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6>
 class order
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -203,37 +240,43 @@ public:
 
     if (n == "id" && ns.empty()) {
       if (id_parser_ != nullptr)
-        this->_zemro_call_glue_id(id_parser_);
+        zemro::cxx::parser::non_validating::child_value(*id_parser_, *this,
+            &_zemro_id<X1>::id);
       return true;
     }
 
     if (n == "item" && ns.empty()) {
       if (item_parser_ != nullptr)
-        this->_zemro_call_glue_item(item_parser_);
+        zemro::cxx::parser::non_validating::child_value(*item_parser_, *this,
+            &_zemro_item<X2>::item);
       return true;
     }
 
     if (n == "gift" && ns.empty()) {
       if (gift_parser_ != nullptr)
-        this->_zemro_call_glue_gift(gift_parser_);
+        zemro::cxx::parser::non_validating::child_value(*gift_parser_, *this,
+            &_zemro_gift<X3>::gift);
       return true;
     }
 
     if (n == "wrap" && ns.empty()) {
       if (wrap_parser_ != nullptr)
-        this->_zemro_call_glue_wrap(wrap_parser_);
+        zemro::cxx::parser::non_validating::child_value(*wrap_parser_, *this,
+            &_zemro_wrap<X4>::wrap);
       return true;
     }
 
     if (n == "flags" && ns.empty()) {
       if (flags_parser_ != nullptr)
-        this->_zemro_call_glue_flags(flags_parser_);
+        zemro::cxx::parser::non_validating::child_value(*flags_parser_, *this,
+            &_zemro_flags<X5>::flags);
       return true;
     }
 
     if (n == "note" && ns.empty()) {
       if (note_parser_ != nullptr)
-        this->_zemro_call_glue_note(note_parser_);
+        zemro::cxx::parser::non_validating::child_value(*note_parser_, *this,
+            &_zemro_note<X6>::note);
       return true;
     }
 
@@ -253,6 +296,13 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'order'.
+// X: the element's own value, which post() returns
+// X1: id (xs:int)
+// X2: item (xs:string)
+// X3: gift (xs:string)
+// X4: wrap (xs:string)
+// X5: flags (flags)
+// X6: note (xs:string)
 template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6>
 class order : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_order::order<X1, X2, X3, X4, X5, X6> {
@@ -262,7 +312,7 @@ public:
 
 namespace _zemro_flags {
 
-// Callback for rush elements.
+// Callback for rush elements; X: the value their parser yields.
 template <typename X>
 class _zemro_rush {
 public:
@@ -270,14 +320,19 @@ public:
 
   // Called at the end of every rush element with its value.
   virtual void rush(const X&) {}
-
-  void _zemro_call_glue_rush(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    rush(v);
-  }
 };
 
-// Callback for fragile elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_rush<void> {
+public:
+  virtual ~_zemro_rush() = default;
+
+  // Called at the end of every rush element.
+  virtual void rush() {}
+};
+
+// Callback for fragile elements; X: the value their parser yields.
 template <typename X>
 class _zemro_fragile {
 public:
@@ -285,15 +340,21 @@ public:
 
   // Called at the end of every fragile element with its value.
   virtual void fragile(const X&) {}
+};
 
-  void _zemro_call_glue_fragile(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    fragile(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_fragile<void> {
+public:
+  virtual ~_zemro_fragile() = default;
+
+  // Called at the end of every fragile element.
+  virtual void fragile() {}
 };
 
 // Recognises the own children and attributes of the type 'flags' and hands
 // their values to the callbacks.
+// X1: rush (xs:boolean); X2: fragile (xs:boolean).
 template <typename X1, typename X2>
 class flags
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -345,13 +406,15 @@ public:
 
     if (n == "rush" && ns.empty()) {
       if (rush_parser_ != nullptr)
-        this->_zemro_call_glue_rush(rush_parser_);
+        zemro::cxx::parser::non_validating::child_value(*rush_parser_, *this,
+            &_zemro_rush<X1>::rush);
       return true;
     }
 
     if (n == "fragile" && ns.empty()) {
       if (fragile_parser_ != nullptr)
-        this->_zemro_call_glue_fragile(fragile_parser_);
+        zemro::cxx::parser::non_validating::child_value(*fragile_parser_, *this,
+            &_zemro_fragile<X2>::fragile);
       return true;
     }
 
@@ -367,6 +430,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'flags'.
+// X: the element's own value, which post() returns
+// X1: rush (xs:boolean)
+// X2: fragile (xs:boolean)
 template <typename X, typename X1, typename X2>
 class flags : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_flags::flags<X1, X2> {

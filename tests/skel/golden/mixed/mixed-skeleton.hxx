@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of mixed.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -12,7 +13,7 @@ namespace mixed {
 
 namespace _zemro_para_type {
 
-// Callback for em elements.
+// Callback for em elements; X: the value their parser yields.
 template <typename X>
 class _zemro_em {
 public:
@@ -20,11 +21,16 @@ public:
 
   // Called at the end of every em element with its value.
   virtual void em(const X&) {}
+};
 
-  void _zemro_call_glue_em(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    em(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_em<void> {
+public:
+  virtual ~_zemro_em() = default;
+
+  // Called at the end of every em element.
+  virtual void em() {}
 };
 
 // Callback for the text between the children (mixed content).
@@ -39,6 +45,7 @@ public:
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'para' and hands their values to the callbacks.
+// X1: em (xs:string).
 template <typename X1>
 class para_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -79,7 +86,8 @@ public:
 
     if (n == "em" && ns.empty()) {
       if (em_parser_ != nullptr)
-        this->_zemro_call_glue_em(em_parser_);
+        zemro::cxx::parser::non_validating::child_value(*em_parser_, *this,
+            &_zemro_em<X1>::em);
       return true;
     }
 
@@ -99,6 +107,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'para'.
+// X: the element's own value, which post() returns; X1: em (xs:string).
 template <typename X, typename X1>
 class para_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_para_type::para_type<X1> {

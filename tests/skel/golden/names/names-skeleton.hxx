@@ -5,6 +5,7 @@
 // derive from them rather than edit them.
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -14,7 +15,7 @@ namespace names {
 
 namespace _zemro_a_b {
 
-// Callback for class elements.
+// Callback for class elements; X: the value their parser yields.
 template <typename X>
 class _zemro_class_ {
 public:
@@ -22,14 +23,19 @@ public:
 
   // Called at the end of every class element with its value.
   virtual void class_(const X&) {}
-
-  void _zemro_call_glue_class_(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    class_(v);
-  }
 };
 
-// Callback for first-name elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_class_<void> {
+public:
+  virtual ~_zemro_class_() = default;
+
+  // Called at the end of every class element.
+  virtual void class_() {}
+};
+
+// Callback for first-name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_first_name {
 public:
@@ -37,14 +43,19 @@ public:
 
   // Called at the end of every first-name element with its value.
   virtual void first_name(const X&) {}
-
-  void _zemro_call_glue_first_name(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    first_name(v);
-  }
 };
 
-// Callback for v.2 elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_first_name<void> {
+public:
+  virtual ~_zemro_first_name() = default;
+
+  // Called at the end of every first-name element.
+  virtual void first_name() {}
+};
+
+// Callback for v.2 elements; X: the value their parser yields.
 template <typename X>
 class _zemro_v_2 {
 public:
@@ -52,14 +63,19 @@ public:
 
   // Called at the end of every v.2 element with its value.
   virtual void v_2(const X&) {}
-
-  void _zemro_call_glue_v_2(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    v_2(v);
-  }
 };
 
-// Callback for größe elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_v_2<void> {
+public:
+  virtual ~_zemro_v_2() = default;
+
+  // Called at the end of every v.2 element.
+  virtual void v_2() {}
+};
+
+// Callback for größe elements; X: the value their parser yields.
 template <typename X>
 class _zemro_gr_e {
 public:
@@ -67,14 +83,19 @@ public:
 
   // Called at the end of every größe element with its value.
   virtual void gr_e(const X&) {}
-
-  void _zemro_call_glue_gr_e(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    gr_e(v);
-  }
 };
 
-// Callback for id elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_gr_e<void> {
+public:
+  virtual ~_zemro_gr_e() = default;
+
+  // Called at the end of every größe element.
+  virtual void gr_e() {}
+};
+
+// Callback for id elements; X: the value their parser yields.
 template <typename X>
 class _zemro_id {
 public:
@@ -82,14 +103,19 @@ public:
 
   // Called at the end of every id element with its value.
   virtual void id(const X&) {}
-
-  void _zemro_call_glue_id(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    id(v);
-  }
 };
 
-// Callback for a_b elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_id<void> {
+public:
+  virtual ~_zemro_id() = default;
+
+  // Called at the end of every id element.
+  virtual void id() {}
+};
+
+// Callback for a_b elements; X: the value their parser yields.
 template <typename X>
 class _zemro_a_b1 {
 public:
@@ -97,14 +123,19 @@ public:
 
   // Called at the end of every a_b element with its value.
   virtual void a_b1(const X&) {}
-
-  void _zemro_call_glue_a_b1(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    a_b1(v);
-  }
 };
 
-// Callback for post elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_a_b1<void> {
+public:
+  virtual ~_zemro_a_b1() = default;
+
+  // Called at the end of every a_b element.
+  virtual void a_b1() {}
+};
+
+// Callback for post elements; X: the value their parser yields.
 template <typename X>
 class _zemro_post_ {
 public:
@@ -112,11 +143,16 @@ public:
 
   // Called at the end of every post element with its value.
   virtual void post_(const X&) {}
+};
 
-  void _zemro_call_glue_post_(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    post_(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_post_<void> {
+public:
+  virtual ~_zemro_post_() = default;
+
+  // Called at the end of every post element.
+  virtual void post_() {}
 };
 
 // Callback for the id attribute.
@@ -153,6 +189,13 @@ protected:
 
 // Recognises the own children and attributes of the type 'a-b' and hands their
 // values to the callbacks.
+// X1: class (xs:string)
+// X2: first-name (xs:string)
+// X3: v.2 (xs:string)
+// X4: größe (xs:string)
+// X5: id (xs:string)
+// X6: a_b (xs:string)
+// X7: post (xs:string)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class a_b
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -266,43 +309,50 @@ public:
 
     if (n == "class" && ns.empty()) {
       if (class__parser_ != nullptr)
-        this->_zemro_call_glue_class_(class__parser_);
+        zemro::cxx::parser::non_validating::child_value(*class__parser_, *this,
+            &_zemro_class_<X1>::class_);
       return true;
     }
 
     if (n == "first-name" && ns.empty()) {
       if (first_name_parser_ != nullptr)
-        this->_zemro_call_glue_first_name(first_name_parser_);
+        zemro::cxx::parser::non_validating::child_value(*first_name_parser_, *this,
+            &_zemro_first_name<X2>::first_name);
       return true;
     }
 
     if (n == "v.2" && ns.empty()) {
       if (v_2_parser_ != nullptr)
-        this->_zemro_call_glue_v_2(v_2_parser_);
+        zemro::cxx::parser::non_validating::child_value(*v_2_parser_, *this,
+            &_zemro_v_2<X3>::v_2);
       return true;
     }
 
     if (n == "gr\303\266\303\237e" && ns.empty()) {
       if (gr_e_parser_ != nullptr)
-        this->_zemro_call_glue_gr_e(gr_e_parser_);
+        zemro::cxx::parser::non_validating::child_value(*gr_e_parser_, *this,
+            &_zemro_gr_e<X4>::gr_e);
       return true;
     }
 
     if (n == "id" && ns.empty()) {
       if (id_parser_ != nullptr)
-        this->_zemro_call_glue_id(id_parser_);
+        zemro::cxx::parser::non_validating::child_value(*id_parser_, *this,
+            &_zemro_id<X5>::id);
       return true;
     }
 
     if (n == "a_b" && ns.empty()) {
       if (a_b1_parser_ != nullptr)
-        this->_zemro_call_glue_a_b1(a_b1_parser_);
+        zemro::cxx::parser::non_validating::child_value(*a_b1_parser_, *this,
+            &_zemro_a_b1<X6>::a_b1);
       return true;
     }
 
     if (n == "post" && ns.empty()) {
       if (post__parser_ != nullptr)
-        this->_zemro_call_glue_post_(post__parser_);
+        zemro::cxx::parser::non_validating::child_value(*post__parser_, *this,
+            &_zemro_post_<X7>::post_);
       return true;
     }
 
@@ -344,6 +394,14 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'a-b'.
+// X: the element's own value, which post() returns
+// X1: class (xs:string)
+// X2: first-name (xs:string)
+// X3: v.2 (xs:string)
+// X4: größe (xs:string)
+// X5: id (xs:string)
+// X6: a_b (xs:string)
+// X7: post (xs:string)
 template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class a_b : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_a_b::a_b<X1, X2, X3, X4, X5, X6, X7> {
@@ -353,7 +411,7 @@ public:
 
 namespace _zemro_a_b1 {
 
-// Callback for x elements.
+// Callback for x elements; X: the value their parser yields.
 template <typename X>
 class _zemro_x {
 public:
@@ -361,14 +419,19 @@ public:
 
   // Called at the end of every x element with its value.
   virtual void x(const X&) {}
-
-  void _zemro_call_glue_x(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    x(v);
-  }
 };
 
-// Callback for d elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_x<void> {
+public:
+  virtual ~_zemro_x() = default;
+
+  // Called at the end of every x element.
+  virtual void x() {}
+};
+
+// Callback for d elements; X: the value their parser yields.
 template <typename X>
 class _zemro_d {
 public:
@@ -376,15 +439,21 @@ public:
 
   // Called at the end of every d element with its value.
   virtual void d(const X&) {}
+};
 
-  void _zemro_call_glue_d(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    d(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_d<void> {
+public:
+  virtual ~_zemro_d() = default;
+
+  // Called at the end of every d element.
+  virtual void d() {}
 };
 
 // Recognises the own children and attributes of the type 'a.b' and hands their
 // values to the callbacks.
+// X1: x (a-b); X2: d (derived).
 template <typename X1, typename X2>
 class a_b1
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -436,13 +505,15 @@ public:
 
     if (n == "x" && ns.empty()) {
       if (x_parser_ != nullptr)
-        this->_zemro_call_glue_x(x_parser_);
+        zemro::cxx::parser::non_validating::child_value(*x_parser_, *this,
+            &_zemro_x<X1>::x);
       return true;
     }
 
     if (n == "d" && ns.empty()) {
       if (d_parser_ != nullptr)
-        this->_zemro_call_glue_d(d_parser_);
+        zemro::cxx::parser::non_validating::child_value(*d_parser_, *this,
+            &_zemro_d<X2>::d);
       return true;
     }
 
@@ -458,6 +529,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'a.b'.
+// X: the element's own value, which post() returns
+// X1: x (a-b)
+// X2: d (derived)
 template <typename X, typename X1, typename X2>
 class a_b1 : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_a_b1::a_b1<X1, X2> {
@@ -467,7 +541,7 @@ public:
 
 namespace _zemro_base {
 
-// Callback for p elements.
+// Callback for p elements; X: the value their parser yields.
 template <typename X>
 class _zemro_p {
 public:
@@ -475,14 +549,19 @@ public:
 
   // Called at the end of every p element with its value.
   virtual void p(const X&) {}
-
-  void _zemro_call_glue_p(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    this->p(v);
-  }
 };
 
-// Callback for X1 elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_p<void> {
+public:
+  virtual ~_zemro_p() = default;
+
+  // Called at the end of every p element.
+  virtual void p() {}
+};
+
+// Callback for X1 elements; X: the value their parser yields.
 template <typename X>
 class _zemro_X1_ {
 public:
@@ -490,11 +569,16 @@ public:
 
   // Called at the end of every X1 element with its value.
   virtual void X1_(const X&) {}
+};
 
-  void _zemro_call_glue_X1_(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    X1_(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_X1_<void> {
+public:
+  virtual ~_zemro_X1_() = default;
+
+  // Called at the end of every X1 element.
+  virtual void X1_() {}
 };
 
 // Callback for the v attribute.
@@ -515,6 +599,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'base' and hands their
 // values to the callbacks.
+// X1: p (xs:string); X2: X1 (xs:string).
 template <typename X1, typename X2>
 class base
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -567,13 +652,15 @@ public:
 
     if (n == "p" && ns.empty()) {
       if (p_parser_ != nullptr)
-        this->_zemro_call_glue_p(p_parser_);
+        zemro::cxx::parser::non_validating::child_value(*p_parser_, *this,
+            &_zemro_p<X1>::p);
       return true;
     }
 
     if (n == "X1" && ns.empty()) {
       if (X1__parser_ != nullptr)
-        this->_zemro_call_glue_X1_(X1__parser_);
+        zemro::cxx::parser::non_validating::child_value(*X1__parser_, *this,
+            &_zemro_X1_<X2>::X1_);
       return true;
     }
 
@@ -605,6 +692,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'base'.
+// X: the element's own value, which post() returns
+// X1: p (xs:string)
+// X2: X1 (xs:string)
 template <typename X, typename X1, typename X2>
 class base : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_base::base<X1, X2> {
@@ -614,7 +704,7 @@ public:
 
 namespace _zemro_derived {
 
-// Callback for base elements.
+// Callback for base elements; X: the value their parser yields.
 template <typename X>
 class _zemro_base {
 public:
@@ -622,14 +712,19 @@ public:
 
   // Called at the end of every base element with its value.
   virtual void base(const X&) {}
-
-  void _zemro_call_glue_base(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    base(v);
-  }
 };
 
-// Callback for v elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_base<void> {
+public:
+  virtual ~_zemro_base() = default;
+
+  // Called at the end of every base element.
+  virtual void base() {}
+};
+
+// Callback for v elements; X: the value their parser yields.
 template <typename X>
 class _zemro_v1 {
 public:
@@ -637,15 +732,24 @@ public:
 
   // Called at the end of every v element with its value.
   virtual void v1(const X&) {}
+};
 
-  void _zemro_call_glue_v1(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    v1(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_v1<void> {
+public:
+  virtual ~_zemro_v1() = default;
+
+  // Called at the end of every v element.
+  virtual void v1() {}
 };
 
 // Recognises the own children and attributes of the type 'derived' and hands
 // their values to the callbacks.
+// X1: p (xs:string)
+// X2: X1 (xs:string)
+// X3: base (xs:string)
+// X4: v (xs:string)
 template <typename X1, typename X2, typename X3, typename X4>
 class derived
     : public virtual ::names::_zemro_base::base<X1, X2>,
@@ -697,13 +801,15 @@ public:
 
     if (n == "base" && ns.empty()) {
       if (base_parser_ != nullptr)
-        this->_zemro_call_glue_base(base_parser_);
+        zemro::cxx::parser::non_validating::child_value(*base_parser_, *this,
+            &_zemro_base<X3>::base);
       return true;
     }
 
     if (n == "v" && ns.empty()) {
       if (v1_parser_ != nullptr)
-        this->_zemro_call_glue_v1(v1_parser_);
+        zemro::cxx::parser::non_validating::child_value(*v1_parser_, *this,
+            &_zemro_v1<X4>::v1);
       return true;
     }
 
@@ -719,6 +825,11 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'derived'.
+// X: the element's own value, which post() returns
+// X1: p (xs:string)
+// X2: X1 (xs:string)
+// X3: base (xs:string)
+// X4: v (xs:string)
 template <typename X, typename X1, typename X2, typename X3, typename X4>
 class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2, X3, X4> {

@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of namespaces-part.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -13,7 +14,7 @@ namespace parts::v1 {
 
 namespace _zemro_part_type {
 
-// Callback for title elements.
+// Callback for title elements; X: the value their parser yields.
 template <typename X>
 class _zemro_title {
 public:
@@ -21,15 +22,21 @@ public:
 
   // Called at the end of every title element with its value.
   virtual void title(const X&) {}
+};
 
-  void _zemro_call_glue_title(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    title(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_title<void> {
+public:
+  virtual ~_zemro_title() = default;
+
+  // Called at the end of every title element.
+  virtual void title() {}
 };
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'part' and hands their values to the callbacks.
+// X1: title (xs:string).
 template <typename X1>
 class part_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -69,7 +76,8 @@ public:
 
     if (n == "title" && ns.empty()) {
       if (title_parser_ != nullptr)
-        this->_zemro_call_glue_title(title_parser_);
+        zemro::cxx::parser::non_validating::child_value(*title_parser_, *this,
+            &_zemro_title<X1>::title);
       return true;
     }
 
@@ -84,6 +92,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'part'.
+// X: the element's own value, which post() returns; X1: title (xs:string).
 template <typename X, typename X1>
 class part_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_part_type::part_type<X1> {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -17,7 +18,7 @@ namespace shop {
 
 namespace _zemro_doc_type {
 
-// Callback for title elements.
+// Callback for title elements; X: the value their parser yields.
 template <typename X>
 class _zemro_title {
 public:
@@ -25,14 +26,19 @@ public:
 
   // Called at the end of every title element with its value.
   virtual void title(const X&) {}
-
-  void _zemro_call_glue_title(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    title(v);
-  }
 };
 
-// Callback for part elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_title<void> {
+public:
+  virtual ~_zemro_title() = default;
+
+  // Called at the end of every title element.
+  virtual void title() {}
+};
+
+// Callback for part elements; X: the value their parser yields.
 template <typename X>
 class _zemro_part {
 public:
@@ -40,11 +46,16 @@ public:
 
   // Called at the end of every part element with its value.
   virtual void part(const X&) {}
+};
 
-  void _zemro_call_glue_part(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    part(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_part<void> {
+public:
+  virtual ~_zemro_part() = default;
+
+  // Called at the end of every part element.
+  virtual void part() {}
 };
 
 // Callback for the lang attribute.
@@ -81,6 +92,7 @@ protected:
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'doc' and hands their values to the callbacks.
+// X1: title (xs:string); X2: part (anonymous type).
 template <typename X1, typename X2>
 class doc_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -134,13 +146,15 @@ public:
 
     if (n == "title" && ns == "http://example.com/shop/2024") {
       if (title_parser_ != nullptr)
-        this->_zemro_call_glue_title(title_parser_);
+        zemro::cxx::parser::non_validating::child_value(*title_parser_, *this,
+            &_zemro_title<X1>::title);
       return true;
     }
 
     if (n == "part" && ns == "urn:example:part") {
       if (part_parser_ != nullptr)
-        this->_zemro_call_glue_part(part_parser_);
+        zemro::cxx::parser::non_validating::child_value(*part_parser_, *this,
+            &_zemro_part<X2>::part);
       return true;
     }
 
@@ -177,6 +191,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'doc'.
+// X: the element's own value, which post() returns
+// X1: title (xs:string)
+// X2: part (anonymous type)
 template <typename X, typename X1, typename X2>
 class doc_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_doc_type::doc_type<X1, X2> {

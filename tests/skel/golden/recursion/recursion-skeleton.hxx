@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of recursion.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -13,7 +14,7 @@ namespace recursion {
 
 namespace _zemro_category {
 
-// Callback for label elements.
+// Callback for label elements; X: the value their parser yields.
 template <typename X>
 class _zemro_label {
 public:
@@ -21,14 +22,19 @@ public:
 
   // Called at the end of every label element with its value.
   virtual void label(const X&) {}
-
-  void _zemro_call_glue_label(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    label(v);
-  }
 };
 
-// Callback for category elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_label<void> {
+public:
+  virtual ~_zemro_label() = default;
+
+  // Called at the end of every label element.
+  virtual void label() {}
+};
+
+// Callback for category elements; X: the value their parser yields.
 template <typename X>
 class _zemro_category1 {
 public:
@@ -36,14 +42,19 @@ public:
 
   // Called at the end of every category element with its value.
   virtual void category1(const X&) {}
-
-  void _zemro_call_glue_category1(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    category1(v);
-  }
 };
 
-// Callback for list elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_category1<void> {
+public:
+  virtual ~_zemro_category1() = default;
+
+  // Called at the end of every category element.
+  virtual void category1() {}
+};
+
+// Callback for list elements; X: the value their parser yields.
 template <typename X>
 class _zemro_list {
 public:
@@ -51,15 +62,21 @@ public:
 
   // Called at the end of every list element with its value.
   virtual void list(const X&) {}
+};
 
-  void _zemro_call_glue_list(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    list(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_list<void> {
+public:
+  virtual ~_zemro_list() = default;
+
+  // Called at the end of every list element.
+  virtual void list() {}
 };
 
 // Recognises the own children and attributes of the type 'category' and hands
 // their values to the callbacks.
+// X1: label (xs:string); X2: category (category); X3: list (list).
 template <typename X1, typename X2, typename X3>
 class category
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -123,19 +140,22 @@ public:
 
     if (n == "label" && ns.empty()) {
       if (label_parser_ != nullptr)
-        this->_zemro_call_glue_label(label_parser_);
+        zemro::cxx::parser::non_validating::child_value(*label_parser_, *this,
+            &_zemro_label<X1>::label);
       return true;
     }
 
     if (n == "category" && ns.empty()) {
       if (category1_parser_ != nullptr)
-        this->_zemro_call_glue_category1(category1_parser_);
+        zemro::cxx::parser::non_validating::child_value(*category1_parser_, *this,
+            &_zemro_category1<X2>::category1);
       return true;
     }
 
     if (n == "list" && ns.empty()) {
       if (list_parser_ != nullptr)
-        this->_zemro_call_glue_list(list_parser_);
+        zemro::cxx::parser::non_validating::child_value(*list_parser_, *this,
+            &_zemro_list<X3>::list);
       return true;
     }
 
@@ -152,6 +172,10 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'category'.
+// X: the element's own value, which post() returns
+// X1: label (xs:string)
+// X2: category (category)
+// X3: list (list)
 template <typename X, typename X1, typename X2, typename X3>
 class category : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_category::category<X1, X2, X3> {
@@ -161,7 +185,7 @@ public:
 
 namespace _zemro_list {
 
-// Callback for item elements.
+// Callback for item elements; X: the value their parser yields.
 template <typename X>
 class _zemro_item {
 public:
@@ -169,15 +193,21 @@ public:
 
   // Called at the end of every item element with its value.
   virtual void item(const X&) {}
+};
 
-  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    item(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_item<void> {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element.
+  virtual void item() {}
 };
 
 // Recognises the own children and attributes of the type 'list' and hands their
 // values to the callbacks.
+// X1: item (item).
 template <typename X1>
 class list
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -217,7 +247,8 @@ public:
 
     if (n == "item" && ns.empty()) {
       if (item_parser_ != nullptr)
-        this->_zemro_call_glue_item(item_parser_);
+        zemro::cxx::parser::non_validating::child_value(*item_parser_, *this,
+            &_zemro_item<X1>::item);
       return true;
     }
 
@@ -232,6 +263,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'list'.
+// X: the element's own value, which post() returns; X1: item (item).
 template <typename X, typename X1>
 class list : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_list::list<X1> {
@@ -241,7 +273,7 @@ public:
 
 namespace _zemro_item {
 
-// Callback for text elements.
+// Callback for text elements; X: the value their parser yields.
 template <typename X>
 class _zemro_text {
 public:
@@ -249,11 +281,16 @@ public:
 
   // Called at the end of every text element with its value.
   virtual void text(const X&) {}
+};
 
-  void _zemro_call_glue_text(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    text(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_text<void> {
+public:
+  virtual ~_zemro_text() = default;
+
+  // Called at the end of every text element.
+  virtual void text() {}
 };
 
 template <typename X>
@@ -261,6 +298,7 @@ using _zemro_list = ::recursion::_zemro_category::_zemro_list<X>;
 
 // Recognises the own children and attributes of the type 'item' and hands their
 // values to the callbacks.
+// X1: text (xs:string); X2: list (list).
 template <typename X1, typename X2>
 class item
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -312,13 +350,15 @@ public:
 
     if (n == "text" && ns.empty()) {
       if (text_parser_ != nullptr)
-        this->_zemro_call_glue_text(text_parser_);
+        zemro::cxx::parser::non_validating::child_value(*text_parser_, *this,
+            &_zemro_text<X1>::text);
       return true;
     }
 
     if (n == "list" && ns.empty()) {
       if (list_parser_ != nullptr)
-        this->_zemro_call_glue_list(list_parser_);
+        zemro::cxx::parser::non_validating::child_value(*list_parser_, *this,
+            &_zemro_list<X2>::list);
       return true;
     }
 
@@ -334,6 +374,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'item'.
+// X: the element's own value, which post() returns
+// X1: text (xs:string)
+// X2: list (list)
 template <typename X, typename X1, typename X2>
 class item : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_item::item<X1, X2> {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -104,6 +105,7 @@ public:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'price'.
+// X: the element's own value, which post() returns.
 template <typename X>
 class price : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_price::price {
@@ -158,6 +160,7 @@ public:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'taxed-price'.
+// X: the element's own value, which post() returns.
 template <typename X>
 class taxed_price : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_taxed_price::taxed_price {
@@ -167,7 +170,7 @@ public:
 
 namespace _zemro_prices_type {
 
-// Callback for net elements.
+// Callback for net elements; X: the value their parser yields.
 template <typename X>
 class _zemro_net {
 public:
@@ -175,14 +178,19 @@ public:
 
   // Called at the end of every net element with its value.
   virtual void net(const X&) {}
-
-  void _zemro_call_glue_net(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    net(v);
-  }
 };
 
-// Callback for gross elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_net<void> {
+public:
+  virtual ~_zemro_net() = default;
+
+  // Called at the end of every net element.
+  virtual void net() {}
+};
+
+// Callback for gross elements; X: the value their parser yields.
 template <typename X>
 class _zemro_gross {
 public:
@@ -190,15 +198,21 @@ public:
 
   // Called at the end of every gross element with its value.
   virtual void gross(const X&) {}
+};
 
-  void _zemro_call_glue_gross(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    gross(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_gross<void> {
+public:
+  virtual ~_zemro_gross() = default;
+
+  // Called at the end of every gross element.
+  virtual void gross() {}
 };
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'prices' and hands their values to the callbacks.
+// X1: net (price); X2: gross (taxed-price).
 template <typename X1, typename X2>
 class prices_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -250,13 +264,15 @@ public:
 
     if (n == "net" && ns.empty()) {
       if (net_parser_ != nullptr)
-        this->_zemro_call_glue_net(net_parser_);
+        zemro::cxx::parser::non_validating::child_value(*net_parser_, *this,
+            &_zemro_net<X1>::net);
       return true;
     }
 
     if (n == "gross" && ns.empty()) {
       if (gross_parser_ != nullptr)
-        this->_zemro_call_glue_gross(gross_parser_);
+        zemro::cxx::parser::non_validating::child_value(*gross_parser_, *this,
+            &_zemro_gross<X2>::gross);
       return true;
     }
 
@@ -273,6 +289,9 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'prices'.
+// X: the element's own value, which post() returns
+// X1: net (price)
+// X2: gross (taxed-price)
 template <typename X, typename X1, typename X2>
 class prices_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_prices_type::prices_type<X1, X2> {

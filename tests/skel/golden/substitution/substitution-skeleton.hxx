@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of substitution.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -12,7 +13,7 @@ namespace substitution {
 
 namespace _zemro_animal {
 
-// Callback for name elements.
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -20,15 +21,21 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+};
 
-  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    name(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
 };
 
 // Recognises the own children and attributes of the type 'animal' and hands
 // their values to the callbacks.
+// X1: name (xs:string).
 template <typename X1>
 class animal
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -68,7 +75,8 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        this->_zemro_call_glue_name(name_parser_);
+        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
+            &_zemro_name<X1>::name);
       return true;
     }
 
@@ -83,6 +91,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'animal'.
+// X: the element's own value, which post() returns; X1: name (xs:string).
 template <typename X, typename X1>
 class animal : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_animal::animal<X1> {
@@ -92,7 +101,7 @@ public:
 
 namespace _zemro_bird {
 
-// Callback for wings elements.
+// Callback for wings elements; X: the value their parser yields.
 template <typename X>
 class _zemro_wings {
 public:
@@ -100,15 +109,21 @@ public:
 
   // Called at the end of every wings element with its value.
   virtual void wings(const X&) {}
+};
 
-  void _zemro_call_glue_wings(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    wings(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_wings<void> {
+public:
+  virtual ~_zemro_wings() = default;
+
+  // Called at the end of every wings element.
+  virtual void wings() {}
 };
 
 // Recognises the own children and attributes of the type 'bird' and hands their
 // values to the callbacks.
+// X1: name (xs:string); X2: wings (xs:int).
 template <typename X1, typename X2>
 class bird
     : public virtual ::substitution::_zemro_animal::animal<X1>,
@@ -148,7 +163,8 @@ public:
 
     if (n == "wings" && ns.empty()) {
       if (wings_parser_ != nullptr)
-        this->_zemro_call_glue_wings(wings_parser_);
+        zemro::cxx::parser::non_validating::child_value(*wings_parser_, *this,
+            &_zemro_wings<X2>::wings);
       return true;
     }
 
@@ -163,6 +179,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'bird'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: wings (xs:int)
 template <typename X, typename X1, typename X2>
 class bird : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_bird::bird<X1, X2> {
@@ -172,7 +191,7 @@ public:
 
 namespace _zemro_zoo_type {
 
-// Callback for dog elements.
+// Callback for dog elements; X: the value their parser yields.
 template <typename X>
 class _zemro_dog {
 public:
@@ -180,14 +199,19 @@ public:
 
   // Called at the end of every dog element with its value.
   virtual void dog(const X&) {}
-
-  void _zemro_call_glue_dog(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    dog(v);
-  }
 };
 
-// Callback for bird elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_dog<void> {
+public:
+  virtual ~_zemro_dog() = default;
+
+  // Called at the end of every dog element.
+  virtual void dog() {}
+};
+
+// Callback for bird elements; X: the value their parser yields.
 template <typename X>
 class _zemro_bird {
 public:
@@ -195,14 +219,19 @@ public:
 
   // Called at the end of every bird element with its value.
   virtual void bird(const X&) {}
-
-  void _zemro_call_glue_bird(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    bird(v);
-  }
 };
 
-// Callback for owl elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_bird<void> {
+public:
+  virtual ~_zemro_bird() = default;
+
+  // Called at the end of every bird element.
+  virtual void bird() {}
+};
+
+// Callback for owl elements; X: the value their parser yields.
 template <typename X>
 class _zemro_owl {
 public:
@@ -210,15 +239,21 @@ public:
 
   // Called at the end of every owl element with its value.
   virtual void owl(const X&) {}
+};
 
-  void _zemro_call_glue_owl(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    owl(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_owl<void> {
+public:
+  virtual ~_zemro_owl() = default;
+
+  // Called at the end of every owl element.
+  virtual void owl() {}
 };
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'zoo' and hands their values to the callbacks.
+// X1: dog (animal); X2: bird (bird); X3: owl (bird).
 template <typename X1, typename X2, typename X3>
 class zoo_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -282,19 +317,22 @@ public:
 
     if (n == "dog" && ns.empty()) {
       if (dog_parser_ != nullptr)
-        this->_zemro_call_glue_dog(dog_parser_);
+        zemro::cxx::parser::non_validating::child_value(*dog_parser_, *this,
+            &_zemro_dog<X1>::dog);
       return true;
     }
 
     if (n == "bird" && ns.empty()) {
       if (bird_parser_ != nullptr)
-        this->_zemro_call_glue_bird(bird_parser_);
+        zemro::cxx::parser::non_validating::child_value(*bird_parser_, *this,
+            &_zemro_bird<X2>::bird);
       return true;
     }
 
     if (n == "owl" && ns.empty()) {
       if (owl_parser_ != nullptr)
-        this->_zemro_call_glue_owl(owl_parser_);
+        zemro::cxx::parser::non_validating::child_value(*owl_parser_, *this,
+            &_zemro_owl<X3>::owl);
       return true;
     }
 
@@ -311,6 +349,10 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'zoo'.
+// X: the element's own value, which post() returns
+// X1: dog (animal)
+// X2: bird (bird)
+// X3: owl (bird)
 template <typename X, typename X1, typename X2, typename X3>
 class zoo_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_zoo_type::zoo_type<X1, X2, X3> {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -16,7 +17,7 @@
 
 namespace _zemro_base {
 
-// Callback for label elements.
+// Callback for label elements; X: the value their parser yields.
 template <typename X>
 class _zemro_label {
 public:
@@ -24,15 +25,21 @@ public:
 
   // Called at the end of every label element with its value.
   virtual void label(const X&) {}
+};
 
-  void _zemro_call_glue_label(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    label(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_label<void> {
+public:
+  virtual ~_zemro_label() = default;
+
+  // Called at the end of every label element.
+  virtual void label() {}
 };
 
 // Recognises the own children and attributes of the type 'base' and hands their
 // values to the callbacks.
+// X1: label (xs:string).
 template <typename X1>
 class base
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -72,7 +79,8 @@ public:
 
     if (n == "label" && ns.empty()) {
       if (label_parser_ != nullptr)
-        this->_zemro_call_glue_label(label_parser_);
+        zemro::cxx::parser::non_validating::child_value(*label_parser_, *this,
+            &_zemro_label<X1>::label);
       return true;
     }
 
@@ -87,6 +95,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'base'.
+// X: the element's own value, which post() returns; X1: label (xs:string).
 template <typename X, typename X1>
 class base : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_base::base<X1> {
@@ -96,7 +105,7 @@ public:
 
 namespace _zemro_derived {
 
-// Callback for extra elements.
+// Callback for extra elements; X: the value their parser yields.
 template <typename X>
 class _zemro_extra {
 public:
@@ -104,11 +113,16 @@ public:
 
   // Called at the end of every extra element with its value.
   virtual void extra(const X&) {}
+};
 
-  void _zemro_call_glue_extra(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    extra(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_extra<void> {
+public:
+  virtual ~_zemro_extra() = default;
+
+  // Called at the end of every extra element.
+  virtual void extra() {}
 };
 
 // Callback for the level attribute.
@@ -129,6 +143,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'derived' and hands
 // their values to the callbacks.
+// X1: label (xs:string); X2: extra (xs:int).
 template <typename X1, typename X2>
 class derived
     : public virtual ::_zemro_base::base<X1>,
@@ -169,7 +184,8 @@ public:
 
     if (n == "extra" && ns.empty()) {
       if (extra_parser_ != nullptr)
-        this->_zemro_call_glue_extra(extra_parser_);
+        zemro::cxx::parser::non_validating::child_value(*extra_parser_, *this,
+            &_zemro_extra<X2>::extra);
       return true;
     }
 
@@ -200,6 +216,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'derived'.
+// X: the element's own value, which post() returns
+// X1: label (xs:string)
+// X2: extra (xs:int)
 template <typename X, typename X1, typename X2>
 class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2> {
@@ -209,7 +228,7 @@ public:
 
 namespace _zemro_values_type {
 
-// Callback for d elements.
+// Callback for d elements; X: the value their parser yields.
 template <typename X>
 class _zemro_d {
 public:
@@ -217,14 +236,19 @@ public:
 
   // Called at the end of every d element with its value.
   virtual void d(const X&) {}
-
-  void _zemro_call_glue_d(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    d(v);
-  }
 };
 
-// Callback for f elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_d<void> {
+public:
+  virtual ~_zemro_d() = default;
+
+  // Called at the end of every d element.
+  virtual void d() {}
+};
+
+// Callback for f elements; X: the value their parser yields.
 template <typename X>
 class _zemro_f {
 public:
@@ -232,14 +256,19 @@ public:
 
   // Called at the end of every f element with its value.
   virtual void f(const X&) {}
-
-  void _zemro_call_glue_f(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    f(v);
-  }
 };
 
-// Callback for when elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_f<void> {
+public:
+  virtual ~_zemro_f() = default;
+
+  // Called at the end of every f element.
+  virtual void f() {}
+};
+
+// Callback for when elements; X: the value their parser yields.
 template <typename X>
 class _zemro_when {
 public:
@@ -247,14 +276,19 @@ public:
 
   // Called at the end of every when element with its value.
   virtual void when(const X&) {}
-
-  void _zemro_call_glue_when(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    when(v);
-  }
 };
 
-// Callback for text elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_when<void> {
+public:
+  virtual ~_zemro_when() = default;
+
+  // Called at the end of every when element.
+  virtual void when() {}
+};
+
+// Callback for text elements; X: the value their parser yields.
 template <typename X>
 class _zemro_text {
 public:
@@ -262,14 +296,19 @@ public:
 
   // Called at the end of every text element with its value.
   virtual void text(const X&) {}
-
-  void _zemro_call_glue_text(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    text(v);
-  }
 };
 
-// Callback for words elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_text<void> {
+public:
+  virtual ~_zemro_text() = default;
+
+  // Called at the end of every text element.
+  virtual void text() {}
+};
+
+// Callback for words elements; X: the value their parser yields.
 template <typename X>
 class _zemro_words {
 public:
@@ -277,14 +316,19 @@ public:
 
   // Called at the end of every words element with its value.
   virtual void words(const X&) {}
-
-  void _zemro_call_glue_words(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    words(v);
-  }
 };
 
-// Callback for shape elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_words<void> {
+public:
+  virtual ~_zemro_words() = default;
+
+  // Called at the end of every words element.
+  virtual void words() {}
+};
+
+// Callback for shape elements; X: the value their parser yields.
 template <typename X>
 class _zemro_shape {
 public:
@@ -292,14 +336,19 @@ public:
 
   // Called at the end of every shape element with its value.
   virtual void shape(const X&) {}
-
-  void _zemro_call_glue_shape(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    shape(v);
-  }
 };
 
-// Callback for blob elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_shape<void> {
+public:
+  virtual ~_zemro_shape() = default;
+
+  // Called at the end of every shape element.
+  virtual void shape() {}
+};
+
+// Callback for blob elements; X: the value their parser yields.
 template <typename X>
 class _zemro_blob {
 public:
@@ -307,11 +356,16 @@ public:
 
   // Called at the end of every blob element with its value.
   virtual void blob(const X&) {}
+};
 
-  void _zemro_call_glue_blob(zemro::cxx::parser::parser<X, char>* p) {
-    X v(p->post());
-    blob(v);
-  }
+// A void value: the callback takes no argument.
+template <>
+class _zemro_blob<void> {
+public:
+  virtual ~_zemro_blob() = default;
+
+  // Called at the end of every blob element.
+  virtual void blob() {}
 };
 
 // Callback for the string attribute.
@@ -748,6 +802,13 @@ protected:
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'values' and hands their values to the callbacks.
+// X1: d (xs:double)
+// X2: f (xs:float)
+// X3: when (xs:dateTime)
+// X4: text (xs:string)
+// X5: words (xs:NMTOKENS)
+// X6: shape (base)
+// X7: blob (xs:anyType)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class values_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -886,43 +947,50 @@ public:
 
     if (n == "d" && ns.empty()) {
       if (d_parser_ != nullptr)
-        this->_zemro_call_glue_d(d_parser_);
+        zemro::cxx::parser::non_validating::child_value(*d_parser_, *this,
+            &_zemro_d<X1>::d);
       return true;
     }
 
     if (n == "f" && ns.empty()) {
       if (f_parser_ != nullptr)
-        this->_zemro_call_glue_f(f_parser_);
+        zemro::cxx::parser::non_validating::child_value(*f_parser_, *this,
+            &_zemro_f<X2>::f);
       return true;
     }
 
     if (n == "when" && ns.empty()) {
       if (when_parser_ != nullptr)
-        this->_zemro_call_glue_when(when_parser_);
+        zemro::cxx::parser::non_validating::child_value(*when_parser_, *this,
+            &_zemro_when<X3>::when);
       return true;
     }
 
     if (n == "text" && ns.empty()) {
       if (text_parser_ != nullptr)
-        this->_zemro_call_glue_text(text_parser_);
+        zemro::cxx::parser::non_validating::child_value(*text_parser_, *this,
+            &_zemro_text<X4>::text);
       return true;
     }
 
     if (n == "words" && ns.empty()) {
       if (words_parser_ != nullptr)
-        this->_zemro_call_glue_words(words_parser_);
+        zemro::cxx::parser::non_validating::child_value(*words_parser_, *this,
+            &_zemro_words<X5>::words);
       return true;
     }
 
     if (n == "shape" && ns.empty()) {
       if (shape_parser_ != nullptr)
-        this->_zemro_call_glue_shape(shape_parser_);
+        zemro::cxx::parser::non_validating::child_value(*shape_parser_, *this,
+            &_zemro_shape<X6>::shape);
       return true;
     }
 
     if (n == "blob" && ns.empty()) {
       if (blob_parser_ != nullptr)
-        this->_zemro_call_glue_blob(blob_parser_);
+        zemro::cxx::parser::non_validating::child_value(*blob_parser_, *this,
+            &_zemro_blob<X7>::blob);
       return true;
     }
 
@@ -1090,6 +1158,14 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'values'.
+// X: the element's own value, which post() returns
+// X1: d (xs:double)
+// X2: f (xs:float)
+// X3: when (xs:dateTime)
+// X4: text (xs:string)
+// X5: words (xs:NMTOKENS)
+// X6: shape (base)
+// X7: blob (xs:anyType)
 template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class values_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_values_type::values_type<X1, X2, X3, X4, X5, X6, X7> {
