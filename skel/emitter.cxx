@@ -140,7 +140,12 @@ void writer::element_callback(const element_member& e) {
      << "  virtual ~_zemro_" << n << "() = default;\n\n"
      << "  // Called at the end of every " << e.local
      << " element with its value.\n"
-     << "  virtual void " << n << "(const X&) {}\n"
+     << "  virtual void " << n << "(const X&) {}\n\n"
+     << "  void _zemro_call_glue_" << n << "(" << zp
+     << "parser<X, char>* p) {\n"
+     << "    X v(p->post());\n"
+     << "    " << callee(n, {"p", "v"}) << "(v);\n"
+     << "  }\n"
      << "};\n\n"
      << "// A void value: the callback takes no argument.\n"
      << "template <>\n"
@@ -148,7 +153,12 @@ void writer::element_callback(const element_member& e) {
      << "public:\n"
      << "  virtual ~_zemro_" << n << "() = default;\n\n"
      << "  // Called at the end of every " << e.local << " element.\n"
-     << "  virtual void " << n << "() {}\n"
+     << "  virtual void " << n << "() {}\n\n"
+     << "  void _zemro_call_glue_" << n << "(" << zp
+     << "parser<void, char>* p) {\n"
+     << "    p->post();\n"
+     << "    " << callee(n, {"p"}) << "();\n"
+     << "  }\n"
      << "};\n\n";
 }
 
@@ -275,14 +285,11 @@ void writer::layer(const complex_type& t) {
     o_ << "\n  bool _end_element_impl(" << event_params << ") override {\n"
        << using_base << "    if (base::_end_element_impl(ns, n))\n"
        << "      return true;\n";
-    for (std::size_t i = 0; i < t.elements.size(); ++i) {
-      const element_member& e = t.elements[i];
+    for (const element_member& e : t.elements) {
       o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
          << "      if (" << e.name << "_parser_ != nullptr)\n"
-         << "        " << zp << "non_validating::child_value(*" << e.name
-         << "_parser_, *this,\n"
-         << "            &_zemro_" << e.name << "<X" << first + i
-         << ">::" << e.name << ");\n"
+         << "        this->_zemro_call_glue_" << e.name << "(" << e.name
+         << "_parser_);\n"
          << "      return true;\n"
          << "    }\n";
     }
@@ -388,11 +395,9 @@ std::string emit_header(const header_file& h,
     << "\n";
 
   bool values = false;
-  bool children = false;
   bool strings = false;
   bool vectors = false;
   for (const complex_type* t : h.types) {
-    children = children || !t->elements.empty();
     for (const attribute_member& a : t->attributes) {
       values = true;
       strings =
@@ -418,8 +423,6 @@ std::string emit_header(const header_file& h,
     o << "\n";
   if (values)
     o << "#include <cxx/parser/non-validating/attribute-value.hxx>\n";
-  if (children)
-    o << "#include <cxx/parser/non-validating/child-value.hxx>\n";
   o << "#include <cxx/parser/non-validating/parser.hxx>\n";
   if (values)
     o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";

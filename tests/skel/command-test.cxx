@@ -88,8 +88,7 @@ TEST(SkelCommand, HelpAndVersion) {
       << v.out;
 }
 
-// The code of a header without comments, include guard and layout (a line
-// broken after an opening parenthesis included).
+// The code of a header without comments, include guard and layout.
 std::string normalised(const std::string& text) {
   std::istringstream in(text);
   std::string line;
@@ -103,11 +102,8 @@ std::string normalised(const std::string& text) {
       continue;
     std::istringstream words(line);
     std::string w;
-    while (words >> w) {
-      if (r.size() >= 2 && r.compare(r.size() - 2, 2, "( ") == 0)
-        r.pop_back();
+    while (words >> w)
       r += w + " ";
-    }
   }
   return r;
 }

@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of bounds.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -19,6 +18,11 @@ public:
 
   // Called at the end of every duration element with its value.
   virtual void duration(const X&) {}
+
+  void _zemro_call_glue_duration(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    duration(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -29,6 +33,11 @@ public:
 
   // Called at the end of every duration element.
   virtual void duration() {}
+
+  void _zemro_call_glue_duration(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    duration();
+  }
 };
 
 // Callback for date elements; X: the value their parser yields.
@@ -39,6 +48,11 @@ public:
 
   // Called at the end of every date element with its value.
   virtual void date(const X&) {}
+
+  void _zemro_call_glue_date(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    date(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -49,6 +63,11 @@ public:
 
   // Called at the end of every date element.
   virtual void date() {}
+
+  void _zemro_call_glue_date(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    date();
+  }
 };
 
 // Callback for year elements; X: the value their parser yields.
@@ -59,6 +78,11 @@ public:
 
   // Called at the end of every year element with its value.
   virtual void year(const X&) {}
+
+  void _zemro_call_glue_year(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    year(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -69,6 +93,11 @@ public:
 
   // Called at the end of every year element.
   virtual void year() {}
+
+  void _zemro_call_glue_year(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    year();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -137,22 +166,19 @@ public:
 
     if (n == "duration" && ns.empty()) {
       if (duration_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*duration_parser_, *this,
-            &_zemro_duration<X1>::duration);
+        this->_zemro_call_glue_duration(duration_parser_);
       return true;
     }
 
     if (n == "date" && ns.empty()) {
       if (date_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*date_parser_, *this,
-            &_zemro_date<X2>::date);
+        this->_zemro_call_glue_date(date_parser_);
       return true;
     }
 
     if (n == "year" && ns.empty()) {
       if (year_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*year_parser_, *this,
-            &_zemro_year<X3>::year);
+        this->_zemro_call_glue_year(year_parser_);
       return true;
     }
 

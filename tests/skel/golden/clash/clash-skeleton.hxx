@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of clash.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -19,6 +18,11 @@ public:
 
   // Called at the end of every item element with its value.
   virtual void item(const X&) {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    item(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -29,6 +33,11 @@ public:
 
   // Called at the end of every item element.
   virtual void item() {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    item();
+  }
 };
 
 // Recognises the own children and attributes of the type 'shop' and hands their
@@ -73,8 +82,7 @@ public:
 
     if (n == "item" && ns == "urn:example:shop") {
       if (item_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*item_parser_, *this,
-            &_zemro_item<X1>::item);
+        this->_zemro_call_glue_item(item_parser_);
       return true;
     }
 

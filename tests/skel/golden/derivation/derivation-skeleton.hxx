@@ -7,7 +7,6 @@
 #include <string>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -25,6 +24,11 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    name(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -35,6 +39,11 @@ public:
 
   // Called at the end of every name element.
   virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
 };
 
 // Callback for the id attribute.
@@ -96,8 +105,7 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
-            &_zemro_name<X1>::name);
+        this->_zemro_call_glue_name(name_parser_);
       return true;
     }
 
@@ -146,6 +154,11 @@ public:
 
   // Called at the end of every radius element with its value.
   virtual void radius(const X&) {}
+
+  void _zemro_call_glue_radius(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    radius(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -156,6 +169,11 @@ public:
 
   // Called at the end of every radius element.
   virtual void radius() {}
+
+  void _zemro_call_glue_radius(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    radius();
+  }
 };
 
 // Callback for the filled attribute.
@@ -217,8 +235,7 @@ public:
 
     if (n == "radius" && ns.empty()) {
       if (radius_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*radius_parser_, *this,
-            &_zemro_radius<X2>::radius);
+        this->_zemro_call_glue_radius(radius_parser_);
       return true;
     }
 
@@ -269,6 +286,11 @@ public:
 
   // Called at the end of every inner element with its value.
   virtual void inner(const X&) {}
+
+  void _zemro_call_glue_inner(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    inner(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -279,6 +301,11 @@ public:
 
   // Called at the end of every inner element.
   virtual void inner() {}
+
+  void _zemro_call_glue_inner(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    inner();
+  }
 };
 
 // Recognises the own children and attributes of the type 'ring' and hands their
@@ -323,8 +350,7 @@ public:
 
     if (n == "inner" && ns.empty()) {
       if (inner_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*inner_parser_, *this,
-            &_zemro_inner<X3>::inner);
+        this->_zemro_call_glue_inner(inner_parser_);
       return true;
     }
 
@@ -418,15 +444,13 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
-            &_zemro_name<X1>::name);
+        this->_zemro_call_glue_name(name_parser_);
       return true;
     }
 
     if (n == "radius" && ns.empty()) {
       if (radius_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*radius_parser_, *this,
-            &_zemro_radius<X2>::radius);
+        this->_zemro_call_glue_radius(radius_parser_);
       return true;
     }
 
@@ -483,6 +507,11 @@ public:
 
   // Called at the end of every ring element with its value.
   virtual void ring(const X&) {}
+
+  void _zemro_call_glue_ring(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    ring(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -493,6 +522,11 @@ public:
 
   // Called at the end of every ring element.
   virtual void ring() {}
+
+  void _zemro_call_glue_ring(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    ring();
+  }
 };
 
 // Callback for dot elements; X: the value their parser yields.
@@ -503,6 +537,11 @@ public:
 
   // Called at the end of every dot element with its value.
   virtual void dot(const X&) {}
+
+  void _zemro_call_glue_dot(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    dot(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -513,6 +552,11 @@ public:
 
   // Called at the end of every dot element.
   virtual void dot() {}
+
+  void _zemro_call_glue_dot(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    dot();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -569,15 +613,13 @@ public:
 
     if (n == "ring" && ns.empty()) {
       if (ring_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*ring_parser_, *this,
-            &_zemro_ring<X1>::ring);
+        this->_zemro_call_glue_ring(ring_parser_);
       return true;
     }
 
     if (n == "dot" && ns.empty()) {
       if (dot_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*dot_parser_, *this,
-            &_zemro_dot<X2>::dot);
+        this->_zemro_call_glue_dot(dot_parser_);
       return true;
     }
 

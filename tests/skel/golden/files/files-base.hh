@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of files-base.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -19,6 +18,11 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    name(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -29,6 +33,11 @@ public:
 
   // Called at the end of every name element.
   virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
 };
 
 // Recognises the own children and attributes of the type 'person' and hands
@@ -73,8 +82,7 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
-            &_zemro_name<X1>::name);
+        this->_zemro_call_glue_name(name_parser_);
       return true;
     }
 

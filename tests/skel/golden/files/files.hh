@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of files.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -21,6 +20,11 @@ public:
 
   // Called at the end of every role element with its value.
   virtual void role(const X&) {}
+
+  void _zemro_call_glue_role(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    role(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -31,6 +35,11 @@ public:
 
   // Called at the end of every role element.
   virtual void role() {}
+
+  void _zemro_call_glue_role(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    role();
+  }
 };
 
 // Recognises the own children and attributes of the type 'employee' and hands
@@ -75,8 +84,7 @@ public:
 
     if (n == "role" && ns.empty()) {
       if (role_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*role_parser_, *this,
-            &_zemro_role<X2>::role);
+        this->_zemro_call_glue_role(role_parser_);
       return true;
     }
 
@@ -111,6 +119,11 @@ public:
 
   // Called at the end of every employee element with its value.
   virtual void employee(const X&) {}
+
+  void _zemro_call_glue_employee(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    employee(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -121,6 +134,11 @@ public:
 
   // Called at the end of every employee element.
   virtual void employee() {}
+
+  void _zemro_call_glue_employee(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    employee();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -165,8 +183,7 @@ public:
 
     if (n == "employee" && ns.empty()) {
       if (employee_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*employee_parser_, *this,
-            &_zemro_employee<X1>::employee);
+        this->_zemro_call_glue_employee(employee_parser_);
       return true;
     }
 

@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of groups.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -21,6 +20,11 @@ public:
 
   // Called at the end of every id element with its value.
   virtual void id(const X&) {}
+
+  void _zemro_call_glue_id(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    id(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -31,6 +35,11 @@ public:
 
   // Called at the end of every id element.
   virtual void id() {}
+
+  void _zemro_call_glue_id(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    id();
+  }
 };
 
 // Callback for item elements; X: the value their parser yields.
@@ -41,6 +50,11 @@ public:
 
   // Called at the end of every item element with its value.
   virtual void item(const X&) {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    item(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -51,6 +65,11 @@ public:
 
   // Called at the end of every item element.
   virtual void item() {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    item();
+  }
 };
 
 // Callback for gift elements; X: the value their parser yields.
@@ -61,6 +80,11 @@ public:
 
   // Called at the end of every gift element with its value.
   virtual void gift(const X&) {}
+
+  void _zemro_call_glue_gift(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    gift(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -71,6 +95,11 @@ public:
 
   // Called at the end of every gift element.
   virtual void gift() {}
+
+  void _zemro_call_glue_gift(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    gift();
+  }
 };
 
 // Callback for wrap elements; X: the value their parser yields.
@@ -81,6 +110,11 @@ public:
 
   // Called at the end of every wrap element with its value.
   virtual void wrap(const X&) {}
+
+  void _zemro_call_glue_wrap(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    wrap(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -91,6 +125,11 @@ public:
 
   // Called at the end of every wrap element.
   virtual void wrap() {}
+
+  void _zemro_call_glue_wrap(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    wrap();
+  }
 };
 
 // Callback for flags elements; X: the value their parser yields.
@@ -101,6 +140,11 @@ public:
 
   // Called at the end of every flags element with its value.
   virtual void flags(const X&) {}
+
+  void _zemro_call_glue_flags(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    flags(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -111,6 +155,11 @@ public:
 
   // Called at the end of every flags element.
   virtual void flags() {}
+
+  void _zemro_call_glue_flags(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    flags();
+  }
 };
 
 // Callback for note elements; X: the value their parser yields.
@@ -121,6 +170,11 @@ public:
 
   // Called at the end of every note element with its value.
   virtual void note(const X&) {}
+
+  void _zemro_call_glue_note(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    note(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -131,6 +185,11 @@ public:
 
   // Called at the end of every note element.
   virtual void note() {}
+
+  void _zemro_call_glue_note(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    note();
+  }
 };
 
 // Recognises the own children and attributes of the type 'order' and hands
@@ -240,43 +299,37 @@ public:
 
     if (n == "id" && ns.empty()) {
       if (id_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*id_parser_, *this,
-            &_zemro_id<X1>::id);
+        this->_zemro_call_glue_id(id_parser_);
       return true;
     }
 
     if (n == "item" && ns.empty()) {
       if (item_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*item_parser_, *this,
-            &_zemro_item<X2>::item);
+        this->_zemro_call_glue_item(item_parser_);
       return true;
     }
 
     if (n == "gift" && ns.empty()) {
       if (gift_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*gift_parser_, *this,
-            &_zemro_gift<X3>::gift);
+        this->_zemro_call_glue_gift(gift_parser_);
       return true;
     }
 
     if (n == "wrap" && ns.empty()) {
       if (wrap_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*wrap_parser_, *this,
-            &_zemro_wrap<X4>::wrap);
+        this->_zemro_call_glue_wrap(wrap_parser_);
       return true;
     }
 
     if (n == "flags" && ns.empty()) {
       if (flags_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*flags_parser_, *this,
-            &_zemro_flags<X5>::flags);
+        this->_zemro_call_glue_flags(flags_parser_);
       return true;
     }
 
     if (n == "note" && ns.empty()) {
       if (note_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*note_parser_, *this,
-            &_zemro_note<X6>::note);
+        this->_zemro_call_glue_note(note_parser_);
       return true;
     }
 
@@ -320,6 +373,11 @@ public:
 
   // Called at the end of every rush element with its value.
   virtual void rush(const X&) {}
+
+  void _zemro_call_glue_rush(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    rush(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -330,6 +388,11 @@ public:
 
   // Called at the end of every rush element.
   virtual void rush() {}
+
+  void _zemro_call_glue_rush(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    rush();
+  }
 };
 
 // Callback for fragile elements; X: the value their parser yields.
@@ -340,6 +403,11 @@ public:
 
   // Called at the end of every fragile element with its value.
   virtual void fragile(const X&) {}
+
+  void _zemro_call_glue_fragile(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    fragile(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -350,6 +418,11 @@ public:
 
   // Called at the end of every fragile element.
   virtual void fragile() {}
+
+  void _zemro_call_glue_fragile(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    fragile();
+  }
 };
 
 // Recognises the own children and attributes of the type 'flags' and hands
@@ -406,15 +479,13 @@ public:
 
     if (n == "rush" && ns.empty()) {
       if (rush_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*rush_parser_, *this,
-            &_zemro_rush<X1>::rush);
+        this->_zemro_call_glue_rush(rush_parser_);
       return true;
     }
 
     if (n == "fragile" && ns.empty()) {
       if (fragile_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*fragile_parser_, *this,
-            &_zemro_fragile<X2>::fragile);
+        this->_zemro_call_glue_fragile(fragile_parser_);
       return true;
     }
 

@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of hello.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -19,6 +18,11 @@ public:
 
   // Called at the end of every greeting element with its value.
   virtual void greeting(const X&) {}
+
+  void _zemro_call_glue_greeting(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    greeting(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -29,6 +33,11 @@ public:
 
   // Called at the end of every greeting element.
   virtual void greeting() {}
+
+  void _zemro_call_glue_greeting(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    greeting();
+  }
 };
 
 // Callback for name elements; X: the value their parser yields.
@@ -39,6 +48,11 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    name(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -49,6 +63,11 @@ public:
 
   // Called at the end of every name element.
   virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -105,15 +124,13 @@ public:
 
     if (n == "greeting" && ns.empty()) {
       if (greeting_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*greeting_parser_, *this,
-            &_zemro_greeting<X1>::greeting);
+        this->_zemro_call_glue_greeting(greeting_parser_);
       return true;
     }
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
-            &_zemro_name<X2>::name);
+        this->_zemro_call_glue_name(name_parser_);
       return true;
     }
 

@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of mixed.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -21,6 +20,11 @@ public:
 
   // Called at the end of every em element with its value.
   virtual void em(const X&) {}
+
+  void _zemro_call_glue_em(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    em(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -31,6 +35,11 @@ public:
 
   // Called at the end of every em element.
   virtual void em() {}
+
+  void _zemro_call_glue_em(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    em();
+  }
 };
 
 // Callback for the text between the children (mixed content).
@@ -86,8 +95,7 @@ public:
 
     if (n == "em" && ns.empty()) {
       if (em_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*em_parser_, *this,
-            &_zemro_em<X1>::em);
+        this->_zemro_call_glue_em(em_parser_);
       return true;
     }
 

@@ -5,7 +5,6 @@
 // derive from them rather than edit them.
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -23,6 +22,11 @@ public:
 
   // Called at the end of every class element with its value.
   virtual void class_(const X&) {}
+
+  void _zemro_call_glue_class_(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    class_(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -33,6 +37,11 @@ public:
 
   // Called at the end of every class element.
   virtual void class_() {}
+
+  void _zemro_call_glue_class_(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    class_();
+  }
 };
 
 // Callback for first-name elements; X: the value their parser yields.
@@ -43,6 +52,11 @@ public:
 
   // Called at the end of every first-name element with its value.
   virtual void first_name(const X&) {}
+
+  void _zemro_call_glue_first_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    first_name(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -53,6 +67,11 @@ public:
 
   // Called at the end of every first-name element.
   virtual void first_name() {}
+
+  void _zemro_call_glue_first_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    first_name();
+  }
 };
 
 // Callback for v.2 elements; X: the value their parser yields.
@@ -63,6 +82,11 @@ public:
 
   // Called at the end of every v.2 element with its value.
   virtual void v_2(const X&) {}
+
+  void _zemro_call_glue_v_2(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    v_2(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -73,6 +97,11 @@ public:
 
   // Called at the end of every v.2 element.
   virtual void v_2() {}
+
+  void _zemro_call_glue_v_2(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    v_2();
+  }
 };
 
 // Callback for größe elements; X: the value their parser yields.
@@ -83,6 +112,11 @@ public:
 
   // Called at the end of every größe element with its value.
   virtual void gr_e(const X&) {}
+
+  void _zemro_call_glue_gr_e(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    gr_e(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -93,6 +127,11 @@ public:
 
   // Called at the end of every größe element.
   virtual void gr_e() {}
+
+  void _zemro_call_glue_gr_e(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    gr_e();
+  }
 };
 
 // Callback for id elements; X: the value their parser yields.
@@ -103,6 +142,11 @@ public:
 
   // Called at the end of every id element with its value.
   virtual void id(const X&) {}
+
+  void _zemro_call_glue_id(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    id(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -113,6 +157,11 @@ public:
 
   // Called at the end of every id element.
   virtual void id() {}
+
+  void _zemro_call_glue_id(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    id();
+  }
 };
 
 // Callback for a_b elements; X: the value their parser yields.
@@ -123,6 +172,11 @@ public:
 
   // Called at the end of every a_b element with its value.
   virtual void a_b1(const X&) {}
+
+  void _zemro_call_glue_a_b1(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    a_b1(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -133,6 +187,11 @@ public:
 
   // Called at the end of every a_b element.
   virtual void a_b1() {}
+
+  void _zemro_call_glue_a_b1(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    a_b1();
+  }
 };
 
 // Callback for post elements; X: the value their parser yields.
@@ -143,6 +202,11 @@ public:
 
   // Called at the end of every post element with its value.
   virtual void post_(const X&) {}
+
+  void _zemro_call_glue_post_(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    post_(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -153,6 +217,11 @@ public:
 
   // Called at the end of every post element.
   virtual void post_() {}
+
+  void _zemro_call_glue_post_(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    post_();
+  }
 };
 
 // Callback for the id attribute.
@@ -309,50 +378,43 @@ public:
 
     if (n == "class" && ns.empty()) {
       if (class__parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*class__parser_, *this,
-            &_zemro_class_<X1>::class_);
+        this->_zemro_call_glue_class_(class__parser_);
       return true;
     }
 
     if (n == "first-name" && ns.empty()) {
       if (first_name_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*first_name_parser_, *this,
-            &_zemro_first_name<X2>::first_name);
+        this->_zemro_call_glue_first_name(first_name_parser_);
       return true;
     }
 
     if (n == "v.2" && ns.empty()) {
       if (v_2_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*v_2_parser_, *this,
-            &_zemro_v_2<X3>::v_2);
+        this->_zemro_call_glue_v_2(v_2_parser_);
       return true;
     }
 
     if (n == "gr\303\266\303\237e" && ns.empty()) {
       if (gr_e_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*gr_e_parser_, *this,
-            &_zemro_gr_e<X4>::gr_e);
+        this->_zemro_call_glue_gr_e(gr_e_parser_);
       return true;
     }
 
     if (n == "id" && ns.empty()) {
       if (id_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*id_parser_, *this,
-            &_zemro_id<X5>::id);
+        this->_zemro_call_glue_id(id_parser_);
       return true;
     }
 
     if (n == "a_b" && ns.empty()) {
       if (a_b1_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*a_b1_parser_, *this,
-            &_zemro_a_b1<X6>::a_b1);
+        this->_zemro_call_glue_a_b1(a_b1_parser_);
       return true;
     }
 
     if (n == "post" && ns.empty()) {
       if (post__parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*post__parser_, *this,
-            &_zemro_post_<X7>::post_);
+        this->_zemro_call_glue_post_(post__parser_);
       return true;
     }
 
@@ -419,6 +481,11 @@ public:
 
   // Called at the end of every x element with its value.
   virtual void x(const X&) {}
+
+  void _zemro_call_glue_x(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    x(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -429,6 +496,11 @@ public:
 
   // Called at the end of every x element.
   virtual void x() {}
+
+  void _zemro_call_glue_x(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    x();
+  }
 };
 
 // Callback for d elements; X: the value their parser yields.
@@ -439,6 +511,11 @@ public:
 
   // Called at the end of every d element with its value.
   virtual void d(const X&) {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    d(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -449,6 +526,11 @@ public:
 
   // Called at the end of every d element.
   virtual void d() {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    d();
+  }
 };
 
 // Recognises the own children and attributes of the type 'a.b' and hands their
@@ -505,15 +587,13 @@ public:
 
     if (n == "x" && ns.empty()) {
       if (x_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*x_parser_, *this,
-            &_zemro_x<X1>::x);
+        this->_zemro_call_glue_x(x_parser_);
       return true;
     }
 
     if (n == "d" && ns.empty()) {
       if (d_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*d_parser_, *this,
-            &_zemro_d<X2>::d);
+        this->_zemro_call_glue_d(d_parser_);
       return true;
     }
 
@@ -549,6 +629,11 @@ public:
 
   // Called at the end of every p element with its value.
   virtual void p(const X&) {}
+
+  void _zemro_call_glue_p(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    this->p(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -559,6 +644,11 @@ public:
 
   // Called at the end of every p element.
   virtual void p() {}
+
+  void _zemro_call_glue_p(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    this->p();
+  }
 };
 
 // Callback for X1 elements; X: the value their parser yields.
@@ -569,6 +659,11 @@ public:
 
   // Called at the end of every X1 element with its value.
   virtual void X1_(const X&) {}
+
+  void _zemro_call_glue_X1_(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    X1_(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -579,6 +674,11 @@ public:
 
   // Called at the end of every X1 element.
   virtual void X1_() {}
+
+  void _zemro_call_glue_X1_(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    X1_();
+  }
 };
 
 // Callback for the v attribute.
@@ -652,15 +752,13 @@ public:
 
     if (n == "p" && ns.empty()) {
       if (p_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*p_parser_, *this,
-            &_zemro_p<X1>::p);
+        this->_zemro_call_glue_p(p_parser_);
       return true;
     }
 
     if (n == "X1" && ns.empty()) {
       if (X1__parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*X1__parser_, *this,
-            &_zemro_X1_<X2>::X1_);
+        this->_zemro_call_glue_X1_(X1__parser_);
       return true;
     }
 
@@ -712,6 +810,11 @@ public:
 
   // Called at the end of every base element with its value.
   virtual void base(const X&) {}
+
+  void _zemro_call_glue_base(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    base(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -722,6 +825,11 @@ public:
 
   // Called at the end of every base element.
   virtual void base() {}
+
+  void _zemro_call_glue_base(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    base();
+  }
 };
 
 // Callback for v elements; X: the value their parser yields.
@@ -732,6 +840,11 @@ public:
 
   // Called at the end of every v element with its value.
   virtual void v1(const X&) {}
+
+  void _zemro_call_glue_v1(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    v1(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -742,6 +855,11 @@ public:
 
   // Called at the end of every v element.
   virtual void v1() {}
+
+  void _zemro_call_glue_v1(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    v1();
+  }
 };
 
 // Recognises the own children and attributes of the type 'derived' and hands
@@ -801,15 +919,13 @@ public:
 
     if (n == "base" && ns.empty()) {
       if (base_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*base_parser_, *this,
-            &_zemro_base<X3>::base);
+        this->_zemro_call_glue_base(base_parser_);
       return true;
     }
 
     if (n == "v" && ns.empty()) {
       if (v1_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*v1_parser_, *this,
-            &_zemro_v1<X4>::v1);
+        this->_zemro_call_glue_v1(v1_parser_);
       return true;
     }
 

@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of namespaces-part.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -22,6 +21,11 @@ public:
 
   // Called at the end of every title element with its value.
   virtual void title(const X&) {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    title(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -32,6 +36,11 @@ public:
 
   // Called at the end of every title element.
   virtual void title() {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    title();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -76,8 +85,7 @@ public:
 
     if (n == "title" && ns.empty()) {
       if (title_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*title_parser_, *this,
-            &_zemro_title<X1>::title);
+        this->_zemro_call_glue_title(title_parser_);
       return true;
     }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -26,6 +25,11 @@ public:
 
   // Called at the end of every title element with its value.
   virtual void title(const X&) {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    title(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -36,6 +40,11 @@ public:
 
   // Called at the end of every title element.
   virtual void title() {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    title();
+  }
 };
 
 // Callback for part elements; X: the value their parser yields.
@@ -46,6 +55,11 @@ public:
 
   // Called at the end of every part element with its value.
   virtual void part(const X&) {}
+
+  void _zemro_call_glue_part(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    part(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -56,6 +70,11 @@ public:
 
   // Called at the end of every part element.
   virtual void part() {}
+
+  void _zemro_call_glue_part(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    part();
+  }
 };
 
 // Callback for the lang attribute.
@@ -146,15 +165,13 @@ public:
 
     if (n == "title" && ns == "http://example.com/shop/2024") {
       if (title_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*title_parser_, *this,
-            &_zemro_title<X1>::title);
+        this->_zemro_call_glue_title(title_parser_);
       return true;
     }
 
     if (n == "part" && ns == "urn:example:part") {
       if (part_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*part_parser_, *this,
-            &_zemro_part<X2>::part);
+        this->_zemro_call_glue_part(part_parser_);
       return true;
     }
 

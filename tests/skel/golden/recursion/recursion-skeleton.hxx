@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of recursion.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -22,6 +21,11 @@ public:
 
   // Called at the end of every label element with its value.
   virtual void label(const X&) {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    label(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -32,6 +36,11 @@ public:
 
   // Called at the end of every label element.
   virtual void label() {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    label();
+  }
 };
 
 // Callback for category elements; X: the value their parser yields.
@@ -42,6 +51,11 @@ public:
 
   // Called at the end of every category element with its value.
   virtual void category1(const X&) {}
+
+  void _zemro_call_glue_category1(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    category1(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -52,6 +66,11 @@ public:
 
   // Called at the end of every category element.
   virtual void category1() {}
+
+  void _zemro_call_glue_category1(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    category1();
+  }
 };
 
 // Callback for list elements; X: the value their parser yields.
@@ -62,6 +81,11 @@ public:
 
   // Called at the end of every list element with its value.
   virtual void list(const X&) {}
+
+  void _zemro_call_glue_list(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    list(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -72,6 +96,11 @@ public:
 
   // Called at the end of every list element.
   virtual void list() {}
+
+  void _zemro_call_glue_list(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    list();
+  }
 };
 
 // Recognises the own children and attributes of the type 'category' and hands
@@ -140,22 +169,19 @@ public:
 
     if (n == "label" && ns.empty()) {
       if (label_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*label_parser_, *this,
-            &_zemro_label<X1>::label);
+        this->_zemro_call_glue_label(label_parser_);
       return true;
     }
 
     if (n == "category" && ns.empty()) {
       if (category1_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*category1_parser_, *this,
-            &_zemro_category1<X2>::category1);
+        this->_zemro_call_glue_category1(category1_parser_);
       return true;
     }
 
     if (n == "list" && ns.empty()) {
       if (list_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*list_parser_, *this,
-            &_zemro_list<X3>::list);
+        this->_zemro_call_glue_list(list_parser_);
       return true;
     }
 
@@ -193,6 +219,11 @@ public:
 
   // Called at the end of every item element with its value.
   virtual void item(const X&) {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    item(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -203,6 +234,11 @@ public:
 
   // Called at the end of every item element.
   virtual void item() {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    item();
+  }
 };
 
 // Recognises the own children and attributes of the type 'list' and hands their
@@ -247,8 +283,7 @@ public:
 
     if (n == "item" && ns.empty()) {
       if (item_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*item_parser_, *this,
-            &_zemro_item<X1>::item);
+        this->_zemro_call_glue_item(item_parser_);
       return true;
     }
 
@@ -281,6 +316,11 @@ public:
 
   // Called at the end of every text element with its value.
   virtual void text(const X&) {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    text(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -291,6 +331,11 @@ public:
 
   // Called at the end of every text element.
   virtual void text() {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    text();
+  }
 };
 
 template <typename X>
@@ -350,15 +395,13 @@ public:
 
     if (n == "text" && ns.empty()) {
       if (text_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*text_parser_, *this,
-            &_zemro_text<X1>::text);
+        this->_zemro_call_glue_text(text_parser_);
       return true;
     }
 
     if (n == "list" && ns.empty()) {
       if (list_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*list_parser_, *this,
-            &_zemro_list<X2>::list);
+        this->_zemro_call_glue_list(list_parser_);
       return true;
     }
 

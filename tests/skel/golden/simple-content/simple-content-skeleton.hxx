@@ -7,7 +7,6 @@
 #include <string>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -178,6 +177,11 @@ public:
 
   // Called at the end of every net element with its value.
   virtual void net(const X&) {}
+
+  void _zemro_call_glue_net(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    net(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -188,6 +192,11 @@ public:
 
   // Called at the end of every net element.
   virtual void net() {}
+
+  void _zemro_call_glue_net(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    net();
+  }
 };
 
 // Callback for gross elements; X: the value their parser yields.
@@ -198,6 +207,11 @@ public:
 
   // Called at the end of every gross element with its value.
   virtual void gross(const X&) {}
+
+  void _zemro_call_glue_gross(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    gross(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -208,6 +222,11 @@ public:
 
   // Called at the end of every gross element.
   virtual void gross() {}
+
+  void _zemro_call_glue_gross(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    gross();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -264,15 +283,13 @@ public:
 
     if (n == "net" && ns.empty()) {
       if (net_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*net_parser_, *this,
-            &_zemro_net<X1>::net);
+        this->_zemro_call_glue_net(net_parser_);
       return true;
     }
 
     if (n == "gross" && ns.empty()) {
       if (gross_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*gross_parser_, *this,
-            &_zemro_gross<X2>::gross);
+        this->_zemro_call_glue_gross(gross_parser_);
       return true;
     }
 

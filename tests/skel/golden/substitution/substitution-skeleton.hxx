@@ -4,7 +4,6 @@
 // Parser skeletons for the complex types of substitution.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -21,6 +20,11 @@ public:
 
   // Called at the end of every name element with its value.
   virtual void name(const X&) {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    name(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -31,6 +35,11 @@ public:
 
   // Called at the end of every name element.
   virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
 };
 
 // Recognises the own children and attributes of the type 'animal' and hands
@@ -75,8 +84,7 @@ public:
 
     if (n == "name" && ns.empty()) {
       if (name_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*name_parser_, *this,
-            &_zemro_name<X1>::name);
+        this->_zemro_call_glue_name(name_parser_);
       return true;
     }
 
@@ -109,6 +117,11 @@ public:
 
   // Called at the end of every wings element with its value.
   virtual void wings(const X&) {}
+
+  void _zemro_call_glue_wings(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    wings(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -119,6 +132,11 @@ public:
 
   // Called at the end of every wings element.
   virtual void wings() {}
+
+  void _zemro_call_glue_wings(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    wings();
+  }
 };
 
 // Recognises the own children and attributes of the type 'bird' and hands their
@@ -163,8 +181,7 @@ public:
 
     if (n == "wings" && ns.empty()) {
       if (wings_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*wings_parser_, *this,
-            &_zemro_wings<X2>::wings);
+        this->_zemro_call_glue_wings(wings_parser_);
       return true;
     }
 
@@ -199,6 +216,11 @@ public:
 
   // Called at the end of every dog element with its value.
   virtual void dog(const X&) {}
+
+  void _zemro_call_glue_dog(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    dog(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -209,6 +231,11 @@ public:
 
   // Called at the end of every dog element.
   virtual void dog() {}
+
+  void _zemro_call_glue_dog(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    dog();
+  }
 };
 
 // Callback for bird elements; X: the value their parser yields.
@@ -219,6 +246,11 @@ public:
 
   // Called at the end of every bird element with its value.
   virtual void bird(const X&) {}
+
+  void _zemro_call_glue_bird(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    bird(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -229,6 +261,11 @@ public:
 
   // Called at the end of every bird element.
   virtual void bird() {}
+
+  void _zemro_call_glue_bird(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    bird();
+  }
 };
 
 // Callback for owl elements; X: the value their parser yields.
@@ -239,6 +276,11 @@ public:
 
   // Called at the end of every owl element with its value.
   virtual void owl(const X&) {}
+
+  void _zemro_call_glue_owl(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    owl(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -249,6 +291,11 @@ public:
 
   // Called at the end of every owl element.
   virtual void owl() {}
+
+  void _zemro_call_glue_owl(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    owl();
+  }
 };
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -317,22 +364,19 @@ public:
 
     if (n == "dog" && ns.empty()) {
       if (dog_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*dog_parser_, *this,
-            &_zemro_dog<X1>::dog);
+        this->_zemro_call_glue_dog(dog_parser_);
       return true;
     }
 
     if (n == "bird" && ns.empty()) {
       if (bird_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*bird_parser_, *this,
-            &_zemro_bird<X2>::bird);
+        this->_zemro_call_glue_bird(bird_parser_);
       return true;
     }
 
     if (n == "owl" && ns.empty()) {
       if (owl_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*owl_parser_, *this,
-            &_zemro_owl<X3>::owl);
+        this->_zemro_call_glue_owl(owl_parser_);
       return true;
     }
 

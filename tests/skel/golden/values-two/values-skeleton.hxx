@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -25,6 +24,11 @@ public:
 
   // Called at the end of every label element with its value.
   virtual void label(const X&) {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    label(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -35,6 +39,11 @@ public:
 
   // Called at the end of every label element.
   virtual void label() {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    label();
+  }
 };
 
 // Recognises the own children and attributes of the type 'base' and hands their
@@ -79,8 +88,7 @@ public:
 
     if (n == "label" && ns.empty()) {
       if (label_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*label_parser_, *this,
-            &_zemro_label<X1>::label);
+        this->_zemro_call_glue_label(label_parser_);
       return true;
     }
 
@@ -113,6 +121,11 @@ public:
 
   // Called at the end of every extra element with its value.
   virtual void extra(const X&) {}
+
+  void _zemro_call_glue_extra(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    extra(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -123,6 +136,11 @@ public:
 
   // Called at the end of every extra element.
   virtual void extra() {}
+
+  void _zemro_call_glue_extra(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    extra();
+  }
 };
 
 // Callback for the level attribute.
@@ -184,8 +202,7 @@ public:
 
     if (n == "extra" && ns.empty()) {
       if (extra_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*extra_parser_, *this,
-            &_zemro_extra<X2>::extra);
+        this->_zemro_call_glue_extra(extra_parser_);
       return true;
     }
 
@@ -236,6 +253,11 @@ public:
 
   // Called at the end of every d element with its value.
   virtual void d(const X&) {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    d(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -246,6 +268,11 @@ public:
 
   // Called at the end of every d element.
   virtual void d() {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    d();
+  }
 };
 
 // Callback for f elements; X: the value their parser yields.
@@ -256,6 +283,11 @@ public:
 
   // Called at the end of every f element with its value.
   virtual void f(const X&) {}
+
+  void _zemro_call_glue_f(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    f(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -266,6 +298,11 @@ public:
 
   // Called at the end of every f element.
   virtual void f() {}
+
+  void _zemro_call_glue_f(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    f();
+  }
 };
 
 // Callback for when elements; X: the value their parser yields.
@@ -276,6 +313,11 @@ public:
 
   // Called at the end of every when element with its value.
   virtual void when(const X&) {}
+
+  void _zemro_call_glue_when(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    when(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -286,6 +328,11 @@ public:
 
   // Called at the end of every when element.
   virtual void when() {}
+
+  void _zemro_call_glue_when(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    when();
+  }
 };
 
 // Callback for text elements; X: the value their parser yields.
@@ -296,6 +343,11 @@ public:
 
   // Called at the end of every text element with its value.
   virtual void text(const X&) {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    text(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -306,6 +358,11 @@ public:
 
   // Called at the end of every text element.
   virtual void text() {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    text();
+  }
 };
 
 // Callback for words elements; X: the value their parser yields.
@@ -316,6 +373,11 @@ public:
 
   // Called at the end of every words element with its value.
   virtual void words(const X&) {}
+
+  void _zemro_call_glue_words(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    words(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -326,6 +388,11 @@ public:
 
   // Called at the end of every words element.
   virtual void words() {}
+
+  void _zemro_call_glue_words(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    words();
+  }
 };
 
 // Callback for shape elements; X: the value their parser yields.
@@ -336,6 +403,11 @@ public:
 
   // Called at the end of every shape element with its value.
   virtual void shape(const X&) {}
+
+  void _zemro_call_glue_shape(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    shape(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -346,6 +418,11 @@ public:
 
   // Called at the end of every shape element.
   virtual void shape() {}
+
+  void _zemro_call_glue_shape(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    shape();
+  }
 };
 
 // Callback for blob elements; X: the value their parser yields.
@@ -356,6 +433,11 @@ public:
 
   // Called at the end of every blob element with its value.
   virtual void blob(const X&) {}
+
+  void _zemro_call_glue_blob(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    blob(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -366,6 +448,11 @@ public:
 
   // Called at the end of every blob element.
   virtual void blob() {}
+
+  void _zemro_call_glue_blob(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    blob();
+  }
 };
 
 // Callback for the string attribute.
@@ -947,50 +1034,43 @@ public:
 
     if (n == "d" && ns.empty()) {
       if (d_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*d_parser_, *this,
-            &_zemro_d<X1>::d);
+        this->_zemro_call_glue_d(d_parser_);
       return true;
     }
 
     if (n == "f" && ns.empty()) {
       if (f_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*f_parser_, *this,
-            &_zemro_f<X2>::f);
+        this->_zemro_call_glue_f(f_parser_);
       return true;
     }
 
     if (n == "when" && ns.empty()) {
       if (when_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*when_parser_, *this,
-            &_zemro_when<X3>::when);
+        this->_zemro_call_glue_when(when_parser_);
       return true;
     }
 
     if (n == "text" && ns.empty()) {
       if (text_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*text_parser_, *this,
-            &_zemro_text<X4>::text);
+        this->_zemro_call_glue_text(text_parser_);
       return true;
     }
 
     if (n == "words" && ns.empty()) {
       if (words_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*words_parser_, *this,
-            &_zemro_words<X5>::words);
+        this->_zemro_call_glue_words(words_parser_);
       return true;
     }
 
     if (n == "shape" && ns.empty()) {
       if (shape_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*shape_parser_, *this,
-            &_zemro_shape<X6>::shape);
+        this->_zemro_call_glue_shape(shape_parser_);
       return true;
     }
 
     if (n == "blob" && ns.empty()) {
       if (blob_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*blob_parser_, *this,
-            &_zemro_blob<X7>::blob);
+        this->_zemro_call_glue_blob(blob_parser_);
       return true;
     }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
-#include <cxx/parser/non-validating/child-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -24,6 +23,11 @@ public:
 
   // Called at the end of every label element with its value.
   virtual void label(const X&) {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    label(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -34,6 +38,11 @@ public:
 
   // Called at the end of every label element.
   virtual void label() {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    label();
+  }
 };
 
 // Recognises the own children and attributes of the type 'base' and hands their
@@ -78,8 +87,7 @@ public:
 
     if (n == "label" && ns.empty()) {
       if (label_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*label_parser_, *this,
-            &_zemro_label<X1>::label);
+        this->_zemro_call_glue_label(label_parser_);
       return true;
     }
 
@@ -112,6 +120,11 @@ public:
 
   // Called at the end of every extra element with its value.
   virtual void extra(const X&) {}
+
+  void _zemro_call_glue_extra(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    extra(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -122,6 +135,11 @@ public:
 
   // Called at the end of every extra element.
   virtual void extra() {}
+
+  void _zemro_call_glue_extra(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    extra();
+  }
 };
 
 // Callback for the level attribute.
@@ -183,8 +201,7 @@ public:
 
     if (n == "extra" && ns.empty()) {
       if (extra_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*extra_parser_, *this,
-            &_zemro_extra<X2>::extra);
+        this->_zemro_call_glue_extra(extra_parser_);
       return true;
     }
 
@@ -235,6 +252,11 @@ public:
 
   // Called at the end of every d element with its value.
   virtual void d(const X&) {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    d(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -245,6 +267,11 @@ public:
 
   // Called at the end of every d element.
   virtual void d() {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    d();
+  }
 };
 
 // Callback for f elements; X: the value their parser yields.
@@ -255,6 +282,11 @@ public:
 
   // Called at the end of every f element with its value.
   virtual void f(const X&) {}
+
+  void _zemro_call_glue_f(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    f(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -265,6 +297,11 @@ public:
 
   // Called at the end of every f element.
   virtual void f() {}
+
+  void _zemro_call_glue_f(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    f();
+  }
 };
 
 // Callback for when elements; X: the value their parser yields.
@@ -275,6 +312,11 @@ public:
 
   // Called at the end of every when element with its value.
   virtual void when(const X&) {}
+
+  void _zemro_call_glue_when(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    when(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -285,6 +327,11 @@ public:
 
   // Called at the end of every when element.
   virtual void when() {}
+
+  void _zemro_call_glue_when(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    when();
+  }
 };
 
 // Callback for text elements; X: the value their parser yields.
@@ -295,6 +342,11 @@ public:
 
   // Called at the end of every text element with its value.
   virtual void text(const X&) {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    text(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -305,6 +357,11 @@ public:
 
   // Called at the end of every text element.
   virtual void text() {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    text();
+  }
 };
 
 // Callback for words elements; X: the value their parser yields.
@@ -315,6 +372,11 @@ public:
 
   // Called at the end of every words element with its value.
   virtual void words(const X&) {}
+
+  void _zemro_call_glue_words(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    words(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -325,6 +387,11 @@ public:
 
   // Called at the end of every words element.
   virtual void words() {}
+
+  void _zemro_call_glue_words(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    words();
+  }
 };
 
 // Callback for shape elements; X: the value their parser yields.
@@ -335,6 +402,11 @@ public:
 
   // Called at the end of every shape element with its value.
   virtual void shape(const X&) {}
+
+  void _zemro_call_glue_shape(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    shape(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -345,6 +417,11 @@ public:
 
   // Called at the end of every shape element.
   virtual void shape() {}
+
+  void _zemro_call_glue_shape(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    shape();
+  }
 };
 
 // Callback for blob elements; X: the value their parser yields.
@@ -355,6 +432,11 @@ public:
 
   // Called at the end of every blob element with its value.
   virtual void blob(const X&) {}
+
+  void _zemro_call_glue_blob(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    blob(v);
+  }
 };
 
 // A void value: the callback takes no argument.
@@ -365,6 +447,11 @@ public:
 
   // Called at the end of every blob element.
   virtual void blob() {}
+
+  void _zemro_call_glue_blob(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    blob();
+  }
 };
 
 // Callback for the string attribute.
@@ -946,50 +1033,43 @@ public:
 
     if (n == "d" && ns.empty()) {
       if (d_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*d_parser_, *this,
-            &_zemro_d<X1>::d);
+        this->_zemro_call_glue_d(d_parser_);
       return true;
     }
 
     if (n == "f" && ns.empty()) {
       if (f_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*f_parser_, *this,
-            &_zemro_f<X2>::f);
+        this->_zemro_call_glue_f(f_parser_);
       return true;
     }
 
     if (n == "when" && ns.empty()) {
       if (when_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*when_parser_, *this,
-            &_zemro_when<X3>::when);
+        this->_zemro_call_glue_when(when_parser_);
       return true;
     }
 
     if (n == "text" && ns.empty()) {
       if (text_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*text_parser_, *this,
-            &_zemro_text<X4>::text);
+        this->_zemro_call_glue_text(text_parser_);
       return true;
     }
 
     if (n == "words" && ns.empty()) {
       if (words_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*words_parser_, *this,
-            &_zemro_words<X5>::words);
+        this->_zemro_call_glue_words(words_parser_);
       return true;
     }
 
     if (n == "shape" && ns.empty()) {
       if (shape_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*shape_parser_, *this,
-            &_zemro_shape<X6>::shape);
+        this->_zemro_call_glue_shape(shape_parser_);
       return true;
     }
 
     if (n == "blob" && ns.empty()) {
       if (blob_parser_ != nullptr)
-        zemro::cxx::parser::non_validating::child_value(*blob_parser_, *this,
-            &_zemro_blob<X7>::blob);
+        this->_zemro_call_glue_blob(blob_parser_);
       return true;
     }
 
