@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "code-text.hxx"
 
@@ -46,6 +47,32 @@ std::string layer_ref(const complex_type& t, bool qualified) {
   std::size_t n = t.element_count();
   if (n > 0)
     r += "<" + params(1, n, false) + ">";
+  return r;
+}
+
+// Which template argument of t's layer is which child, bases first, after
+// own (the complete skeleton's X) when given: one comment line when it
+// fits, else a line each.
+std::string argument_comment(const complex_type& t, const char* own) {
+  std::vector<std::string> items;
+  if (own != nullptr)
+    items.push_back(std::string("X: ") + own);
+  std::vector<const complex_type*> chain;
+  for (const complex_type* c = &t; c != nullptr; c = c->base)
+    chain.insert(chain.begin(), c);
+  for (const complex_type* c : chain) {
+    for (const element_member& e : c->elements)
+      items.push_back("X" + std::to_string(items.size() + (own ? 0 : 1)) +
+                      ": " + e.local + " (" + e.type.schema_name + ")");
+  }
+  std::string line;
+  for (const std::string& i : items)
+    line += (line.empty() ? "// " : "; ") + i;
+  if (line.size() + 1 <= 80)
+    return line + ".\n";
+  std::string r;
+  for (const std::string& i : items)
+    r += "// " + i + "\n";
   return r;
 }
 
@@ -105,7 +132,8 @@ void writer::shared(const complex_type& t, const std::string& key,
 
 void writer::element_callback(const element_member& e) {
   const std::string& n = e.name;
-  o_ << "// Callback for " << e.local << " elements.\n"
+  o_ << "// Callback for " << e.local
+     << " elements; X: the value their parser yields.\n"
      << "template <typename X>\n"
      << "class _zemro_" << n << " {\n"
      << "public:\n"
@@ -117,6 +145,19 @@ void writer::element_callback(const element_member& e) {
      << "parser<X, char>* p) {\n"
      << "    X v(p->post());\n"
      << "    " << callee(n, {"p", "v"}) << "(v);\n"
+     << "  }\n"
+     << "};\n\n"
+     << "// A void value: the callback takes no argument.\n"
+     << "template <>\n"
+     << "class _zemro_" << n << "<void> {\n"
+     << "public:\n"
+     << "  virtual ~_zemro_" << n << "() = default;\n\n"
+     << "  // Called at the end of every " << e.local << " element.\n"
+     << "  virtual void " << n << "() {}\n\n"
+     << "  void _zemro_call_glue_" << n << "(" << zp
+     << "parser<void, char>* p) {\n"
+     << "    p->post();\n"
+     << "    " << callee(n, {"p"}) << "();\n"
      << "  }\n"
      << "};\n\n";
 }
@@ -188,7 +229,8 @@ void writer::layer(const complex_type& t) {
                       t.description +
                       " and hands their values to the callbacks.");
   if (last > 0)
-    o_ << "template <" << params(1, last, true) << ">\n";
+    o_ << argument_comment(t, nullptr) << "template <" << params(1, last, true)
+       << ">\n";
   o_ << "class " << t.name << "\n    : public virtual " << base;
   for (std::size_t i = 0; i < t.elements.size(); ++i)
     o_ << ",\n      public _zemro_" << t.elements[i].name << "<X" << first + i
@@ -308,6 +350,7 @@ void writer::complete(const complex_type& t) {
             "element's own value X joined with the recognition layer of "
             "the " +
             t.description + ".")
+     << argument_comment(t, "the element's own value, which post() returns")
      << "template <typename X" << (n > 0 ? ", " + params(1, n, true) : "")
      << ">\n"
      << "class " << t.name << " : public virtual " << zp

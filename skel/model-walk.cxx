@@ -380,6 +380,12 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
 // built.
 element_type walker::type_of(XSTypeDefinition* t) {
   element_type r;
+  if (t != nullptr)
+    r.schema_name =
+        t->getAnonymous()
+            ? "anonymous type"
+            : (in_schema_namespace(t->getNamespace()) ? "xs:" : "") +
+                  xml_text(t->getName());
   if (t != nullptr && t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE) {
     auto* c = static_cast<XSComplexTypeDefinition*>(t);
     auto b = in_schema_namespace(c->getNamespace()) ? built_.end()

@@ -17,8 +17,9 @@ struct complex_type;
 struct element_type {
   const complex_type* complex = nullptr;
   bool any = false;
-  std::string parser;     // simple type: the value parser
-  std::string value_type; // and its value's C++ type
+  std::string parser;      // simple type: the value parser
+  std::string value_type;  // and its value's C++ type
+  std::string schema_name; // "xs:int", "item_type", "anonymous type"
 
   bool simple() const { return complex == nullptr && !any; }
 };

@@ -25,8 +25,6 @@ std::string stem_of(const std::string& header, const std::string& suffix) {
   return header;
 }
 
-const char* const none = "::_zemro_print::none";
-
 // The type and its extension bases, the outermost base first.
 std::vector<const complex_type*> chain(const complex_type& t) {
   std::vector<const complex_type*> r;
@@ -35,9 +33,10 @@ std::vector<const complex_type*> chain(const complex_type& t) {
   return r;
 }
 
-// The value type a child element's parser yields: none for complex types.
+// The value type a child element's parser yields: void for complex types,
+// whose print classes hand nothing up.
 std::string child_value(const element_member& e) {
-  return e.type.simple() ? e.type.value_type : none;
+  return e.type.simple() ? e.type.value_type : "void";
 }
 
 // ", X1, X2" with the concrete value types of every child, bases first.
@@ -60,8 +59,8 @@ bool simple_content(const complex_type& t) {
 
 void write_print_class(std::ostringstream& o, const complex_type& t,
                        const std::string& name) {
-  std::string skeleton = qualified_name(t.cxx_namespace, t.name) + "<" + none +
-                         child_values(t) + ">";
+  std::string skeleton =
+      qualified_name(t.cxx_namespace, t.name) + "<void" + child_values(t) + ">";
   std::string layer =
       qualified_name(t.cxx_namespace, "_zemro_" + t.name) + "::" + t.name;
   std::string values = child_values(t);
@@ -81,10 +80,7 @@ void write_print_class(std::ostringstream& o, const complex_type& t,
     << "  explicit " << name << "(::_zemro_print::context& out) : " << out
     << "(out) {}\n\n"
     << "  void pre() override { " << out << ".open(); }\n"
-    << "  " << none << " post() override {\n"
-    << "    " << out << ".close();\n"
-    << "    return " << none << "();\n"
-    << "  }\n";
+    << "  void post() override { " << out << ".close(); }\n";
 
   for (const complex_type* c : chain(t)) {
     for (const element_member& e : c->elements) {
@@ -283,11 +279,11 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
       std::string doc;
       if (fronts)
         doc = qualified_name(g->cxx_namespace, names.fronts.at(g)) +
-              (g->type.simple() ? "<>" : "<" + std::string(none) + ">") +
-              " doc(" + parser_of(g->type) + ");";
+              (g->type.simple() ? "<>" : "<void>") + " doc(" +
+              parser_of(g->type) + ");";
       else
         doc = std::string(zp) + "xerces::document<" +
-              (g->type.simple() ? g->type.value_type : std::string(none)) +
+              (g->type.simple() ? g->type.value_type : std::string("void")) +
               ", char> doc(" + parser_of(g->type) + ", " +
               string_literal(g->ns) + ", " + string_literal(g->local) + ");";
       o << "  if (name == " << string_literal(g->local)

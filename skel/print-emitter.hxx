@@ -20,9 +20,9 @@ std::string print_driver_name(const std::string& header,
                               const std::string& header_suffix);
 
 // The print header of the skeleton header h: for every type a class
-// <type>_print deriving from its complete skeleton, with a concrete value
-// type for every child (the value type of a simple type, ::_zemro_print::none
-// for a complex one), printing all it receives.
+// <type>_print deriving from its complete skeleton, with a value type for
+// every child (the value type of a simple type, void for a complex one),
+// printing all it receives.
 std::string emit_print_header(const header_file& h, const extra_names& names,
                               const std::string& header_suffix,
                               const std::string& include_prefix);

@@ -183,6 +183,76 @@ TEST(SkelConstructs, SimpleContentWithAttributes) {
 }
 
 // ---------------------------------------------------------------------------
+// void for a child, simple or complex: its callback takes no argument and
+// fires when the child ends, after its parser's post(); what the child's
+// own parser receives (text, attributes, children) still arrives.
+
+// A parser that yields nothing for a simple child: it logs its text.
+struct void_text : zemro::cxx::parser::parser<void, char>,
+                   zemro::cxx::parser::non_validating::simple_content<char> {
+  bool _characters_impl(const ro_string<char>& s) override {
+    record("text", std::string(s));
+    return true;
+  }
+  void post() override { record("post", "text"); }
+};
+
+struct void_flags_impl : groups::flags<void, bool, void> {
+  void rush(const bool& v) override { record("rush", show(v)); }
+  void fragile() override { record("fragile", "void"); }
+  void post() override { record("post", "flags"); }
+};
+
+struct void_order_impl : groups::order<void, void, std::string, std::string,
+                                       std::string, void, std::string> {
+  void id() override { record("id", "void"); }
+  void item(const std::string& v) override { record("item", v); }
+  void flags() override { record("flags", "void"); }
+};
+
+TEST(SkelConstructs, VoidSimpleAndComplexChildren) {
+  xml_schema::boolean bool_p;
+  void_text text_p;
+  void_flags_impl f;
+  f.rush_parser(bool_p);
+  f.fragile_parser(text_p);
+  void_order_impl o;
+  o.id_parser(text_p);
+  o.item_parser(string_p);
+  o.flags_parser(f);
+  parse<void>(o, "", "order", "groups.xml");
+  EXPECT_EQ(events,
+            (log_type{"text 7", "post text", "id void", "item pen", "item ink",
+                      "text true", "post text", "fragile void", "rush 0",
+                      "post flags", "flags void"}));
+}
+
+struct void_price_impl : simple_content::price<void> {
+  void currency(const std::string& v) override { record("currency", v); }
+  void value(const zemro::cxx::parser::decimal& v) override {
+    record("value", show(v));
+  }
+  void post() override { record("post", "price"); }
+};
+
+struct void_prices_impl : simple_content::prices_type<void, void, std::string> {
+  void net() override { record("net", "void"); }
+  void gross(const std::string& v) override { record("gross", v); }
+};
+
+TEST(SkelConstructs, VoidChildWithAttributes) {
+  void_price_impl p;
+  taxed_impl t;
+  void_prices_impl r;
+  r.net_parser(p);
+  r.gross_parser(t);
+  parse<void>(r, "", "prices", "simple-content.xml");
+  EXPECT_EQ(events,
+            (log_type{"currency EUR", "value 10.5", "post price", "net void",
+                      "currency EUR", "rate 20", "value 12.6", "gross gross"}));
+}
+
+// ---------------------------------------------------------------------------
 // Direct and mutual recursion: one parser object per type serves every
 // level; each yields its nesting as text.
 

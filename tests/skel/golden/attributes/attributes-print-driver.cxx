@@ -36,7 +36,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "box" && ns == "") {
     p.out.root("box");
-    ::box_document<::_zemro_print::none> doc(p.box_type_print_p);
+    ::box_document<void> doc(p.box_type_print_p);
     doc.parse(file, 0, props);
     return true;
   }

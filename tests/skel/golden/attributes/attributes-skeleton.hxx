@@ -237,6 +237,7 @@ public:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'box'.
+// X: the element's own value, which post() returns.
 template <typename X>
 class box_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_box_type::box_type {

@@ -42,7 +42,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "bounds" && ns == "") {
     p.out.root("bounds");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.bounds_type_print_p, "", "bounds");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.bounds_type_print_p, "", "bounds");
     doc.parse(file, 0, props);
     return true;
   }

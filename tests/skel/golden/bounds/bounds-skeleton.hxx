@@ -10,7 +10,7 @@
 
 namespace _zemro_bounds_type {
 
-// Callback for duration elements.
+// Callback for duration elements; X: the value their parser yields.
 template <typename X>
 class _zemro_duration {
 public:
@@ -25,7 +25,22 @@ public:
   }
 };
 
-// Callback for date elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_duration<void> {
+public:
+  virtual ~_zemro_duration() = default;
+
+  // Called at the end of every duration element.
+  virtual void duration() {}
+
+  void _zemro_call_glue_duration(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    duration();
+  }
+};
+
+// Callback for date elements; X: the value their parser yields.
 template <typename X>
 class _zemro_date {
 public:
@@ -40,7 +55,22 @@ public:
   }
 };
 
-// Callback for year elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_date<void> {
+public:
+  virtual ~_zemro_date() = default;
+
+  // Called at the end of every date element.
+  virtual void date() {}
+
+  void _zemro_call_glue_date(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    date();
+  }
+};
+
+// Callback for year elements; X: the value their parser yields.
 template <typename X>
 class _zemro_year {
 public:
@@ -55,8 +85,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_year<void> {
+public:
+  virtual ~_zemro_year() = default;
+
+  // Called at the end of every year element.
+  virtual void year() {}
+
+  void _zemro_call_glue_year(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    year();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'bounds' and hands their values to the callbacks.
+// X1: duration (xs:duration); X2: date (xs:date); X3: year (xs:gYear).
 template <typename X1, typename X2, typename X3>
 class bounds_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -150,6 +196,10 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'bounds'.
+// X: the element's own value, which post() returns
+// X1: duration (xs:duration)
+// X2: date (xs:date)
+// X3: year (xs:gYear)
 template <typename X, typename X1, typename X2, typename X3>
 class bounds_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_bounds_type::bounds_type<X1, X2, X3> {

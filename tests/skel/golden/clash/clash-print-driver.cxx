@@ -39,13 +39,13 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "store" && ns == "") {
     p.out.root("store");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.shop1_print_p, "", "store");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.shop1_print_p, "", "store");
     doc.parse(file, 0, props);
     return true;
   }
   if (name == "item" && ns == "urn:example:shop") {
     p.out.root("item");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.item_type_print_p, "urn:example:shop", "item");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.item_type_print_p, "urn:example:shop", "item");
     doc.parse(file, 0, props);
     return true;
   }

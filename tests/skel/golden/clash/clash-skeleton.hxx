@@ -10,7 +10,7 @@
 
 namespace _zemro_shop1 {
 
-// Callback for item elements.
+// Callback for item elements; X: the value their parser yields.
 template <typename X>
 class _zemro_item {
 public:
@@ -25,8 +25,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_item<void> {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element.
+  virtual void item() {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    item();
+  }
+};
+
 // Recognises the own children and attributes of the type 'shop' and hands their
 // values to the callbacks.
+// X1: item (anonymous type).
 template <typename X1>
 class shop1
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -81,6 +97,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'shop'.
+// X: the element's own value, which post() returns; X1: item (anonymous type).
 template <typename X, typename X1>
 class shop1 : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_shop1::shop1<X1> {

@@ -52,7 +52,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "drawing" && ns == "") {
     p.out.root("drawing");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.drawing_type_print_p, "", "drawing");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.drawing_type_print_p, "", "drawing");
     doc.parse(file, 0, props);
     return true;
   }

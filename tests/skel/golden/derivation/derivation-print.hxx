@@ -149,23 +149,19 @@ inline void write(std::ostream& o, const std::vector<unsigned char>& v) {
     o << digits[c >> 4] << digits[c & 15U];
 }
 
-// The value of an element of complex type in the print classes: they print
-// what the element holds as it comes and hand nothing up.
-struct none {};
-
 class context;
 
 // Serves the elements that reach no declared child: those of a wildcard,
 // and the members a type derived with xsi:type adds. It prints them with
 // everything inside them, serving their descendants itself.
-class any_element : public virtual zemro::cxx::parser::parser<none, char>,
+class any_element : public virtual zemro::cxx::parser::parser<void, char>,
                     public virtual zemro::cxx::parser::non_validating::
                         complex_content<char> {
 public:
   explicit any_element(context& c) : c_(c) {}
 
   void pre() override;
-  none post() override;
+  void post() override;
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
                            const zemro::cxx::parser::ro_string<char>& n) override;
@@ -293,10 +289,7 @@ private:
 
 inline void any_element::pre() { c_.open(); }
 
-inline none any_element::post() {
-  c_.close();
-  return none();
-}
+inline void any_element::post() { c_.close(); }
 
 inline bool
 any_element::_start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
@@ -341,15 +334,12 @@ namespace derivation {
 // when it starts, its attributes (@name: value), the values of its children of
 // simple type (name: value), its own value (#value: value) and text (#text:
 // text), and what reaches the wildcard hooks, marked (any).
-class shape_print : public ::derivation::shape<::_zemro_print::none, std::string> {
+class shape_print : public ::derivation::shape<void, std::string> {
 public:
   explicit shape_print(::_zemro_print::context& out) : _zemro_out_(out) {}
 
   void pre() override { _zemro_out_.open(); }
-  ::_zemro_print::none post() override {
-    _zemro_out_.close();
-    return ::_zemro_print::none();
-  }
+  void post() override { _zemro_out_.close(); }
 
   void name(const std::string& v) override {
     _zemro_out_.value("name", v);
@@ -394,15 +384,12 @@ private:
 // when it starts, its attributes (@name: value), the values of its children of
 // simple type (name: value), its own value (#value: value) and text (#text:
 // text), and what reaches the wildcard hooks, marked (any).
-class circle_print : public ::derivation::circle<::_zemro_print::none, std::string, double> {
+class circle_print : public ::derivation::circle<void, std::string, double> {
 public:
   explicit circle_print(::_zemro_print::context& out) : _zemro_out_(out) {}
 
   void pre() override { _zemro_out_.open(); }
-  ::_zemro_print::none post() override {
-    _zemro_out_.close();
-    return ::_zemro_print::none();
-  }
+  void post() override { _zemro_out_.close(); }
 
   void name(const std::string& v) override {
     _zemro_out_.value("name", v);
@@ -455,15 +442,12 @@ private:
 // when it starts, its attributes (@name: value), the values of its children of
 // simple type (name: value), its own value (#value: value) and text (#text:
 // text), and what reaches the wildcard hooks, marked (any).
-class ring_print : public ::derivation::ring<::_zemro_print::none, std::string, double, double> {
+class ring_print : public ::derivation::ring<void, std::string, double, double> {
 public:
   explicit ring_print(::_zemro_print::context& out) : _zemro_out_(out) {}
 
   void pre() override { _zemro_out_.open(); }
-  ::_zemro_print::none post() override {
-    _zemro_out_.close();
-    return ::_zemro_print::none();
-  }
+  void post() override { _zemro_out_.close(); }
 
   void name(const std::string& v) override {
     _zemro_out_.value("name", v);
@@ -520,15 +504,12 @@ private:
 // when it starts, its attributes (@name: value), the values of its children of
 // simple type (name: value), its own value (#value: value) and text (#text:
 // text), and what reaches the wildcard hooks, marked (any).
-class dot_print : public ::derivation::dot<::_zemro_print::none, std::string, double> {
+class dot_print : public ::derivation::dot<void, std::string, double> {
 public:
   explicit dot_print(::_zemro_print::context& out) : _zemro_out_(out) {}
 
   void pre() override { _zemro_out_.open(); }
-  ::_zemro_print::none post() override {
-    _zemro_out_.close();
-    return ::_zemro_print::none();
-  }
+  void post() override { _zemro_out_.close(); }
 
   void name(const std::string& v) override {
     _zemro_out_.value("name", v);
@@ -582,15 +563,12 @@ private:
 // values of its children of simple type (name: value), its own value (#value:
 // value) and text (#text: text), and what reaches the wildcard hooks, marked
 // (any).
-class drawing_type_print : public ::derivation::drawing_type<::_zemro_print::none, ::_zemro_print::none, ::_zemro_print::none> {
+class drawing_type_print : public ::derivation::drawing_type<void, void, void> {
 public:
   explicit drawing_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
 
   void pre() override { _zemro_out_.open(); }
-  ::_zemro_print::none post() override {
-    _zemro_out_.close();
-    return ::_zemro_print::none();
-  }
+  void post() override { _zemro_out_.close(); }
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
@@ -618,7 +596,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::derivation::_zemro_drawing_type::drawing_type<::_zemro_print::none, ::_zemro_print::none>;
+  using _zemro_layer = ::derivation::_zemro_drawing_type::drawing_type<void, void>;
 
   ::_zemro_print::context& _zemro_out_;
 };

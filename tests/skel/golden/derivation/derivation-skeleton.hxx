@@ -16,7 +16,7 @@ namespace derivation {
 
 namespace _zemro_shape {
 
-// Callback for name elements.
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -28,6 +28,21 @@ public:
   void _zemro_call_glue_name(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     name(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
   }
 };
 
@@ -49,6 +64,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'shape' and hands
 // their values to the callbacks.
+// X1: name (xs:string).
 template <typename X1>
 class shape
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -120,6 +136,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'shape'.
+// X: the element's own value, which post() returns; X1: name (xs:string).
 template <typename X, typename X1>
 class shape : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_shape::shape<X1> {
@@ -129,7 +146,7 @@ public:
 
 namespace _zemro_circle {
 
-// Callback for radius elements.
+// Callback for radius elements; X: the value their parser yields.
 template <typename X>
 class _zemro_radius {
 public:
@@ -141,6 +158,21 @@ public:
   void _zemro_call_glue_radius(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     radius(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_radius<void> {
+public:
+  virtual ~_zemro_radius() = default;
+
+  // Called at the end of every radius element.
+  virtual void radius() {}
+
+  void _zemro_call_glue_radius(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    radius();
   }
 };
 
@@ -162,6 +194,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'circle' and hands
 // their values to the callbacks.
+// X1: name (xs:string); X2: radius (xs:double).
 template <typename X1, typename X2>
 class circle
     : public virtual ::derivation::_zemro_shape::shape<X1>,
@@ -233,6 +266,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'circle'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: radius (xs:double)
 template <typename X, typename X1, typename X2>
 class circle : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_circle::circle<X1, X2> {
@@ -242,7 +278,7 @@ public:
 
 namespace _zemro_ring {
 
-// Callback for inner elements.
+// Callback for inner elements; X: the value their parser yields.
 template <typename X>
 class _zemro_inner {
 public:
@@ -257,8 +293,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_inner<void> {
+public:
+  virtual ~_zemro_inner() = default;
+
+  // Called at the end of every inner element.
+  virtual void inner() {}
+
+  void _zemro_call_glue_inner(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    inner();
+  }
+};
+
 // Recognises the own children and attributes of the type 'ring' and hands their
 // values to the callbacks.
+// X1: name (xs:string); X2: radius (xs:double); X3: inner (xs:double).
 template <typename X1, typename X2, typename X3>
 class ring
     : public virtual ::derivation::_zemro_circle::circle<X1, X2>,
@@ -313,6 +365,10 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'ring'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: radius (xs:double)
+// X3: inner (xs:double)
 template <typename X, typename X1, typename X2, typename X3>
 class ring : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_ring::ring<X1, X2, X3> {
@@ -334,6 +390,7 @@ using _zemro_id = ::derivation::_zemro_shape::_zemro_id;
 
 // Recognises the own children and attributes of the type 'dot' and hands their
 // values to the callbacks.
+// X1: name (xs:string); X2: radius (xs:double).
 template <typename X1, typename X2>
 class dot
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -430,6 +487,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'dot'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: radius (xs:double)
 template <typename X, typename X1, typename X2>
 class dot : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_dot::dot<X1, X2> {
@@ -439,7 +499,7 @@ public:
 
 namespace _zemro_drawing_type {
 
-// Callback for ring elements.
+// Callback for ring elements; X: the value their parser yields.
 template <typename X>
 class _zemro_ring {
 public:
@@ -454,7 +514,22 @@ public:
   }
 };
 
-// Callback for dot elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_ring<void> {
+public:
+  virtual ~_zemro_ring() = default;
+
+  // Called at the end of every ring element.
+  virtual void ring() {}
+
+  void _zemro_call_glue_ring(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    ring();
+  }
+};
+
+// Callback for dot elements; X: the value their parser yields.
 template <typename X>
 class _zemro_dot {
 public:
@@ -469,8 +544,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_dot<void> {
+public:
+  virtual ~_zemro_dot() = default;
+
+  // Called at the end of every dot element.
+  virtual void dot() {}
+
+  void _zemro_call_glue_dot(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    dot();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'drawing' and hands their values to the callbacks.
+// X1: ring (ring); X2: dot (dot).
 template <typename X1, typename X2>
 class drawing_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -545,6 +636,9 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'drawing'.
+// X: the element's own value, which post() returns
+// X1: ring (ring)
+// X2: dot (dot)
 template <typename X, typename X1, typename X2>
 class drawing_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_drawing_type::drawing_type<X1, X2> {

@@ -10,7 +10,7 @@
 
 namespace _zemro_person {
 
-// Callback for name elements.
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -25,8 +25,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
+};
+
 // Recognises the own children and attributes of the type 'person' and hands
 // their values to the callbacks.
+// X1: name (xs:string).
 template <typename X1>
 class person
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -81,6 +97,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'person'.
+// X: the element's own value, which post() returns; X1: name (xs:string).
 template <typename X, typename X1>
 class person : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_person::person<X1> {

@@ -44,7 +44,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "staff" && ns == "") {
     p.out.root("staff");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.staff_type_print_p, "", "staff");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.staff_type_print_p, "", "staff");
     doc.parse(file, 0, props);
     return true;
   }

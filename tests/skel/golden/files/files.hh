@@ -12,7 +12,7 @@
 
 namespace _zemro_employee {
 
-// Callback for role elements.
+// Callback for role elements; X: the value their parser yields.
 template <typename X>
 class _zemro_role {
 public:
@@ -27,8 +27,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_role<void> {
+public:
+  virtual ~_zemro_role() = default;
+
+  // Called at the end of every role element.
+  virtual void role() {}
+
+  void _zemro_call_glue_role(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    role();
+  }
+};
+
 // Recognises the own children and attributes of the type 'employee' and hands
 // their values to the callbacks.
+// X1: name (xs:string); X2: role (xs:string).
 template <typename X1, typename X2>
 class employee
     : public virtual ::_zemro_person::person<X1>,
@@ -83,6 +99,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'employee'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: role (xs:string)
 template <typename X, typename X1, typename X2>
 class employee : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_employee::employee<X1, X2> {
@@ -92,7 +111,7 @@ public:
 
 namespace _zemro_staff_type {
 
-// Callback for employee elements.
+// Callback for employee elements; X: the value their parser yields.
 template <typename X>
 class _zemro_employee {
 public:
@@ -107,8 +126,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_employee<void> {
+public:
+  virtual ~_zemro_employee() = default;
+
+  // Called at the end of every employee element.
+  virtual void employee() {}
+
+  void _zemro_call_glue_employee(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    employee();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'staff' and hands their values to the callbacks.
+// X1: employee (employee).
 template <typename X1>
 class staff_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -163,6 +198,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'staff'.
+// X: the element's own value, which post() returns; X1: employee (employee).
 template <typename X, typename X1>
 class staff_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_staff_type::staff_type<X1> {

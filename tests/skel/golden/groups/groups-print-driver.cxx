@@ -48,7 +48,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "order" && ns == "") {
     p.out.root("order");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.order_print_p, "", "order");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.order_print_p, "", "order");
     doc.parse(file, 0, props);
     return true;
   }

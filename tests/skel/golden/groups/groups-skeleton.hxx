@@ -12,7 +12,7 @@ namespace groups {
 
 namespace _zemro_order {
 
-// Callback for id elements.
+// Callback for id elements; X: the value their parser yields.
 template <typename X>
 class _zemro_id {
 public:
@@ -27,7 +27,22 @@ public:
   }
 };
 
-// Callback for item elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_id<void> {
+public:
+  virtual ~_zemro_id() = default;
+
+  // Called at the end of every id element.
+  virtual void id() {}
+
+  void _zemro_call_glue_id(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    id();
+  }
+};
+
+// Callback for item elements; X: the value their parser yields.
 template <typename X>
 class _zemro_item {
 public:
@@ -42,7 +57,22 @@ public:
   }
 };
 
-// Callback for gift elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_item<void> {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element.
+  virtual void item() {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    item();
+  }
+};
+
+// Callback for gift elements; X: the value their parser yields.
 template <typename X>
 class _zemro_gift {
 public:
@@ -57,7 +87,22 @@ public:
   }
 };
 
-// Callback for wrap elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_gift<void> {
+public:
+  virtual ~_zemro_gift() = default;
+
+  // Called at the end of every gift element.
+  virtual void gift() {}
+
+  void _zemro_call_glue_gift(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    gift();
+  }
+};
+
+// Callback for wrap elements; X: the value their parser yields.
 template <typename X>
 class _zemro_wrap {
 public:
@@ -72,7 +117,22 @@ public:
   }
 };
 
-// Callback for flags elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_wrap<void> {
+public:
+  virtual ~_zemro_wrap() = default;
+
+  // Called at the end of every wrap element.
+  virtual void wrap() {}
+
+  void _zemro_call_glue_wrap(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    wrap();
+  }
+};
+
+// Callback for flags elements; X: the value their parser yields.
 template <typename X>
 class _zemro_flags {
 public:
@@ -87,7 +147,22 @@ public:
   }
 };
 
-// Callback for note elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_flags<void> {
+public:
+  virtual ~_zemro_flags() = default;
+
+  // Called at the end of every flags element.
+  virtual void flags() {}
+
+  void _zemro_call_glue_flags(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    flags();
+  }
+};
+
+// Callback for note elements; X: the value their parser yields.
 template <typename X>
 class _zemro_note {
 public:
@@ -102,8 +177,29 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_note<void> {
+public:
+  virtual ~_zemro_note() = default;
+
+  // Called at the end of every note element.
+  virtual void note() {}
+
+  void _zemro_call_glue_note(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    note();
+  }
+};
+
 // Recognises the own children and attributes of the type 'order' and hands
 // their values to the callbacks.
+// X1: id (xs:int)
+// X2: item (xs:string)
+// X3: gift (xs:string)
+// X4: wrap (xs:string)
+// X5: flags (flags)
+// X6: note (xs:string)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6>
 class order
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -253,6 +349,13 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'order'.
+// X: the element's own value, which post() returns
+// X1: id (xs:int)
+// X2: item (xs:string)
+// X3: gift (xs:string)
+// X4: wrap (xs:string)
+// X5: flags (flags)
+// X6: note (xs:string)
 template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6>
 class order : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_order::order<X1, X2, X3, X4, X5, X6> {
@@ -262,7 +365,7 @@ public:
 
 namespace _zemro_flags {
 
-// Callback for rush elements.
+// Callback for rush elements; X: the value their parser yields.
 template <typename X>
 class _zemro_rush {
 public:
@@ -277,7 +380,22 @@ public:
   }
 };
 
-// Callback for fragile elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_rush<void> {
+public:
+  virtual ~_zemro_rush() = default;
+
+  // Called at the end of every rush element.
+  virtual void rush() {}
+
+  void _zemro_call_glue_rush(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    rush();
+  }
+};
+
+// Callback for fragile elements; X: the value their parser yields.
 template <typename X>
 class _zemro_fragile {
 public:
@@ -292,8 +410,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_fragile<void> {
+public:
+  virtual ~_zemro_fragile() = default;
+
+  // Called at the end of every fragile element.
+  virtual void fragile() {}
+
+  void _zemro_call_glue_fragile(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    fragile();
+  }
+};
+
 // Recognises the own children and attributes of the type 'flags' and hands
 // their values to the callbacks.
+// X1: rush (xs:boolean); X2: fragile (xs:boolean).
 template <typename X1, typename X2>
 class flags
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -367,6 +501,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'flags'.
+// X: the element's own value, which post() returns
+// X1: rush (xs:boolean)
+// X2: fragile (xs:boolean)
 template <typename X, typename X1, typename X2>
 class flags : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_flags::flags<X1, X2> {

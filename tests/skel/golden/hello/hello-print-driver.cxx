@@ -39,7 +39,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "hello" && ns == "") {
     p.out.root("hello");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.hello_type_print_p, "", "hello");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.hello_type_print_p, "", "hello");
     doc.parse(file, 0, props);
     return true;
   }

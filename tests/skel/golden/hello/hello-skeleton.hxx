@@ -10,7 +10,7 @@
 
 namespace _zemro_hello_type {
 
-// Callback for greeting elements.
+// Callback for greeting elements; X: the value their parser yields.
 template <typename X>
 class _zemro_greeting {
 public:
@@ -25,7 +25,22 @@ public:
   }
 };
 
-// Callback for name elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_greeting<void> {
+public:
+  virtual ~_zemro_greeting() = default;
+
+  // Called at the end of every greeting element.
+  virtual void greeting() {}
+
+  void _zemro_call_glue_greeting(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    greeting();
+  }
+};
+
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -40,8 +55,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'hello' and hands their values to the callbacks.
+// X1: greeting (xs:string); X2: name (xs:string).
 template <typename X1, typename X2>
 class hello_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -115,6 +146,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'hello'.
+// X: the element's own value, which post() returns
+// X1: greeting (xs:string)
+// X2: name (xs:string)
 template <typename X, typename X1, typename X2>
 class hello_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_hello_type::hello_type<X1, X2> {

@@ -38,7 +38,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "para" && ns == "") {
     p.out.root("para");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.para_type_print_p, "", "para");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.para_type_print_p, "", "para");
     doc.parse(file, 0, props);
     return true;
   }

@@ -148,23 +148,19 @@ inline void write(std::ostream& o, const std::vector<unsigned char>& v) {
     o << digits[c >> 4] << digits[c & 15U];
 }
 
-// The value of an element of complex type in the print classes: they print
-// what the element holds as it comes and hand nothing up.
-struct none {};
-
 class context;
 
 // Serves the elements that reach no declared child: those of a wildcard,
 // and the members a type derived with xsi:type adds. It prints them with
 // everything inside them, serving their descendants itself.
-class any_element : public virtual zemro::cxx::parser::parser<none, char>,
+class any_element : public virtual zemro::cxx::parser::parser<void, char>,
                     public virtual zemro::cxx::parser::non_validating::
                         complex_content<char> {
 public:
   explicit any_element(context& c) : c_(c) {}
 
   void pre() override;
-  none post() override;
+  void post() override;
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
                            const zemro::cxx::parser::ro_string<char>& n) override;
@@ -292,10 +288,7 @@ private:
 
 inline void any_element::pre() { c_.open(); }
 
-inline none any_element::post() {
-  c_.close();
-  return none();
-}
+inline void any_element::post() { c_.close(); }
 
 inline bool
 any_element::_start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
@@ -340,15 +333,12 @@ namespace mixed {
 // the element's name when it starts, its attributes (@name: value), the values
 // of its children of simple type (name: value), its own value (#value: value)
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
-class para_type_print : public ::mixed::para_type<::_zemro_print::none, std::string> {
+class para_type_print : public ::mixed::para_type<void, std::string> {
 public:
   explicit para_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
 
   void pre() override { _zemro_out_.open(); }
-  ::_zemro_print::none post() override {
-    _zemro_out_.close();
-    return ::_zemro_print::none();
-  }
+  void post() override { _zemro_out_.close(); }
 
   void em(const std::string& v) override {
     _zemro_out_.value("em", v);

@@ -12,7 +12,7 @@ namespace mixed {
 
 namespace _zemro_para_type {
 
-// Callback for em elements.
+// Callback for em elements; X: the value their parser yields.
 template <typename X>
 class _zemro_em {
 public:
@@ -24,6 +24,21 @@ public:
   void _zemro_call_glue_em(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     em(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_em<void> {
+public:
+  virtual ~_zemro_em() = default;
+
+  // Called at the end of every em element.
+  virtual void em() {}
+
+  void _zemro_call_glue_em(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    em();
   }
 };
 
@@ -39,6 +54,7 @@ public:
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'para' and hands their values to the callbacks.
+// X1: em (xs:string).
 template <typename X1>
 class para_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -99,6 +115,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'para'.
+// X: the element's own value, which post() returns; X1: em (xs:string).
 template <typename X, typename X1>
 class para_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_para_type::para_type<X1> {

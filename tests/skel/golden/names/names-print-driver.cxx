@@ -55,7 +55,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "root" && ns == "") {
     p.out.root("root");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.a_b1_print_p, "", "root");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.a_b1_print_p, "", "root");
     doc.parse(file, 0, props);
     return true;
   }

@@ -14,7 +14,7 @@ namespace names {
 
 namespace _zemro_a_b {
 
-// Callback for class elements.
+// Callback for class elements; X: the value their parser yields.
 template <typename X>
 class _zemro_class_ {
 public:
@@ -29,7 +29,22 @@ public:
   }
 };
 
-// Callback for first-name elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_class_<void> {
+public:
+  virtual ~_zemro_class_() = default;
+
+  // Called at the end of every class element.
+  virtual void class_() {}
+
+  void _zemro_call_glue_class_(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    class_();
+  }
+};
+
+// Callback for first-name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_first_name {
 public:
@@ -44,7 +59,22 @@ public:
   }
 };
 
-// Callback for v.2 elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_first_name<void> {
+public:
+  virtual ~_zemro_first_name() = default;
+
+  // Called at the end of every first-name element.
+  virtual void first_name() {}
+
+  void _zemro_call_glue_first_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    first_name();
+  }
+};
+
+// Callback for v.2 elements; X: the value their parser yields.
 template <typename X>
 class _zemro_v_2 {
 public:
@@ -59,7 +89,22 @@ public:
   }
 };
 
-// Callback for größe elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_v_2<void> {
+public:
+  virtual ~_zemro_v_2() = default;
+
+  // Called at the end of every v.2 element.
+  virtual void v_2() {}
+
+  void _zemro_call_glue_v_2(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    v_2();
+  }
+};
+
+// Callback for größe elements; X: the value their parser yields.
 template <typename X>
 class _zemro_gr_e {
 public:
@@ -74,7 +119,22 @@ public:
   }
 };
 
-// Callback for id elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_gr_e<void> {
+public:
+  virtual ~_zemro_gr_e() = default;
+
+  // Called at the end of every größe element.
+  virtual void gr_e() {}
+
+  void _zemro_call_glue_gr_e(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    gr_e();
+  }
+};
+
+// Callback for id elements; X: the value their parser yields.
 template <typename X>
 class _zemro_id {
 public:
@@ -89,7 +149,22 @@ public:
   }
 };
 
-// Callback for a_b elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_id<void> {
+public:
+  virtual ~_zemro_id() = default;
+
+  // Called at the end of every id element.
+  virtual void id() {}
+
+  void _zemro_call_glue_id(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    id();
+  }
+};
+
+// Callback for a_b elements; X: the value their parser yields.
 template <typename X>
 class _zemro_a_b1 {
 public:
@@ -104,7 +179,22 @@ public:
   }
 };
 
-// Callback for post elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_a_b1<void> {
+public:
+  virtual ~_zemro_a_b1() = default;
+
+  // Called at the end of every a_b element.
+  virtual void a_b1() {}
+
+  void _zemro_call_glue_a_b1(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    a_b1();
+  }
+};
+
+// Callback for post elements; X: the value their parser yields.
 template <typename X>
 class _zemro_post_ {
 public:
@@ -116,6 +206,21 @@ public:
   void _zemro_call_glue_post_(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     post_(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_post_<void> {
+public:
+  virtual ~_zemro_post_() = default;
+
+  // Called at the end of every post element.
+  virtual void post_() {}
+
+  void _zemro_call_glue_post_(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    post_();
   }
 };
 
@@ -153,6 +258,13 @@ protected:
 
 // Recognises the own children and attributes of the type 'a-b' and hands their
 // values to the callbacks.
+// X1: class (xs:string)
+// X2: first-name (xs:string)
+// X3: v.2 (xs:string)
+// X4: größe (xs:string)
+// X5: id (xs:string)
+// X6: a_b (xs:string)
+// X7: post (xs:string)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class a_b
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -344,6 +456,14 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'a-b'.
+// X: the element's own value, which post() returns
+// X1: class (xs:string)
+// X2: first-name (xs:string)
+// X3: v.2 (xs:string)
+// X4: größe (xs:string)
+// X5: id (xs:string)
+// X6: a_b (xs:string)
+// X7: post (xs:string)
 template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class a_b : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_a_b::a_b<X1, X2, X3, X4, X5, X6, X7> {
@@ -353,7 +473,7 @@ public:
 
 namespace _zemro_a_b1 {
 
-// Callback for x elements.
+// Callback for x elements; X: the value their parser yields.
 template <typename X>
 class _zemro_x {
 public:
@@ -368,7 +488,22 @@ public:
   }
 };
 
-// Callback for d elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_x<void> {
+public:
+  virtual ~_zemro_x() = default;
+
+  // Called at the end of every x element.
+  virtual void x() {}
+
+  void _zemro_call_glue_x(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    x();
+  }
+};
+
+// Callback for d elements; X: the value their parser yields.
 template <typename X>
 class _zemro_d {
 public:
@@ -383,8 +518,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_d<void> {
+public:
+  virtual ~_zemro_d() = default;
+
+  // Called at the end of every d element.
+  virtual void d() {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    d();
+  }
+};
+
 // Recognises the own children and attributes of the type 'a.b' and hands their
 // values to the callbacks.
+// X1: x (a-b); X2: d (derived).
 template <typename X1, typename X2>
 class a_b1
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -458,6 +609,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'a.b'.
+// X: the element's own value, which post() returns
+// X1: x (a-b)
+// X2: d (derived)
 template <typename X, typename X1, typename X2>
 class a_b1 : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_a_b1::a_b1<X1, X2> {
@@ -467,7 +621,7 @@ public:
 
 namespace _zemro_base {
 
-// Callback for p elements.
+// Callback for p elements; X: the value their parser yields.
 template <typename X>
 class _zemro_p {
 public:
@@ -482,7 +636,22 @@ public:
   }
 };
 
-// Callback for X1 elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_p<void> {
+public:
+  virtual ~_zemro_p() = default;
+
+  // Called at the end of every p element.
+  virtual void p() {}
+
+  void _zemro_call_glue_p(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    this->p();
+  }
+};
+
+// Callback for X1 elements; X: the value their parser yields.
 template <typename X>
 class _zemro_X1_ {
 public:
@@ -494,6 +663,21 @@ public:
   void _zemro_call_glue_X1_(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     X1_(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_X1_<void> {
+public:
+  virtual ~_zemro_X1_() = default;
+
+  // Called at the end of every X1 element.
+  virtual void X1_() {}
+
+  void _zemro_call_glue_X1_(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    X1_();
   }
 };
 
@@ -515,6 +699,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'base' and hands their
 // values to the callbacks.
+// X1: p (xs:string); X2: X1 (xs:string).
 template <typename X1, typename X2>
 class base
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -605,6 +790,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'base'.
+// X: the element's own value, which post() returns
+// X1: p (xs:string)
+// X2: X1 (xs:string)
 template <typename X, typename X1, typename X2>
 class base : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_base::base<X1, X2> {
@@ -614,7 +802,7 @@ public:
 
 namespace _zemro_derived {
 
-// Callback for base elements.
+// Callback for base elements; X: the value their parser yields.
 template <typename X>
 class _zemro_base {
 public:
@@ -629,7 +817,22 @@ public:
   }
 };
 
-// Callback for v elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_base<void> {
+public:
+  virtual ~_zemro_base() = default;
+
+  // Called at the end of every base element.
+  virtual void base() {}
+
+  void _zemro_call_glue_base(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    base();
+  }
+};
+
+// Callback for v elements; X: the value their parser yields.
 template <typename X>
 class _zemro_v1 {
 public:
@@ -644,8 +847,27 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_v1<void> {
+public:
+  virtual ~_zemro_v1() = default;
+
+  // Called at the end of every v element.
+  virtual void v1() {}
+
+  void _zemro_call_glue_v1(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    v1();
+  }
+};
+
 // Recognises the own children and attributes of the type 'derived' and hands
 // their values to the callbacks.
+// X1: p (xs:string)
+// X2: X1 (xs:string)
+// X3: base (xs:string)
+// X4: v (xs:string)
 template <typename X1, typename X2, typename X3, typename X4>
 class derived
     : public virtual ::names::_zemro_base::base<X1, X2>,
@@ -719,6 +941,11 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'derived'.
+// X: the element's own value, which post() returns
+// X1: p (xs:string)
+// X2: X1 (xs:string)
+// X3: base (xs:string)
+// X4: v (xs:string)
 template <typename X, typename X1, typename X2, typename X3, typename X4>
 class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2, X3, X4> {

@@ -13,7 +13,7 @@ namespace parts::v1 {
 
 namespace _zemro_part_type {
 
-// Callback for title elements.
+// Callback for title elements; X: the value their parser yields.
 template <typename X>
 class _zemro_title {
 public:
@@ -28,8 +28,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_title<void> {
+public:
+  virtual ~_zemro_title() = default;
+
+  // Called at the end of every title element.
+  virtual void title() {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    title();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'part' and hands their values to the callbacks.
+// X1: title (xs:string).
 template <typename X1>
 class part_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -84,6 +100,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'part'.
+// X: the element's own value, which post() returns; X1: title (xs:string).
 template <typename X, typename X1>
 class part_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_part_type::part_type<X1> {

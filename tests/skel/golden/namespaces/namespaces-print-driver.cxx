@@ -42,13 +42,13 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "doc" && ns == "http://example.com/shop/2024") {
     p.out.root("doc");
-    ::shop::doc_document<::_zemro_print::none> doc(p.doc_type_print_p);
+    ::shop::doc_document<void> doc(p.doc_type_print_p);
     doc.parse(file, 0, props);
     return true;
   }
   if (name == "part" && ns == "urn:example:part") {
     p.out.root("part");
-    ::parts::v1::part_document<::_zemro_print::none> doc(p.part_type_print_p);
+    ::parts::v1::part_document<void> doc(p.part_type_print_p);
     doc.parse(file, 0, props);
     return true;
   }

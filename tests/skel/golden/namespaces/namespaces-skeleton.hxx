@@ -17,7 +17,7 @@ namespace shop {
 
 namespace _zemro_doc_type {
 
-// Callback for title elements.
+// Callback for title elements; X: the value their parser yields.
 template <typename X>
 class _zemro_title {
 public:
@@ -32,7 +32,22 @@ public:
   }
 };
 
-// Callback for part elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_title<void> {
+public:
+  virtual ~_zemro_title() = default;
+
+  // Called at the end of every title element.
+  virtual void title() {}
+
+  void _zemro_call_glue_title(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    title();
+  }
+};
+
+// Callback for part elements; X: the value their parser yields.
 template <typename X>
 class _zemro_part {
 public:
@@ -44,6 +59,21 @@ public:
   void _zemro_call_glue_part(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     part(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_part<void> {
+public:
+  virtual ~_zemro_part() = default;
+
+  // Called at the end of every part element.
+  virtual void part() {}
+
+  void _zemro_call_glue_part(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    part();
   }
 };
 
@@ -81,6 +111,7 @@ protected:
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'doc' and hands their values to the callbacks.
+// X1: title (xs:string); X2: part (anonymous type).
 template <typename X1, typename X2>
 class doc_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -177,6 +208,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'doc'.
+// X: the element's own value, which post() returns
+// X1: title (xs:string)
+// X2: part (anonymous type)
 template <typename X, typename X1, typename X2>
 class doc_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_doc_type::doc_type<X1, X2> {

@@ -45,7 +45,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "category" && ns == "") {
     p.out.root("category");
-    ::recursion::category_document<::_zemro_print::none> doc(p.category_print_p);
+    ::recursion::category_document<void> doc(p.category_print_p);
     doc.parse(file, 0, props);
     return true;
   }

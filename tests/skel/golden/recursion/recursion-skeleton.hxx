@@ -13,7 +13,7 @@ namespace recursion {
 
 namespace _zemro_category {
 
-// Callback for label elements.
+// Callback for label elements; X: the value their parser yields.
 template <typename X>
 class _zemro_label {
 public:
@@ -28,7 +28,22 @@ public:
   }
 };
 
-// Callback for category elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_label<void> {
+public:
+  virtual ~_zemro_label() = default;
+
+  // Called at the end of every label element.
+  virtual void label() {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    label();
+  }
+};
+
+// Callback for category elements; X: the value their parser yields.
 template <typename X>
 class _zemro_category1 {
 public:
@@ -43,7 +58,22 @@ public:
   }
 };
 
-// Callback for list elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_category1<void> {
+public:
+  virtual ~_zemro_category1() = default;
+
+  // Called at the end of every category element.
+  virtual void category1() {}
+
+  void _zemro_call_glue_category1(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    category1();
+  }
+};
+
+// Callback for list elements; X: the value their parser yields.
 template <typename X>
 class _zemro_list {
 public:
@@ -58,8 +88,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_list<void> {
+public:
+  virtual ~_zemro_list() = default;
+
+  // Called at the end of every list element.
+  virtual void list() {}
+
+  void _zemro_call_glue_list(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    list();
+  }
+};
+
 // Recognises the own children and attributes of the type 'category' and hands
 // their values to the callbacks.
+// X1: label (xs:string); X2: category (category); X3: list (list).
 template <typename X1, typename X2, typename X3>
 class category
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -152,6 +198,10 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'category'.
+// X: the element's own value, which post() returns
+// X1: label (xs:string)
+// X2: category (category)
+// X3: list (list)
 template <typename X, typename X1, typename X2, typename X3>
 class category : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_category::category<X1, X2, X3> {
@@ -161,7 +211,7 @@ public:
 
 namespace _zemro_list {
 
-// Callback for item elements.
+// Callback for item elements; X: the value their parser yields.
 template <typename X>
 class _zemro_item {
 public:
@@ -176,8 +226,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_item<void> {
+public:
+  virtual ~_zemro_item() = default;
+
+  // Called at the end of every item element.
+  virtual void item() {}
+
+  void _zemro_call_glue_item(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    item();
+  }
+};
+
 // Recognises the own children and attributes of the type 'list' and hands their
 // values to the callbacks.
+// X1: item (item).
 template <typename X1>
 class list
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -232,6 +298,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'list'.
+// X: the element's own value, which post() returns; X1: item (item).
 template <typename X, typename X1>
 class list : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_list::list<X1> {
@@ -241,7 +308,7 @@ public:
 
 namespace _zemro_item {
 
-// Callback for text elements.
+// Callback for text elements; X: the value their parser yields.
 template <typename X>
 class _zemro_text {
 public:
@@ -256,11 +323,27 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_text<void> {
+public:
+  virtual ~_zemro_text() = default;
+
+  // Called at the end of every text element.
+  virtual void text() {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    text();
+  }
+};
+
 template <typename X>
 using _zemro_list = ::recursion::_zemro_category::_zemro_list<X>;
 
 // Recognises the own children and attributes of the type 'item' and hands their
 // values to the callbacks.
+// X1: text (xs:string); X2: list (list).
 template <typename X1, typename X2>
 class item
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -334,6 +417,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'item'.
+// X: the element's own value, which post() returns
+// X1: text (xs:string)
+// X2: list (list)
 template <typename X, typename X1, typename X2>
 class item : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_item::item<X1, X2> {

@@ -40,7 +40,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "prices" && ns == "") {
     p.out.root("prices");
-    ::simple_content::prices_document<::_zemro_print::none> doc(p.prices_type_print_p);
+    ::simple_content::prices_document<void> doc(p.prices_type_print_p);
     doc.parse(file, 0, props);
     return true;
   }

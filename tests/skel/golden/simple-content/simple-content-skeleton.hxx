@@ -104,6 +104,7 @@ public:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'price'.
+// X: the element's own value, which post() returns.
 template <typename X>
 class price : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_price::price {
@@ -158,6 +159,7 @@ public:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'taxed-price'.
+// X: the element's own value, which post() returns.
 template <typename X>
 class taxed_price : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_taxed_price::taxed_price {
@@ -167,7 +169,7 @@ public:
 
 namespace _zemro_prices_type {
 
-// Callback for net elements.
+// Callback for net elements; X: the value their parser yields.
 template <typename X>
 class _zemro_net {
 public:
@@ -182,7 +184,22 @@ public:
   }
 };
 
-// Callback for gross elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_net<void> {
+public:
+  virtual ~_zemro_net() = default;
+
+  // Called at the end of every net element.
+  virtual void net() {}
+
+  void _zemro_call_glue_net(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    net();
+  }
+};
+
+// Callback for gross elements; X: the value their parser yields.
 template <typename X>
 class _zemro_gross {
 public:
@@ -197,8 +214,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_gross<void> {
+public:
+  virtual ~_zemro_gross() = default;
+
+  // Called at the end of every gross element.
+  virtual void gross() {}
+
+  void _zemro_call_glue_gross(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    gross();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'prices' and hands their values to the callbacks.
+// X1: net (price); X2: gross (taxed-price).
 template <typename X1, typename X2>
 class prices_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -273,6 +306,9 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'prices'.
+// X: the element's own value, which post() returns
+// X1: net (price)
+// X2: gross (taxed-price)
 template <typename X, typename X1, typename X2>
 class prices_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_prices_type::prices_type<X1, X2> {

@@ -46,25 +46,25 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "bird" && ns == "") {
     p.out.root("bird");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.bird_print_p, "", "bird");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.bird_print_p, "", "bird");
     doc.parse(file, 0, props);
     return true;
   }
   if (name == "dog" && ns == "") {
     p.out.root("dog");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.animal_print_p, "", "dog");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.animal_print_p, "", "dog");
     doc.parse(file, 0, props);
     return true;
   }
   if (name == "owl" && ns == "") {
     p.out.root("owl");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.bird_print_p, "", "owl");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.bird_print_p, "", "owl");
     doc.parse(file, 0, props);
     return true;
   }
   if (name == "zoo" && ns == "") {
     p.out.root("zoo");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.zoo_type_print_p, "", "zoo");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.zoo_type_print_p, "", "zoo");
     doc.parse(file, 0, props);
     return true;
   }

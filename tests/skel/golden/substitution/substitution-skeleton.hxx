@@ -12,7 +12,7 @@ namespace substitution {
 
 namespace _zemro_animal {
 
-// Callback for name elements.
+// Callback for name elements; X: the value their parser yields.
 template <typename X>
 class _zemro_name {
 public:
@@ -27,8 +27,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_name<void> {
+public:
+  virtual ~_zemro_name() = default;
+
+  // Called at the end of every name element.
+  virtual void name() {}
+
+  void _zemro_call_glue_name(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    name();
+  }
+};
+
 // Recognises the own children and attributes of the type 'animal' and hands
 // their values to the callbacks.
+// X1: name (xs:string).
 template <typename X1>
 class animal
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -83,6 +99,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'animal'.
+// X: the element's own value, which post() returns; X1: name (xs:string).
 template <typename X, typename X1>
 class animal : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_animal::animal<X1> {
@@ -92,7 +109,7 @@ public:
 
 namespace _zemro_bird {
 
-// Callback for wings elements.
+// Callback for wings elements; X: the value their parser yields.
 template <typename X>
 class _zemro_wings {
 public:
@@ -107,8 +124,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_wings<void> {
+public:
+  virtual ~_zemro_wings() = default;
+
+  // Called at the end of every wings element.
+  virtual void wings() {}
+
+  void _zemro_call_glue_wings(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    wings();
+  }
+};
+
 // Recognises the own children and attributes of the type 'bird' and hands their
 // values to the callbacks.
+// X1: name (xs:string); X2: wings (xs:int).
 template <typename X1, typename X2>
 class bird
     : public virtual ::substitution::_zemro_animal::animal<X1>,
@@ -163,6 +196,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'bird'.
+// X: the element's own value, which post() returns
+// X1: name (xs:string)
+// X2: wings (xs:int)
 template <typename X, typename X1, typename X2>
 class bird : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_bird::bird<X1, X2> {
@@ -172,7 +208,7 @@ public:
 
 namespace _zemro_zoo_type {
 
-// Callback for dog elements.
+// Callback for dog elements; X: the value their parser yields.
 template <typename X>
 class _zemro_dog {
 public:
@@ -187,7 +223,22 @@ public:
   }
 };
 
-// Callback for bird elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_dog<void> {
+public:
+  virtual ~_zemro_dog() = default;
+
+  // Called at the end of every dog element.
+  virtual void dog() {}
+
+  void _zemro_call_glue_dog(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    dog();
+  }
+};
+
+// Callback for bird elements; X: the value their parser yields.
 template <typename X>
 class _zemro_bird {
 public:
@@ -202,7 +253,22 @@ public:
   }
 };
 
-// Callback for owl elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_bird<void> {
+public:
+  virtual ~_zemro_bird() = default;
+
+  // Called at the end of every bird element.
+  virtual void bird() {}
+
+  void _zemro_call_glue_bird(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    bird();
+  }
+};
+
+// Callback for owl elements; X: the value their parser yields.
 template <typename X>
 class _zemro_owl {
 public:
@@ -217,8 +283,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_owl<void> {
+public:
+  virtual ~_zemro_owl() = default;
+
+  // Called at the end of every owl element.
+  virtual void owl() {}
+
+  void _zemro_call_glue_owl(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    owl();
+  }
+};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'zoo' and hands their values to the callbacks.
+// X1: dog (animal); X2: bird (bird); X3: owl (bird).
 template <typename X1, typename X2, typename X3>
 class zoo_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -311,6 +393,10 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'zoo'.
+// X: the element's own value, which post() returns
+// X1: dog (animal)
+// X2: bird (bird)
+// X3: owl (bird)
 template <typename X, typename X1, typename X2, typename X3>
 class zoo_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_zoo_type::zoo_type<X1, X2, X3> {

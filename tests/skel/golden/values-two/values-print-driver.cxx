@@ -59,7 +59,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
   }
   if (name == "values" && ns == "") {
     p.out.root("values");
-    ::values_document<::_zemro_print::none> doc(p.values_type_print_p);
+    ::values_document<void> doc(p.values_type_print_p);
     doc.parse(file, 0, props);
     return true;
   }

@@ -16,7 +16,7 @@
 
 namespace _zemro_base {
 
-// Callback for label elements.
+// Callback for label elements; X: the value their parser yields.
 template <typename X>
 class _zemro_label {
 public:
@@ -31,8 +31,24 @@ public:
   }
 };
 
+// A void value: the callback takes no argument.
+template <>
+class _zemro_label<void> {
+public:
+  virtual ~_zemro_label() = default;
+
+  // Called at the end of every label element.
+  virtual void label() {}
+
+  void _zemro_call_glue_label(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    label();
+  }
+};
+
 // Recognises the own children and attributes of the type 'base' and hands their
 // values to the callbacks.
+// X1: label (xs:string).
 template <typename X1>
 class base
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -87,6 +103,7 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'base'.
+// X: the element's own value, which post() returns; X1: label (xs:string).
 template <typename X, typename X1>
 class base : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_base::base<X1> {
@@ -96,7 +113,7 @@ public:
 
 namespace _zemro_derived {
 
-// Callback for extra elements.
+// Callback for extra elements; X: the value their parser yields.
 template <typename X>
 class _zemro_extra {
 public:
@@ -108,6 +125,21 @@ public:
   void _zemro_call_glue_extra(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     extra(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_extra<void> {
+public:
+  virtual ~_zemro_extra() = default;
+
+  // Called at the end of every extra element.
+  virtual void extra() {}
+
+  void _zemro_call_glue_extra(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    extra();
   }
 };
 
@@ -129,6 +161,7 @@ protected:
 
 // Recognises the own children and attributes of the type 'derived' and hands
 // their values to the callbacks.
+// X1: label (xs:string); X2: extra (xs:int).
 template <typename X1, typename X2>
 class derived
     : public virtual ::_zemro_base::base<X1>,
@@ -200,6 +233,9 @@ protected:
 
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'derived'.
+// X: the element's own value, which post() returns
+// X1: label (xs:string)
+// X2: extra (xs:int)
 template <typename X, typename X1, typename X2>
 class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2> {
@@ -209,7 +245,7 @@ public:
 
 namespace _zemro_values_type {
 
-// Callback for d elements.
+// Callback for d elements; X: the value their parser yields.
 template <typename X>
 class _zemro_d {
 public:
@@ -224,7 +260,22 @@ public:
   }
 };
 
-// Callback for f elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_d<void> {
+public:
+  virtual ~_zemro_d() = default;
+
+  // Called at the end of every d element.
+  virtual void d() {}
+
+  void _zemro_call_glue_d(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    d();
+  }
+};
+
+// Callback for f elements; X: the value their parser yields.
 template <typename X>
 class _zemro_f {
 public:
@@ -239,7 +290,22 @@ public:
   }
 };
 
-// Callback for when elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_f<void> {
+public:
+  virtual ~_zemro_f() = default;
+
+  // Called at the end of every f element.
+  virtual void f() {}
+
+  void _zemro_call_glue_f(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    f();
+  }
+};
+
+// Callback for when elements; X: the value their parser yields.
 template <typename X>
 class _zemro_when {
 public:
@@ -254,7 +320,22 @@ public:
   }
 };
 
-// Callback for text elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_when<void> {
+public:
+  virtual ~_zemro_when() = default;
+
+  // Called at the end of every when element.
+  virtual void when() {}
+
+  void _zemro_call_glue_when(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    when();
+  }
+};
+
+// Callback for text elements; X: the value their parser yields.
 template <typename X>
 class _zemro_text {
 public:
@@ -269,7 +350,22 @@ public:
   }
 };
 
-// Callback for words elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_text<void> {
+public:
+  virtual ~_zemro_text() = default;
+
+  // Called at the end of every text element.
+  virtual void text() {}
+
+  void _zemro_call_glue_text(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    text();
+  }
+};
+
+// Callback for words elements; X: the value their parser yields.
 template <typename X>
 class _zemro_words {
 public:
@@ -284,7 +380,22 @@ public:
   }
 };
 
-// Callback for shape elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_words<void> {
+public:
+  virtual ~_zemro_words() = default;
+
+  // Called at the end of every words element.
+  virtual void words() {}
+
+  void _zemro_call_glue_words(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    words();
+  }
+};
+
+// Callback for shape elements; X: the value their parser yields.
 template <typename X>
 class _zemro_shape {
 public:
@@ -299,7 +410,22 @@ public:
   }
 };
 
-// Callback for blob elements.
+// A void value: the callback takes no argument.
+template <>
+class _zemro_shape<void> {
+public:
+  virtual ~_zemro_shape() = default;
+
+  // Called at the end of every shape element.
+  virtual void shape() {}
+
+  void _zemro_call_glue_shape(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    shape();
+  }
+};
+
+// Callback for blob elements; X: the value their parser yields.
 template <typename X>
 class _zemro_blob {
 public:
@@ -311,6 +437,21 @@ public:
   void _zemro_call_glue_blob(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     blob(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_blob<void> {
+public:
+  virtual ~_zemro_blob() = default;
+
+  // Called at the end of every blob element.
+  virtual void blob() {}
+
+  void _zemro_call_glue_blob(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    blob();
   }
 };
 
@@ -748,6 +889,13 @@ protected:
 
 // Recognises the own children and attributes of the anonymous type of element
 // 'values' and hands their values to the callbacks.
+// X1: d (xs:double)
+// X2: f (xs:float)
+// X3: when (xs:dateTime)
+// X4: text (xs:string)
+// X5: words (xs:NMTOKENS)
+// X6: shape (base)
+// X7: blob (xs:anyType)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class values_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
@@ -1090,6 +1238,14 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element
 // 'values'.
+// X: the element's own value, which post() returns
+// X1: d (xs:double)
+// X2: f (xs:float)
+// X3: when (xs:dateTime)
+// X4: text (xs:string)
+// X5: words (xs:NMTOKENS)
+// X6: shape (base)
+// X7: blob (xs:anyType)
 template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class values_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_values_type::values_type<X1, X2, X3, X4, X5, X6, X7> {

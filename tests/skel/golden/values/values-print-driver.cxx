@@ -54,7 +54,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "anything" && ns == "") {
     p.out.root("anything");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.out.any(), "", "anything");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.out.any(), "", "anything");
     doc.parse(file, 0, props);
     return true;
   }
@@ -65,7 +65,7 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
   }
   if (name == "values" && ns == "") {
     p.out.root("values");
-    zemro::cxx::parser::xerces::document<::_zemro_print::none, char> doc(p.values_type_print_p, "", "values");
+    zemro::cxx::parser::xerces::document<void, char> doc(p.values_type_print_p, "", "values");
     doc.parse(file, 0, props);
     return true;
   }
