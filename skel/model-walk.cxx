@@ -1,8 +1,6 @@
 #include "model-walk.hxx"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -19,6 +17,7 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "document-path.hxx"
 #include "failure.hxx"
 #include "names.hxx"
 #include "simple-types.hxx"
@@ -42,18 +41,6 @@ struct found_type {
   bool anonymous;
   location where;
 };
-
-// "file" without a "file://" prefix, made absolute and canonical where the
-// file exists, so that command-line paths and system ids compare.
-std::string canonical(const std::string& file) {
-  std::string f = file;
-  if (f.compare(0, 7, "file://") == 0)
-    f = f.substr(7);
-  char buf[PATH_MAX];
-  if (realpath(f.c_str(), buf) != nullptr)
-    return buf;
-  return f;
-}
 
 std::string base_name(const std::string& file) {
   std::size_t slash = file.find_last_of('/');
@@ -436,7 +423,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   for (std::size_t i = 0; i < found_.size(); ++i) {
     by_location[i] = i;
     if (!found_[i].where.file.empty())
-      files_of[i] = canonical(found_[i].where.file);
+      files_of[i] = document_path(found_[i].where.file);
   }
   auto key = [&](std::size_t i) {
     const location& w = found_[i].where;
@@ -485,7 +472,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   std::vector<std::string> files;
   files.reserve(schemas.size());
   for (const std::string& s : schemas)
-    files.push_back(canonical(s));
+    files.push_back(document_path(s));
   const std::set<std::string> named(files.begin(), files.end());
   for (std::size_t i : by_location) {
     if (!files_of[i].empty() &&

@@ -22,13 +22,22 @@ namespace parser {
 // supplies. Off, the dispatcher tells it nothing and such a child is
 // skipped, as before.
 template <typename C>
+class document;
+
+template <typename C>
 class wiring_check {
 public:
-  explicit wiring_check(bool on) : previous_(current()) {
+  // On, doc tells this check the open elements' names until it ends.
+  wiring_check(document<C>& doc, bool on) : doc_(doc), previous_(current()) {
     current() = on ? this : nullptr;
+    if (on)
+      doc_.wiring(this);
   }
 
-  virtual ~wiring_check() { current() = previous_; }
+  virtual ~wiring_check() {
+    doc_.wiring(nullptr);
+    current() = previous_;
+  }
 
   wiring_check(const wiring_check&) = delete;
   wiring_check& operator=(const wiring_check&) = delete;
@@ -97,6 +106,7 @@ private:
     return std::basic_string<C>(t.begin(), t.end());
   }
 
+  document<C>& doc_;
   wiring_check* previous_;
   std::vector<std::basic_string<C>> names_;
   std::size_t depth_ = 0;

@@ -22,16 +22,8 @@ class wiring_check : public zemro::cxx::parser::wiring_check<C> {
 public:
   wiring_check(zemro::cxx::parser::document<C>& doc, bool on, XML_Parser parser,
                const std::basic_string<C>& id)
-      : zemro::cxx::parser::wiring_check<C>(on), doc_(doc), parser_(parser),
-        id_(id) {
-    if (on)
-      doc_.wiring(this);
+      : zemro::cxx::parser::wiring_check<C>(doc, on), parser_(parser), id_(id) {
   }
-
-  ~wiring_check() override { doc_.wiring(nullptr); }
-
-  wiring_check(const wiring_check&) = delete;
-  wiring_check& operator=(const wiring_check&) = delete;
 
 protected:
   parsing<C> diagnostic(const std::basic_string<C>& message) const override {
@@ -39,7 +31,6 @@ protected:
   }
 
 private:
-  zemro::cxx::parser::document<C>& doc_;
   XML_Parser parser_;
   const std::basic_string<C>& id_;
 };

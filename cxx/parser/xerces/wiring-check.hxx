@@ -21,15 +21,7 @@ template <typename C>
 class wiring_check : public zemro::cxx::parser::wiring_check<C> {
 public:
   wiring_check(zemro::cxx::parser::document<C>& doc, bool on)
-      : zemro::cxx::parser::wiring_check<C>(on), doc_(doc) {
-    if (on)
-      doc_.wiring(this);
-  }
-
-  ~wiring_check() override { doc_.wiring(nullptr); }
-
-  wiring_check(const wiring_check&) = delete;
-  wiring_check& operator=(const wiring_check&) = delete;
+      : zemro::cxx::parser::wiring_check<C>(doc, on) {}
 
   void router(const event_router<C>& r) { router_ = &r; }
 
@@ -40,7 +32,6 @@ protected:
   }
 
 private:
-  zemro::cxx::parser::document<C>& doc_;
   const event_router<C>* router_ = nullptr;
 };
 
