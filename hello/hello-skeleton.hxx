@@ -1,8 +1,8 @@
-#ifndef HELLO_HELLO_SKELETON_HXX
-#define HELLO_HELLO_SKELETON_HXX
+#ifndef ZEMRO_SKEL_HELLO_SKELETON_HXX
+#define ZEMRO_SKEL_HELLO_SKELETON_HXX
 
-// Parser skeleton for the hello document type: a hello element holding
-// greeting and name elements with text content, none in a namespace.
+// Parser skeletons for the complex types of hello.xsd, written by zemro-skel;
+// derive from them rather than edit them.
 
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
@@ -70,8 +70,8 @@ public:
   }
 };
 
-// Recognises the greeting and name children and lets their parsers serve
-// them.
+// Recognises the own children and attributes of the anonymous type of element
+// 'hello' and hands their values to the callbacks.
 // X1: greeting (xs:string); X2: name (xs:string).
 template <typename X1, typename X2>
 class hello_type
@@ -91,9 +91,8 @@ public:
     name_parser_ = &p;
   }
 
-  bool
-  _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
-                      const zemro::cxx::parser::ro_string<char>& n) override {
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
     using base = zemro::cxx::parser::non_validating::complex_content<char>;
 
     if (base::_start_element_impl(ns, n))
@@ -116,9 +115,8 @@ public:
     return false;
   }
 
-  bool
-  _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
-                    const zemro::cxx::parser::ro_string<char>& n) override {
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
     using base = zemro::cxx::parser::non_validating::complex_content<char>;
 
     if (base::_end_element_impl(ns, n))
@@ -146,15 +144,16 @@ protected:
 
 } // namespace _zemro_hello_type
 
-// The complete skeleton: the typed parser interface for the hello element's
-// own value X joined with the recognition layer.
-// X: the element's own value, which post() returns; X1: greeting
-// (xs:string); X2: name (xs:string).
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the anonymous type of element 'hello'.
+// X: the element's own value, which post() returns
+// X1: greeting (xs:string)
+// X2: name (xs:string)
 template <typename X, typename X1, typename X2>
 class hello_type : public virtual zemro::cxx::parser::parser<X, char>,
-                   public virtual _zemro_hello_type::hello_type<X1, X2> {
+    public virtual _zemro_hello_type::hello_type<X1, X2> {
 public:
   ~hello_type() override = default;
 };
 
-#endif // HELLO_HELLO_SKELETON_HXX
+#endif // ZEMRO_SKEL_HELLO_SKELETON_HXX

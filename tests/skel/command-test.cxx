@@ -90,26 +90,6 @@ TEST(SkelCommand, HelpAndVersion) {
       << v.out;
 }
 
-// The code of a header without comments, include guard and layout.
-std::string normalised(const std::string& text) {
-  std::istringstream in(text);
-  std::string line;
-  std::string r;
-  while (std::getline(in, line)) {
-    std::size_t c = line.find("//");
-    if (c != std::string::npos)
-      line.erase(c);
-    if (line.compare(0, 7, "#ifndef") == 0 ||
-        line.compare(0, 7, "#define") == 0 || line.compare(0, 6, "#endif") == 0)
-      continue;
-    std::istringstream words(line);
-    std::string w;
-    while (words >> w)
-      r += w + " ";
-  }
-  return r;
-}
-
 TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
   std::string out = fresh_dir("hello");
   child::outcome r =
@@ -117,10 +97,10 @@ TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   ASSERT_EQ(files_in(out), std::vector<std::string>{"hello-skeleton.hxx"});
-  std::string generated = normalised(read_file(out + "/hello-skeleton.hxx"));
+  std::string generated = read_file(out + "/hello-skeleton.hxx");
   EXPECT_FALSE(generated.empty());
-  EXPECT_EQ(generated,
-            normalised(read_file(hello_sources + "/hello-skeleton.hxx")));
+  // Byte for byte: hello's skeleton is what the generator writes.
+  EXPECT_EQ(generated, read_file(hello_sources + "/hello-skeleton.hxx"));
 }
 
 TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
