@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "code-text.hxx"
@@ -52,6 +51,11 @@ std::string instantiation(const complex_type& t) {
   return r + ">";
 }
 
+// A type of XML Schema's own, or none declared: its parser stands for it.
+bool builtin(const element_type& e) {
+  return e.schema_name.empty() || e.schema_name.compare(0, 3, "xs:") == 0;
+}
+
 // The types a root reaches, each once, in the order they are met from the
 // root through the children of each complex type, its bases' included.
 class reach {
@@ -90,7 +94,7 @@ private:
       return "c " + qualified_name(e.complex->cxx_namespace, e.complex->name);
     if (e.any)
       return "any";
-    if (e.schema_name.compare(0, 3, "xs:") == 0)
+    if (builtin(e))
       return "b " + e.parser;
     if (e.schema_name == "anonymous type")
       return "a " + e.parser + " {" + ns + "}" + local;
@@ -118,10 +122,11 @@ private:
       s.interface = std::string(zp) + "parser<void, char>";
       s.fallback = std::string(zp) + "non_validating::any_content<char>";
     } else {
-      if (e.schema_name.compare(0, 3, "xs:") == 0) {
+      if (builtin(e)) {
         candidate = e.parser.substr(e.parser.rfind(':') + 1);
-        s.description = "built-in types that " + e.parser.substr(2) +
-                        " reads, such as " + e.schema_name;
+        s.description = "built-in types that " + e.parser.substr(2) + " reads";
+        if (!e.schema_name.empty())
+          s.description += ", such as " + e.schema_name;
       } else if (e.schema_name == "anonymous type") {
         candidate = identifier(local + "_type");
         s.description = "anonymous simple type of element '" + local + "'";
