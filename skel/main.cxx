@@ -17,6 +17,7 @@
 #include "output.hxx"
 #include "print-emitter.hxx"
 #include "root-elements.hxx"
+#include "root-parsers.hxx"
 #include "schema-loader.hxx"
 #include "xml-text.hxx"
 
@@ -34,6 +35,7 @@ int generate(const zemro::skel::options& o) {
         choose_roots(skeletons, o.root_elements, o.root_element_all);
     extra_names names = claim_extra_names(skeletons);
     add_fronts(skeletons, roots, names);
+    add_parsers(skeletons, roots, names, o.include_prefix);
     for (const header_file& h : skeletons.headers) {
       std::string text = emit_header(h, o.include_prefix);
       files.emplace_back(h.name, text);

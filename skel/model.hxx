@@ -64,6 +64,10 @@ struct complex_type {
 
   const complex_type* base = nullptr; // extension base with its layer
 
+  // The C++ type of the element's own value, which post() returns: void
+  // unless a type map gives one.
+  std::string cxx_value_type = "void";
+
   bool simple = false; // simple content: a value callback
   std::string value_name;
   std::string value_parser;

@@ -176,6 +176,9 @@ extra_names claim_extra_names(const skeleton_set& s) {
       r.printers[t] = scopes[t->cxx_namespace].claim(
           identifier(t->name + "_print"), {}, member_names(*t));
   }
+  for (const global_element& g : s.globals)
+    r.parsers[&g] =
+        scopes[g.cxx_namespace].claim(identifier(g.local + "_parsers"));
   return r;
 }
 

@@ -20,12 +20,14 @@ choose_roots(const skeleton_set& s, const std::vector<std::string>& names,
              bool all);
 
 // The names of the classes written beside the skeletons: the document
-// front <element>_document of every global element, then the print class
-// <type>_print of every complex type, each claimed in its C++ namespace
-// after the namespaces and the types already there.
+// front <element>_document of every global element, the print class
+// <type>_print of every complex type, then the parsers object
+// <element>_parsers of every global element, each claimed in its C++
+// namespace after the namespaces and the types already there.
 struct extra_names {
   std::map<const global_element*, std::string> fronts;
   std::map<const complex_type*, std::string> printers;
+  std::map<const global_element*, std::string> parsers;
 };
 
 extra_names claim_extra_names(const skeleton_set& s);

@@ -212,10 +212,14 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   EXPECT_EQ(read_file(print + "/hello-skeleton.hxx"), skeleton);
 
   std::string with = read_file(front + "/hello-skeleton.hxx");
-  const std::string include = "#include <cxx/parser/xerces/document-fwd.hxx>\n";
-  std::size_t i = with.find(include);
-  ASSERT_NE(i, std::string::npos) << with;
-  with.erase(i, include.size());
+  // The parsers object names std::string, hello's only value type.
+  for (const std::string include :
+       {"#include <cxx/parser/xerces/document-fwd.hxx>\n",
+        "#include <string>\n\n"}) {
+    std::size_t i = with.find(include);
+    ASSERT_NE(i, std::string::npos) << with;
+    with.erase(i, include.size());
+  }
   std::size_t from = with.find("\n// The document front of the root element "
                                "hello: ");
   std::size_t to = with.rfind("\n#endif");
@@ -224,6 +228,7 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   EXPECT_NE(added.find("class hello_document"), std::string::npos) << added;
   EXPECT_NE(added.find("root_name() { return \"hello\"; }"), std::string::npos)
       << added;
+  EXPECT_NE(added.find("class hello_parsers"), std::string::npos) << added;
   with.erase(from, to - from);
   EXPECT_EQ(with, skeleton);
 }

@@ -263,4 +263,41 @@ public:
   static const char* root_name() { return "box"; }
 };
 
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/parser-slot.hxx>
+
+// The parsers of every type that a document of the root element box reaches,
+// wired to one another: a default for each (the value parser of a simple type,
+// a skeleton that does nothing for a complex one) unless you give your own
+// implementation with the setter that the type's name names. A complex type
+// whose own value is not void has no default: parse() fails, naming it, until
+// you give one. D is the binding's document, as for box_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class box_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The anonymous type of element 'box'.
+  void box_type(::box_type<void>& p) {
+    _zemro_slot_box_type.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of box_document<void, D>::parse(), returning what
+  // it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    ::box_document<void, D> doc(_zemro_slot_box_type.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::box_type<void>> _zemro_slot_box_type;
+};
+
 #endif // ZEMRO_SKEL_ATTRIBUTES_SKELETON_HXX

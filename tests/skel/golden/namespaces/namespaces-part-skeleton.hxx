@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of namespaces-part.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -129,6 +131,56 @@ public:
 
   static const char* root_namespace() { return "urn:example:part"; }
   static const char* root_name() { return "part"; }
+};
+
+} // namespace parts::v1
+
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser-slot.hxx>
+
+namespace parts::v1 {
+
+// The parsers of every type that a document of the root element
+// {urn:example:part}part reaches, wired to one another: a default for each (the
+// value parser of a simple type, a skeleton that does nothing for a complex
+// one) unless you give your own implementation with the setter that the type's
+// name names. A complex type whose own value is not void has no default:
+// parse() fails, naming it, until you give one. D is the binding's document, as
+// for part_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class part_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The anonymous type of element 'part'.
+  void part_type(::parts::v1::part_type<void, std::string>& p) {
+    _zemro_slot_part_type.use(p);
+  }
+
+  // The built-in types that xml_schema::string reads, such as xs:string.
+  void string(zemro::cxx::parser::parser<std::string, char>& p) {
+    _zemro_slot_string.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of part_document<void, D>::parse(), returning
+  // what it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    _zemro_slot_part_type.get().title_parser(_zemro_slot_string.get());
+    ::parts::v1::part_document<void, D> doc(_zemro_slot_part_type.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::parts::v1::part_type<void, std::string>> _zemro_slot_part_type;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::string, char>, ::xml_schema::string> _zemro_slot_string;
 };
 
 } // namespace parts::v1

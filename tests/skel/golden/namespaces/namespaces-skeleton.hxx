@@ -243,4 +243,76 @@ public:
 
 } // namespace shop
 
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser-slot.hxx>
+
+#include "namespaces-part-skeleton.hxx"
+
+// Defined in the headers included above, or in one that includes this
+// header and defines them after it.
+namespace parts::v1 {
+template <typename, typename>
+class part_type;
+} // namespace parts::v1
+
+namespace shop {
+
+// The parsers of every type that a document of the root element
+// {http://example.com/shop/2024}doc reaches, wired to one another: a default
+// for each (the value parser of a simple type, a skeleton that does nothing for
+// a complex one) unless you give your own implementation with the setter that
+// the type's name names. A complex type whose own value is not void has no
+// default: parse() fails, naming it, until you give one. D is the binding's
+// document, as for doc_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class doc_parsers {
+  // A type named through D, which needs only its declaration here.
+  template <typename _zemro_type>
+  using _zemro_later =
+      typename zemro::cxx::parser::deferred_type<_zemro_type, D>::type;
+
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The anonymous type of element 'doc'.
+  void doc_type(::shop::doc_type<void, std::string, void>& p) {
+    _zemro_slot_doc_type.use(p);
+  }
+
+  // The built-in types that xml_schema::string reads, such as xs:string.
+  void string(zemro::cxx::parser::parser<std::string, char>& p) {
+    _zemro_slot_string.use(p);
+  }
+
+  // The anonymous type of element 'part'.
+  void part_type(_zemro_later<::parts::v1::part_type<void, std::string>>& p) {
+    _zemro_slot_part_type.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of doc_document<void, D>::parse(), returning what
+  // it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    _zemro_slot_doc_type.get().title_parser(_zemro_slot_string.get());
+    _zemro_slot_doc_type.get().part_parser(_zemro_slot_part_type.get());
+    _zemro_slot_part_type.get().title_parser(_zemro_slot_string.get());
+    ::shop::doc_document<void, D> doc(_zemro_slot_doc_type.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::shop::doc_type<void, std::string, void>> _zemro_slot_doc_type;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::string, char>, ::xml_schema::string> _zemro_slot_string;
+  zemro::cxx::parser::parser_slot<_zemro_later<::parts::v1::part_type<void, std::string>>> _zemro_slot_part_type;
+};
+
+} // namespace shop
+
 #endif // ZEMRO_SKEL_NAMESPACES_SKELETON_HXX

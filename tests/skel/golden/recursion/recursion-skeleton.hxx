@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of recursion.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -448,6 +450,72 @@ public:
 
   static const char* root_namespace() { return ""; }
   static const char* root_name() { return "category"; }
+};
+
+} // namespace recursion
+
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser-slot.hxx>
+
+namespace recursion {
+
+// The parsers of every type that a document of the root element category
+// reaches, wired to one another: a default for each (the value parser of a
+// simple type, a skeleton that does nothing for a complex one) unless you give
+// your own implementation with the setter that the type's name names. A complex
+// type whose own value is not void has no default: parse() fails, naming it,
+// until you give one. D is the binding's document, as for category_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class category_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The type 'category'.
+  void category(::recursion::category<void, std::string, void, void>& p) {
+    _zemro_slot_category.use(p);
+  }
+
+  // The built-in types that xml_schema::string reads, such as xs:string.
+  void string(zemro::cxx::parser::parser<std::string, char>& p) {
+    _zemro_slot_string.use(p);
+  }
+
+  // The type 'list'.
+  void list(::recursion::list<void, void>& p) {
+    _zemro_slot_list.use(p);
+  }
+
+  // The type 'item'.
+  void item(::recursion::item<void, std::string, void>& p) {
+    _zemro_slot_item.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of category_document<void, D>::parse(), returning
+  // what it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    _zemro_slot_category.get().label_parser(_zemro_slot_string.get());
+    _zemro_slot_category.get().category1_parser(_zemro_slot_category.get());
+    _zemro_slot_category.get().list_parser(_zemro_slot_list.get());
+    _zemro_slot_list.get().item_parser(_zemro_slot_item.get());
+    _zemro_slot_item.get().text_parser(_zemro_slot_string.get());
+    _zemro_slot_item.get().list_parser(_zemro_slot_list.get());
+    ::recursion::category_document<void, D> doc(_zemro_slot_category.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::recursion::category<void, std::string, void, void>> _zemro_slot_category;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::string, char>, ::xml_schema::string> _zemro_slot_string;
+  zemro::cxx::parser::parser_slot<::recursion::list<void, void>> _zemro_slot_list;
+  zemro::cxx::parser::parser_slot<::recursion::item<void, std::string, void>> _zemro_slot_item;
 };
 
 } // namespace recursion

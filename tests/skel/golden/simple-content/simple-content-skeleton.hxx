@@ -341,4 +341,59 @@ public:
 
 } // namespace simple_content
 
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/parser-slot.hxx>
+
+namespace simple_content {
+
+// The parsers of every type that a document of the root element prices reaches,
+// wired to one another: a default for each (the value parser of a simple type,
+// a skeleton that does nothing for a complex one) unless you give your own
+// implementation with the setter that the type's name names. A complex type
+// whose own value is not void has no default: parse() fails, naming it, until
+// you give one. D is the binding's document, as for prices_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class prices_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The anonymous type of element 'prices'.
+  void prices_type(::simple_content::prices_type<void, void, void>& p) {
+    _zemro_slot_prices_type.use(p);
+  }
+
+  // The type 'price'.
+  void price(::simple_content::price<void>& p) {
+    _zemro_slot_price.use(p);
+  }
+
+  // The type 'taxed-price'.
+  void taxed_price(::simple_content::taxed_price<void>& p) {
+    _zemro_slot_taxed_price.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of prices_document<void, D>::parse(), returning
+  // what it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    _zemro_slot_prices_type.get().net_parser(_zemro_slot_price.get());
+    _zemro_slot_prices_type.get().gross_parser(_zemro_slot_taxed_price.get());
+    ::simple_content::prices_document<void, D> doc(_zemro_slot_prices_type.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::simple_content::prices_type<void, void, void>> _zemro_slot_prices_type;
+  zemro::cxx::parser::parser_slot<::simple_content::price<void>> _zemro_slot_price;
+  zemro::cxx::parser::parser_slot<::simple_content::taxed_price<void>> _zemro_slot_taxed_price;
+};
+
+} // namespace simple_content
+
 #endif // ZEMRO_SKEL_SIMPLE_CONTENT_SKELETON_HXX

@@ -1290,4 +1290,124 @@ public:
   static const char* root_name() { return "values"; }
 };
 
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/non-validating/any-content.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser-slot.hxx>
+
+// The parsers of every type that a document of the root element count reaches,
+// wired to one another: a default for each (the value parser of a simple type,
+// a skeleton that does nothing for a complex one) unless you give your own
+// implementation with the setter that the type's name names. A complex type
+// whose own value is not void has no default: parse() fails, naming it, until
+// you give one. D is the binding's document, as for count_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class count_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The built-in types that xml_schema::int_ reads, such as xs:int.
+  void int_(zemro::cxx::parser::parser<int, char>& p) {
+    _zemro_slot_int_.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of count_document<int, D>::parse(), returning
+  // what it returns.
+  template <typename... _zemro_a>
+  int parse(_zemro_a&&... a) {
+    ::count_document<int, D> doc(_zemro_slot_int_.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<int, char>, ::xml_schema::int_> _zemro_slot_int_;
+};
+
+// The parsers of every type that a document of the root element values reaches,
+// wired to one another: a default for each (the value parser of a simple type,
+// a skeleton that does nothing for a complex one) unless you give your own
+// implementation with the setter that the type's name names. A complex type
+// whose own value is not void has no default: parse() fails, naming it, until
+// you give one. D is the binding's document, as for values_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class values_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The anonymous type of element 'values'.
+  void values_type(::values_type<void, double, float, zemro::cxx::parser::date_time, std::string, std::vector<std::string>, void, void>& p) {
+    _zemro_slot_values_type.use(p);
+  }
+
+  // The built-in types that xml_schema::double_ reads, such as xs:double.
+  void double_(zemro::cxx::parser::parser<double, char>& p) {
+    _zemro_slot_double_.use(p);
+  }
+
+  // The built-in types that xml_schema::float_ reads, such as xs:float.
+  void float_(zemro::cxx::parser::parser<float, char>& p) {
+    _zemro_slot_float_.use(p);
+  }
+
+  // The built-in types that xml_schema::date_time reads, such as xs:dateTime.
+  void date_time(zemro::cxx::parser::parser<zemro::cxx::parser::date_time, char>& p) {
+    _zemro_slot_date_time.use(p);
+  }
+
+  // The built-in types that xml_schema::string reads, such as xs:string.
+  void string(zemro::cxx::parser::parser<std::string, char>& p) {
+    _zemro_slot_string.use(p);
+  }
+
+  // The built-in types that xml_schema::nmtokens reads, such as xs:NMTOKENS.
+  void nmtokens(zemro::cxx::parser::parser<std::vector<std::string>, char>& p) {
+    _zemro_slot_nmtokens.use(p);
+  }
+
+  // The type 'base'.
+  void base(::base<void, std::string>& p) {
+    _zemro_slot_base.use(p);
+  }
+
+  // The type xs:anyType.
+  void any_type(zemro::cxx::parser::parser<void, char>& p) {
+    _zemro_slot_any_type.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of values_document<void, D>::parse(), returning
+  // what it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    _zemro_slot_values_type.get().d_parser(_zemro_slot_double_.get());
+    _zemro_slot_values_type.get().f_parser(_zemro_slot_float_.get());
+    _zemro_slot_values_type.get().when_parser(_zemro_slot_date_time.get());
+    _zemro_slot_values_type.get().text_parser(_zemro_slot_string.get());
+    _zemro_slot_values_type.get().words_parser(_zemro_slot_nmtokens.get());
+    _zemro_slot_values_type.get().shape_parser(_zemro_slot_base.get());
+    _zemro_slot_values_type.get().blob_parser(_zemro_slot_any_type.get());
+    _zemro_slot_base.get().label_parser(_zemro_slot_string.get());
+    ::values_document<void, D> doc(_zemro_slot_values_type.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::values_type<void, double, float, zemro::cxx::parser::date_time, std::string, std::vector<std::string>, void, void>> _zemro_slot_values_type;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<double, char>, ::xml_schema::double_> _zemro_slot_double_;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<float, char>, ::xml_schema::float_> _zemro_slot_float_;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<zemro::cxx::parser::date_time, char>, ::xml_schema::date_time> _zemro_slot_date_time;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::string, char>, ::xml_schema::string> _zemro_slot_string;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::vector<std::string>, char>, ::xml_schema::nmtokens> _zemro_slot_nmtokens;
+  zemro::cxx::parser::parser_slot<::base<void, std::string>> _zemro_slot_base;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<void, char>, zemro::cxx::parser::non_validating::any_content<char>> _zemro_slot_any_type;
+};
+
 #endif // ZEMRO_SKEL_VALUES_SKELETON_HXX
