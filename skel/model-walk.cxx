@@ -171,9 +171,11 @@ const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
   auto e = std::make_unique<enumeration_type>();
   e->cxx_namespace = cxx_namespace(type->getNamespace());
   e->schema_name = anonymous ? owner : xml_text(type->getName());
-  e->name = scopes_[e->cxx_namespace].claim(
-      identifier(anonymous ? owner + "_type" : e->schema_name), {"_parser"});
-  e->parser = e->name + "_parser";
+  // The parser's name mapped as a whole, so that time_ gives time_parser.
+  name_scope& scope = scopes_[e->cxx_namespace];
+  e->name =
+      scope.claim(identifier(anonymous ? owner + "_type" : e->schema_name));
+  e->parser = scope.claim(identifier(e->name + "_parser"));
   e->base_parser = f.base_parser;
   e->whitespace = f.whitespace;
   e->values = f.values;

@@ -15,7 +15,7 @@ struct complex_type;
 // enum class with a value parser of its own.
 struct enumeration_type {
   std::string name;          // the enum class
-  std::string parser;        // its value parser, name + "_parser"
+  std::string parser;        // its value parser, <name>_parser
   std::string cxx_namespace; // "a::b", or empty for the global namespace
   std::string schema_name;   // as invalid_value reports it
   // The parser of the built-in base whose values the texts are compared

@@ -104,6 +104,8 @@ builtin_ancestor(const XSSimpleTypeDefinition* t) {
 // The enumeration facet's texts as the schema gives them.
 std::vector<std::string> lexical_values(const XSSimpleTypeDefinition* t) {
   std::vector<std::string> r;
+  if (t == nullptr)
+    return r;
   xercesc::StringList* l =
       const_cast<XSSimpleTypeDefinition*>(t)->getLexicalEnumeration();
   for (XMLSize_t i = 0; l != nullptr && i < l->size(); ++i)
@@ -170,7 +172,10 @@ enumeration_owner(const XSSimpleTypeDefinition* t) {
 
 enumeration_facts describe_enumeration(const XSSimpleTypeDefinition* t) {
   enumeration_facts r;
-  std::string builtin = xml_text(builtin_ancestor(t)->getName());
+  const XSSimpleTypeDefinition* b = builtin_ancestor(t);
+  if (b == nullptr)
+    return r;
+  std::string builtin = xml_text(b->getName());
   if (!text_valued(builtin))
     r.base_parser = "::xml_schema::" + builtins().at(builtin).parser;
   // The nearest whiteSpace facet on the way up, else the built-in's rule.
