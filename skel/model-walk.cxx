@@ -128,9 +128,68 @@ private:
   std::vector<std::tuple<complex_type*, std::size_t, XSTypeDefinition*>>
       member_types_;
 
-  element_type type_of(XSTypeDefinition* t);
+  element_type type_of(XSTypeDefinition* t, const std::string& owner);
   void resolve_types(skeleton_set& r);
+
+  // The value mapping of a simple type, the enum of an enumeration made
+  // on first use; an anonymous enumeration takes its name from owner, the
+  // XML name of what declares it.
+  value_mapping map(XSSimpleTypeDefinition* t, const std::string& owner);
+  const enumeration_type* enumeration(const XSSimpleTypeDefinition* t,
+                                      const std::string& owner);
+  void place_enumerations(skeleton_set& r);
+
+  // Class names per C++ namespace: the complex types', then the enums'.
+  namespace_scopes scopes_;
+  std::vector<XSSimpleTypeDefinition*> named_simple_;
+  std::map<std::u16string, const enumeration_type*> named_enumerations_;
+  std::map<const XSSimpleTypeDefinition*, const enumeration_type*>
+      anonymous_enumerations_;
+  std::vector<std::unique_ptr<enumeration_type>> enumerations_;
 };
+
+value_mapping walker::map(XSSimpleTypeDefinition* t, const std::string& owner) {
+  return map_simple_type(t, [&](const XSSimpleTypeDefinition* e) {
+    return enumeration(e, owner);
+  });
+}
+
+const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
+                                            const std::string& owner) {
+  auto* type = const_cast<XSSimpleTypeDefinition*>(t);
+  bool anonymous = type->getAnonymous();
+  if (anonymous) {
+    auto i = anonymous_enumerations_.find(t);
+    if (i != anonymous_enumerations_.end())
+      return i->second;
+  } else {
+    auto i = named_enumerations_.find(type_key(type));
+    if (i != named_enumerations_.end())
+      return i->second;
+  }
+  enumeration_facts f = describe_enumeration(t);
+  auto e = std::make_unique<enumeration_type>();
+  e->cxx_namespace = cxx_namespace(type->getNamespace());
+  e->schema_name = anonymous ? owner : xml_text(type->getName());
+  // The parser's name mapped as a whole, so that time_ gives time_parser.
+  name_scope& scope = scopes_[e->cxx_namespace];
+  e->name =
+      scope.claim(identifier(anonymous ? owner + "_type" : e->schema_name));
+  e->parser = scope.claim(identifier(e->name + "_parser"));
+  e->base_parser = f.base_parser;
+  e->whitespace = f.whitespace;
+  e->values = f.values;
+  name_scope enumerators(scope_kind::nested);
+  for (const std::string& v : e->values)
+    e->enumerators.push_back(enumerators.claim(identifier(v)));
+  const enumeration_type* r = e.get();
+  if (anonymous)
+    anonymous_enumerations_[t] = r;
+  else
+    named_enumerations_[type_key(type)] = r;
+  enumerations_.push_back(std::move(e));
+  return r;
+}
 
 std::string walker::cxx_namespace(const XMLCh* uri) const {
   std::string u = xml_text(uri);
@@ -192,6 +251,8 @@ void walker::find_types() {
       if (t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
         visit(static_cast<XSComplexTypeDefinition*>(t),
               identifier(xml_text(t->getName())));
+      else
+        named_simple_.push_back(static_cast<XSSimpleTypeDefinition*>(t));
     }
     XSNamedMap<XSObject>* elements =
         item->getComponents(XSConstants::ELEMENT_DECLARATION);
@@ -333,18 +394,23 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     std::string local = xml_text(a->getName());
     if (!attributes.insert(qualified(ns, local)).second)
       continue;
-    value_mapping m = map_simple_type(a->getTypeDefinition());
-    ct->attributes.push_back(
-        {ns, local, claim(identifier(local), false), m.parser, m.value_type});
+    value_mapping m = map(a->getTypeDefinition(), local);
+    ct->attributes.push_back({ns, local, claim(identifier(local), false),
+                              m.parser, m.value_type, m.enumeration, m.list});
   }
 
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&
       !base_value) {
-    value_mapping m = map_simple_type(t->getSimpleType());
+    value_mapping m = map(
+        t->getSimpleType(),
+        f.anonymous ? f.candidate.substr(0, f.candidate.size() - 5) + "_value"
+                    : xml_text(t->getName()) + "_value");
     ct->simple = true;
     ct->value_name = claim("value", false);
     ct->value_parser = m.parser;
     ct->value_type = m.value_type;
+    ct->value_enumeration = m.enumeration;
+    ct->value_list = m.list;
   }
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_MIXED &&
       !base_text) {
@@ -365,7 +431,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
 
 // The parser an element of declared type t needs; only once every type is
 // built.
-element_type walker::type_of(XSTypeDefinition* t) {
+element_type walker::type_of(XSTypeDefinition* t, const std::string& owner) {
   element_type r;
   if (t != nullptr)
     r.schema_name =
@@ -383,16 +449,20 @@ element_type walker::type_of(XSTypeDefinition* t) {
       r.any = true;
     return r;
   }
-  value_mapping m = map_simple_type(static_cast<XSSimpleTypeDefinition*>(t));
+  value_mapping m = map(static_cast<XSSimpleTypeDefinition*>(t), owner);
   r.parser = m.parser;
   r.value_type = m.value_type;
+  r.enumeration = m.enumeration;
+  r.list = m.list;
   return r;
 }
 
 // The declared types of the element members and the global elements.
 void walker::resolve_types(skeleton_set& r) {
-  for (const auto& m : member_types_)
-    std::get<0>(m)->elements[std::get<1>(m)].type = type_of(std::get<2>(m));
+  for (const auto& m : member_types_) {
+    element_member& e = std::get<0>(m)->elements[std::get<1>(m)];
+    e.type = type_of(std::get<2>(m), e.local);
+  }
   std::set<std::pair<std::string, std::string>> seen;
   for (XSElementDeclaration* e : globals_) {
     global_element g;
@@ -402,7 +472,7 @@ void walker::resolve_types(skeleton_set& r) {
       continue;
     g.cxx_namespace = cxx_namespace(e->getNamespace());
     g.abstract = e->getAbstract();
-    g.type = type_of(e->getTypeDefinition());
+    g.type = type_of(e->getTypeDefinition(), g.local);
     r.globals.push_back(g);
   }
   std::sort(r.globals.begin(), r.globals.end(),
@@ -436,7 +506,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   // every C++ namespace in use is taken in its enclosing one first. The
   // global namespace keeps clear of what the included headers declare
   // there too.
-  namespace_scopes scopes;
+  namespace_scopes& scopes = scopes_;
   for (const found_type& f : found_) {
     std::string ns = cxx_namespace(f.xs->getNamespace());
     std::string outer;
@@ -457,6 +527,24 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   for (std::size_t i : naming) {
     const found_type& f = found_[i];
     names_[i] = scopes[cxx_namespace(f.xs->getNamespace())].claim(f.candidate);
+  }
+
+  // The named enumerations next, in the order of the model, each in a
+  // namespace whose parts are taken too; anonymous ones as they are met.
+  for (XSSimpleTypeDefinition* t : named_simple_) {
+    if (is_enumeration(t) && enumeration_owner(t) == t) {
+      std::string ns = cxx_namespace(t->getNamespace());
+      std::string outer;
+      for (std::size_t from = 0; !ns.empty();) {
+        std::size_t sep = ns.find("::", from);
+        scopes[outer].take(ns.substr(from, sep - from));
+        if (sep == std::string::npos)
+          break;
+        outer = ns.substr(0, sep);
+        from = sep + 2;
+      }
+      enumeration(t, std::string());
+    }
   }
 
   skeleton_set r;
@@ -540,7 +628,37 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   };
   for (std::size_t i = 0; i < r.headers.size(); ++i)
     check(i);
+  place_enumerations(r);
   return r;
+}
+
+// Each header holds the enumerations its types use, in the order they
+// are met; the first header also those no type uses.
+void walker::place_enumerations(skeleton_set& r) {
+  std::set<const enumeration_type*> used;
+  for (header_file& h : r.headers) {
+    auto add = [&](const enumeration_type* e) {
+      if (e != nullptr &&
+          std::find(h.enumerations.begin(), h.enumerations.end(), e) ==
+              h.enumerations.end()) {
+        h.enumerations.push_back(e);
+        used.insert(e);
+      }
+    };
+    for (const complex_type* t : h.types) {
+      for (const element_member& e : t->elements)
+        add(e.type.enumeration);
+      for (const attribute_member& a : t->attributes)
+        add(a.enumeration);
+      add(t->value_enumeration);
+    }
+  }
+  for (const auto& e : enumerations_) {
+    if (used.count(e.get()) == 0 && !r.headers.empty())
+      r.headers.front().enumerations.push_back(e.get());
+  }
+  for (auto& e : enumerations_)
+    r.enumerations.push_back(std::move(e));
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct skeleton_set {
   std::vector<header_file> headers;
   // Every global element, ordered by namespace and name.
   std::vector<global_element> globals;
+  // Every enumeration type the skeletons declare an enum for.
+  std::vector<std::unique_ptr<enumeration_type>> enumerations;
 };
 
 // Walks the schema component model. namespace_map maps a target namespace

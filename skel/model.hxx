@@ -11,6 +11,21 @@ namespace skel {
 
 struct complex_type;
 
+// An enumeration simple type, which the skeleton headers declare as an
+// enum class with a value parser of its own.
+struct enumeration_type {
+  std::string name;          // the enum class
+  std::string parser;        // its value parser, <name>_parser
+  std::string cxx_namespace; // "a::b", or empty for the global namespace
+  std::string schema_name;   // as invalid_value reports it
+  // The parser of the built-in base whose values the texts are compared
+  // by ("::xml_schema::int_"), empty where the text is the value.
+  std::string base_parser;
+  std::string whitespace;               // "preserve", "replace" or "collapse"
+  std::vector<std::string> values;      // the texts, in schema order
+  std::vector<std::string> enumerators; // their C++ names, in that order
+};
+
 // What an element's declared type asks of the parser that serves it: the
 // skeleton of a complex type, any content (xs:anyType, which has no
 // skeleton), or the value parser of a simple type.
@@ -20,6 +35,9 @@ struct element_type {
   std::string parser;      // simple type: the value parser
   std::string value_type;  // and its value's C++ type
   std::string schema_name; // "xs:int", "item_type", "anonymous type"
+  // The enumeration the value parser reads, itself or as a list's items.
+  const enumeration_type* enumeration = nullptr;
+  bool list = false; // a list type read item by item
 
   bool simple() const { return complex == nullptr && !any; }
 };
@@ -50,6 +68,8 @@ struct attribute_member {
   std::string name;
   std::string parser;
   std::string value_type;
+  const enumeration_type* enumeration = nullptr;
+  bool list = false;
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members
@@ -72,6 +92,8 @@ struct complex_type {
   std::string value_name;
   std::string value_parser;
   std::string value_type;
+  const enumeration_type* value_enumeration = nullptr;
+  bool value_list = false;
 
   bool text = false; // mixed content: a text callback of its own
   std::string text_name;
@@ -92,6 +114,9 @@ struct header_file {
   std::string schema; // the schema document's file name
   bool named = false; // the document was named on the command line
   std::vector<const complex_type*> types;
+  // The enumerations its types and fronts use, written before the types,
+  // each under a guard of its own, since other headers may hold it too.
+  std::vector<const enumeration_type*> enumerations;
   std::vector<std::string> includes; // other generated headers it needs
   // Code written after the types: the document fronts of root elements.
   std::string roots;

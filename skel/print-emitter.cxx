@@ -57,6 +57,9 @@ bool simple_content(const complex_type& t) {
   return false;
 }
 
+// The context's call that prints a value: a list's items one by one.
+const char* printer(bool list) { return list ? ".list(" : ".value("; }
+
 void write_print_class(std::ostringstream& o, const complex_type& t,
                        const std::string& name) {
   std::string skeleton =
@@ -86,16 +89,17 @@ void write_print_class(std::ostringstream& o, const complex_type& t,
     for (const element_member& e : c->elements) {
       if (e.type.simple())
         o << "\n  void " << e.name << "(const " << e.type.value_type
-          << "& v) override {\n    " << out << ".value("
+          << "& v) override {\n    " << out << printer(e.type.list)
           << string_literal(e.local) << ", v);\n  }\n";
     }
     for (const attribute_member& a : c->attributes)
       o << "\n  void " << a.name << "(const " << a.value_type
-        << "& v) override {\n    " << out << ".value("
+        << "& v) override {\n    " << out << printer(a.list)
         << string_literal("@" + a.local) << ", v);\n  }\n";
     if (c->simple)
       o << "\n  void " << c->value_name << "(const " << c->value_type
-        << "& v) override {\n    " << out << ".value(\"#value\", v);\n  }\n";
+        << "& v) override {\n    " << out << printer(c->value_list)
+        << "\"#value\", v);\n  }\n";
     if (c->text)
       o << "\n  void " << c->text_name << "(" << ro << " s) override {\n    "
         << out << ".text(s);\n  }\n";
@@ -130,12 +134,26 @@ void write_print_class(std::ostringstream& o, const complex_type& t,
     << "};\n";
 }
 
-// The driver's member name of a value parser: "::xml_schema::int_" gives
-// "int_p".
+// The driver's member name of a value parser, its class's names without
+// their namespaces: "::xml_schema::int_" gives "int_p",
+// "::xml_schema::list<::ns::size_parser>" "list_size_parser_p".
 std::string value_parser_member(const std::string& parser) {
-  std::string n = parser.substr(parser.rfind(':') + 1);
-  while (!n.empty() && n.back() == '_')
-    n.pop_back();
+  std::string n;
+  std::string word;
+  for (std::size_t i = 0; i <= parser.size(); ++i) {
+    char c = i < parser.size() ? parser[i] : '>';
+    if (c == ':') {
+      word.clear();
+    } else if (c == '<' || c == '>' || c == ',' || c == ' ') {
+      while (!word.empty() && word.back() == '_')
+        word.pop_back();
+      if (!word.empty())
+        n += (n.empty() ? "" : "_") + word;
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
   return n + "_p";
 }
 

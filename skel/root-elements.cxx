@@ -159,6 +159,11 @@ extra_names claim_extra_names(const skeleton_set& s) {
   }
   for (const global_element& g : s.globals)
     take_parts(g.cxx_namespace, taken);
+  for (const auto& e : s.enumerations) {
+    take_parts(e->cxx_namespace, taken);
+    taken[e->cxx_namespace].push_back(e->name);
+    taken[e->cxx_namespace].push_back(e->parser);
+  }
   namespace_scopes scopes;
   for (const auto& t : taken) {
     for (const std::string& n : t.second)
@@ -200,6 +205,12 @@ void add_fronts(skeleton_set& s,
       }
     }
     h->roots += front(*g, names.fronts.at(g));
+    // A front of an enumeration's root names the enum.
+    const enumeration_type* e = g->type.enumeration;
+    if (e != nullptr &&
+        std::find(h->enumerations.begin(), h->enumerations.end(), e) ==
+            h->enumerations.end())
+      h->enumerations.push_back(e);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "simple-types.hxx"
 
+#include <algorithm>
 #include <map>
 
 #include <xercesc/util/XMLString.hpp>
@@ -82,23 +83,130 @@ bool is_builtin(const XSSimpleTypeDefinition* t) {
          builtins().count(xml_text(t->getName())) != 0;
 }
 
+// The simple type t restricts, when it is one.
+const XSSimpleTypeDefinition* simple_base(const XSSimpleTypeDefinition* t) {
+  xercesc::XSTypeDefinition* b =
+      const_cast<XSSimpleTypeDefinition*>(t)->getBaseType();
+  if (b == nullptr || b == t ||
+      b->getTypeCategory() != xercesc::XSTypeDefinition::SIMPLE_TYPE)
+    return nullptr;
+  return static_cast<const XSSimpleTypeDefinition*>(b);
+}
+
 // The nearest built-in type on the way up the restriction chain.
 const XSSimpleTypeDefinition*
 builtin_ancestor(const XSSimpleTypeDefinition* t) {
-  while (t != nullptr && !is_builtin(t)) {
-    xercesc::XSTypeDefinition* b =
-        const_cast<XSSimpleTypeDefinition*>(t)->getBaseType();
-    if (b == nullptr || b == t ||
-        b->getTypeCategory() != xercesc::XSTypeDefinition::SIMPLE_TYPE)
-      return nullptr;
-    t = static_cast<const XSSimpleTypeDefinition*>(b);
-  }
+  while (t != nullptr && !is_builtin(t))
+    t = simple_base(t);
   return t;
+}
+
+// The enumeration facet's texts as the schema gives them.
+std::vector<std::string> lexical_values(const XSSimpleTypeDefinition* t) {
+  std::vector<std::string> r;
+  if (t == nullptr)
+    return r;
+  xercesc::StringList* l =
+      const_cast<XSSimpleTypeDefinition*>(t)->getLexicalEnumeration();
+  for (XMLSize_t i = 0; l != nullptr && i < l->size(); ++i)
+    r.push_back(xml_text(l->elementAt(i)));
+  return r;
+}
+
+bool is_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// s after the whitespace rule ws.
+std::string apply_whitespace(const std::string& s, const std::string& ws) {
+  if (ws == "preserve")
+    return s;
+  std::string r;
+  bool space = false;
+  for (char c : s) {
+    if (!is_ws(c)) {
+      if (space && !r.empty())
+        r += ' ';
+      space = false;
+      r += c;
+    } else if (ws == "replace") {
+      r += ' ';
+    } else {
+      space = true;
+    }
+  }
+  return r;
+}
+
+// The built-in types whose values are their texts once the whitespace rule
+// is applied, so that an enumeration of them compares texts.
+bool text_valued(const std::string& builtin) {
+  static const char* const names[] = {
+      "anySimpleType", "string",   "normalizedString",
+      "token",         "language", "Name",
+      "NCName",        "NMTOKEN",  "ID",
+      "IDREF",         "ENTITY",   "anyURI",
+      "QName",         "NOTATION"};
+  for (const char* n : names) {
+    if (builtin == n)
+      return true;
+  }
+  return false;
 }
 
 } // namespace
 
-value_mapping map_simple_type(const XSSimpleTypeDefinition* t) {
+bool is_enumeration(const XSSimpleTypeDefinition* t) {
+  return t != nullptr && !is_builtin(t) &&
+         const_cast<XSSimpleTypeDefinition*>(t)->getVariety() ==
+             XSSimpleTypeDefinition::VARIETY_ATOMIC &&
+         !lexical_values(t).empty() && builtin_ancestor(t) != nullptr;
+}
+
+const XSSimpleTypeDefinition*
+enumeration_owner(const XSSimpleTypeDefinition* t) {
+  for (const XSSimpleTypeDefinition* b = simple_base(t);
+       is_enumeration(b) && lexical_values(b) == lexical_values(t);
+       b = simple_base(b))
+    t = b;
+  return t;
+}
+
+enumeration_facts describe_enumeration(const XSSimpleTypeDefinition* t) {
+  enumeration_facts r;
+  const XSSimpleTypeDefinition* b = builtin_ancestor(t);
+  if (b == nullptr)
+    return r;
+  std::string builtin = xml_text(b->getName());
+  if (!text_valued(builtin))
+    r.base_parser = "::xml_schema::" + builtins().at(builtin).parser;
+  // The nearest whiteSpace facet on the way up, else the built-in's rule.
+  r.whitespace = builtin == "string" || builtin == "anySimpleType" ? "preserve"
+                 : builtin == "normalizedString"                   ? "replace"
+                                                                   : "collapse";
+  for (const XSSimpleTypeDefinition* s = t; s != nullptr && !is_builtin(s);
+       s = simple_base(s)) {
+    auto* m = const_cast<XSSimpleTypeDefinition*>(s);
+    if ((m->getDefinedFacets() & XSSimpleTypeDefinition::FACET_WHITESPACE) !=
+        0) {
+      const XMLCh* v =
+          m->getLexicalFacetValue(XSSimpleTypeDefinition::FACET_WHITESPACE);
+      if (v != nullptr) {
+        r.whitespace = xml_text(v);
+        break;
+      }
+    }
+  }
+  if (!r.base_parser.empty())
+    r.whitespace = "collapse";
+  for (const std::string& v : lexical_values(t)) {
+    std::string text = apply_whitespace(v, r.whitespace);
+    if (std::find(r.values.begin(), r.values.end(), text) == r.values.end())
+      r.values.push_back(text);
+  }
+  return r;
+}
+
+value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
+                              const enumeration_lookup& enumerations) {
   const value_mapping& string = builtins().at("string");
   if (t == nullptr)
     return qualified(string);
@@ -108,21 +216,43 @@ value_mapping map_simple_type(const XSSimpleTypeDefinition* t) {
   auto* type = const_cast<XSSimpleTypeDefinition*>(t);
   switch (type->getVariety()) {
   case XSSimpleTypeDefinition::VARIETY_LIST: {
-    const XSSimpleTypeDefinition* item = builtin_ancestor(type->getItemType());
-    if (item == nullptr)
+    XSSimpleTypeDefinition* item_type = type->getItemType();
+    const XSSimpleTypeDefinition* item = builtin_ancestor(item_type);
+    if (item == nullptr || item_type == nullptr ||
+        item_type->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC)
       return qualified(string);
-    std::string name = xml_text(item->getName());
-    if (name == "NMTOKEN")
-      return qualified(builtins().at("NMTOKENS"));
-    if (name == "IDREF")
-      return qualified(builtins().at("IDREFS"));
-    if (name == "ENTITY")
-      return qualified(builtins().at("ENTITIES"));
-    return qualified(string);
+    value_mapping m = map_simple_type(item_type, enumerations);
+    if (m.enumeration == nullptr) {
+      std::string name = xml_text(item->getName());
+      if (name == "NMTOKEN")
+        return qualified(builtins().at("NMTOKENS"));
+      if (name == "IDREF")
+        return qualified(builtins().at("IDREFS"));
+      if (name == "ENTITY")
+        return qualified(builtins().at("ENTITIES"));
+    }
+    m.parser = "::xml_schema::list<" + m.parser + ">";
+    m.value_type = "std::vector<" + m.value_type + ">";
+    m.list = true;
+    return m;
   }
   case XSSimpleTypeDefinition::VARIETY_UNION:
     return qualified(string);
   default: {
+    if (enumerations && is_enumeration(t)) {
+      const enumeration_type* e = enumerations(enumeration_owner(t));
+      if (e != nullptr) {
+        value_mapping m;
+        m.parser =
+            "::" + (e->cxx_namespace.empty() ? "" : e->cxx_namespace + "::") +
+            e->parser;
+        m.value_type =
+            "::" + (e->cxx_namespace.empty() ? "" : e->cxx_namespace + "::") +
+            e->name;
+        m.enumeration = e;
+        return m;
+      }
+    }
     const XSSimpleTypeDefinition* b = builtin_ancestor(t);
     // A restriction of a list type is a list.
     if (b != nullptr && b != t &&

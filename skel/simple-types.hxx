@@ -1,9 +1,13 @@
 #ifndef SKEL_SIMPLE_TYPES_HXX
 #define SKEL_SIMPLE_TYPES_HXX
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
+
+#include "model.hxx"
 
 namespace zemro {
 namespace skel {
@@ -12,13 +16,41 @@ namespace skel {
 struct value_mapping {
   std::string parser;     // e.g. "::xml_schema::int_"
   std::string value_type; // e.g. "int"
+  // The enumeration read, by the type itself or as a list's items.
+  const enumeration_type* enumeration = nullptr;
+  bool list = false; // a list type read item by item
 };
 
-// Built-in types map to their own parser; a type derived by restriction to
-// its nearest built-in ancestor's; a list to the list parser of its item
-// type where the runtime has one (NMTOKEN, IDREF, ENTITY), else to string;
-// a union to string.
-value_mapping map_simple_type(const xercesc::XSSimpleTypeDefinition* t);
+// What an enumeration type holds, its C++ names aside.
+struct enumeration_facts {
+  std::string base_parser; // empty where the text is the value
+  std::string whitespace;
+  std::vector<std::string> values; // after the whitespace rule, each once
+};
+
+// Whether t is an enumeration the skeletons declare an enum for: an atomic
+// type with enumeration facets and a built-in ancestor. A restriction that
+// keeps its base's values is its base's enumeration: owner() gives the
+// type that declares them.
+bool is_enumeration(const xercesc::XSSimpleTypeDefinition* t);
+const xercesc::XSSimpleTypeDefinition*
+enumeration_owner(const xercesc::XSSimpleTypeDefinition* t);
+enumeration_facts
+describe_enumeration(const xercesc::XSSimpleTypeDefinition* t);
+
+// The enum of an enumeration type (an owner), made on first use.
+using enumeration_lookup = std::function<const enumeration_type*(
+    const xercesc::XSSimpleTypeDefinition*)>;
+
+// Built-in types map to their own parser; an enumeration to the parser of
+// its enum, which enumerations gives (without it, as a type derived by
+// restriction); a type derived by restriction to its nearest built-in
+// ancestor's; a list of NMTOKEN, IDREF or ENTITY to that list's parser, a
+// list of any other item type with a mapping of its own to the list
+// parser over the item's parser (a std::vector of the item's value); a
+// union, and a list of unions, to string.
+value_mapping map_simple_type(const xercesc::XSSimpleTypeDefinition* t,
+                              const enumeration_lookup& enumerations = {});
 
 } // namespace skel
 } // namespace zemro

@@ -3,6 +3,7 @@
 // instance documents with validation: the callbacks each implementation
 // logs are compared, as a list, with the expected sequence.
 
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "clash/clash-shop-skeleton.hxx"
 #include "clash/clash-skeleton.hxx"
 #include "derivation/derivation-skeleton.hxx"
+#include "enumerations/enumerations-base-skeleton.hxx"
+#include "enumerations/enumerations-skeleton.hxx"
 // Only the including document's header: it brings its base's.
 #include "files/files-skeleton.hxx"
 #include "groups/groups-skeleton.hxx"
@@ -112,9 +115,11 @@ TEST(SkelConstructs, ChildWithoutParserIsSkipped) {
 struct box_impl : attributes::box_type<void> {
   void count(const int& v) override { record("count", show(v)); }
   void open(const bool& v) override { record("open", show(v)); }
-  void size(const std::string& v) override { record("size", v); }
+  void size(const attributes::size& v) override { record("size", show(v)); }
   void fill(const unsigned char& v) override { record("fill", show(v)); }
-  void numbers(const std::string& v) override { record("numbers", v); }
+  void numbers(const std::vector<int>& v) override {
+    record("numbers", show(v));
+  }
   void words(const std::vector<std::string>& v) override {
     record("words", show(v));
   }
@@ -139,7 +144,7 @@ TEST(SkelConstructs, TypedAttributes) {
   // In the order the reader reports them, which is the document's.
   EXPECT_EQ(events,
             (log_type{"count -3", "open 1", "size large", "fill 42",
-                      "numbers 1 2 3", "words a|b", "either 7",
+                      "numbers 1|2|3", "words a|b", "either 7",
                       "made 2024-2-29", "price 12.5", "any urn:other#tag=x"}));
 }
 
@@ -602,6 +607,134 @@ TEST(SkelConstructs, TypeNamedLikeANamespace) {
   s.item_parser(i);
   parse<void>(s, "", "store", "clash.xml");
   EXPECT_EQ(events, (log_type{"item a1", "item b2"}));
+}
+
+// ---------------------------------------------------------------------------
+// Enumerations arrive as enum classes and lists as vectors, through
+// attributes, children and simple content; an invalid value or list item
+// ends the parse with the value parser's report.
+
+namespace en = enumerations;
+
+struct tag_impl : en::tagged<std::string> {
+  void value(const en::shade& v) override { record("value", show(v)); }
+  void levels(const std::vector<en::level>& v) override {
+    record("levels", show(v));
+  }
+  std::string post() override { return "tag"; }
+};
+
+struct swatch_impl : en::swatch<std::string> {
+  void shade(const en::shade& v) override { record("swatch shade", show(v)); }
+  std::string post() override { return "swatch"; }
+};
+
+struct paint_impl : en::paint_type<void, en::level, std::vector<int>,
+                                   en::tone_type, std::string, std::string> {
+  void shade(const en::shade& v) override { record("shade", show(v)); }
+  void shades(const std::vector<en::shade>& v) override {
+    record("shades", show(v));
+    shades_ = v;
+  }
+  void finish(const en::finish_type& v) override { record("finish", show(v)); }
+  void level(const en::level& v) override { record("level", show(v)); }
+  void counts(const std::vector<int>& v) override { record("counts", show(v)); }
+  void tone(const en::tone_type& v) override {
+    record("tone", show(v));
+    tone_ = v;
+  }
+  void tag(const std::string& v) override { record("tag", v); }
+  void swatch(const std::string& v) override { record("swatch", v); }
+
+  std::vector<en::shade> shades_;
+  en::tone_type tone_ = en::tone_type::warm;
+};
+
+// The parsers of paint's children, wired.
+struct paint_parsers {
+  paint_parsers() {
+    paint.level_parser(level_p);
+    paint.counts_parser(counts_p);
+    paint.tone_parser(tone_p);
+    paint.tag_parser(tag);
+    paint.swatch_parser(swatch);
+  }
+
+  en::level_parser level_p;
+  xml_schema::list<xml_schema::int_> counts_p;
+  en::tone_type_parser tone_p;
+  tag_impl tag;
+  swatch_impl swatch;
+  paint_impl paint;
+};
+
+TEST(SkelConstructs, EnumerationsAndLists) {
+  paint_parsers p;
+  parse<void>(p.paint, "", "paint", "enumerations.xml");
+  EXPECT_EQ(events, (log_type{"shade Dark", "finish matt",
+                              "shades dark|Dark|class|NULL|1.0|a-b|a_b",
+                              "level 10", "counts 3|-1|4", "tone cold",
+                              "levels 1|10|1", "value a_b", "tag tag",
+                              "swatch shade class", "swatch swatch"}));
+  // Values that are no C++ names as they stand, each its own enumerator.
+  EXPECT_EQ(p.paint.shades_,
+            (std::vector<en::shade>{en::shade::dark, en::shade::Dark,
+                                    en::shade::class_, en::shade::NULL_,
+                                    en::shade::x1_0, en::shade::a_b,
+                                    en::shade::a_b1}));
+  EXPECT_EQ(p.paint.tone_, en::tone_type::cold);
+  // The empty value too, which no list item can be.
+  en::shade_parser shade_p;
+  EXPECT_EQ(zemro::cxx::parser::non_validating::attribute_value(
+                shade_p, ro_string<char>(std::string("  "))),
+            en::shade::x);
+  EXPECT_STREQ(en::shade_parser::to_string(en::shade::x), "");
+
+  // A root of an enumeration through its document front, whose value type
+  // is the enum by default.
+  static_assert(
+      std::is_base_of<zemro::cxx::parser::xerces::document<en::level, char>,
+                      en::level_document<>>::value,
+      "the front's value is the enum");
+  std::string level = "<level>1</level>";
+  en::level_document<en::level, zemro::cxx::parser::expat::document> doc(
+      p.level_p);
+  EXPECT_EQ(doc.parse(level.data(), level.size()), en::level::x1);
+}
+
+// Documents the non-validating binding hands over as they stand, so that
+// the value parsers see what a validator would have refused.
+TEST(SkelConstructs, InvalidEnumerationValueOrListItem) {
+  struct bad_case {
+    const char* document;
+    const char* report;
+  };
+  const bad_case table[] = {
+      {"<paint shade='grey'/>", "invalid shade value 'grey'"},
+      {"<paint shades='dark grey'/>", "invalid shade value 'grey'"},
+      {"<paint finish='Matt'/>", "invalid finish value 'Matt'"},
+      {"<paint><level>2</level></paint>", "invalid level value '2'"},
+      {"<paint><level>one</level></paint>", "invalid level value 'one'"},
+      {"<paint><counts>1 2.5</counts></paint>", "invalid int value '2.5'"},
+      {"<paint><tone> cold</tone></paint>", "invalid tone value ' cold'"},
+      {"<paint><tag levels='1 2'>dark</tag></paint>",
+       "invalid level value '2'"},
+      {"<paint><tag>dusk</tag></paint>", "invalid shade value 'dusk'"},
+  };
+  for (const bad_case& c : table) {
+    SCOPED_TRACE(c.document);
+    paint_parsers p;
+    zemro::cxx::parser::expat::document<void, char> doc(p.paint, "paint");
+    std::string text = c.document;
+    try {
+      doc.parse(text.data(), text.size());
+      ADD_FAILURE() << "parsed";
+    } catch (const zemro::cxx::parser::exception<char>& e) {
+      std::ostringstream o;
+      o << e;
+      EXPECT_NE(o.str().find(c.report), std::string::npos) << o.str();
+    }
+  }
 }
 
 } // namespace

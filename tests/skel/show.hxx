@@ -33,6 +33,15 @@ inline std::string show(const std::vector<std::string>& v) {
   return r;
 }
 
+// Any other list: its items as show() writes them, joined by '|'.
+template <typename T>
+std::string show(const std::vector<T>& v) {
+  std::string r;
+  for (const T& i : v)
+    r += (r.empty() ? "" : "|") + show(i);
+  return r;
+}
+
 } // namespace skel_test
 
 #endif // TESTS_SKEL_SHOW_HXX

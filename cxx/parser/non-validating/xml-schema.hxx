@@ -11,8 +11,10 @@
 #include <cxx/parser/non-validating/boolean.hxx>
 #include <cxx/parser/non-validating/date-time.hxx>
 #include <cxx/parser/non-validating/decimal.hxx>
+#include <cxx/parser/non-validating/enumeration.hxx>
 #include <cxx/parser/non-validating/floats.hxx>
 #include <cxx/parser/non-validating/integers.hxx>
+#include <cxx/parser/non-validating/list.hxx>
 #include <cxx/parser/non-validating/lists.hxx>
 #include <cxx/parser/non-validating/qname.hxx>
 #include <cxx/parser/non-validating/string-family.hxx>
@@ -74,6 +76,11 @@ using notation = zemro::cxx::parser::non_validating::notation<char>;
 using nmtokens = zemro::cxx::parser::non_validating::nmtokens<char>;
 using idrefs = zemro::cxx::parser::non_validating::idrefs<char>;
 using entities = zemro::cxx::parser::non_validating::entities<char>;
+
+// A list type of any item type: list<int_> reads "1 2 3" as a
+// std::vector<int>.
+template <typename P>
+using list = zemro::cxx::parser::non_validating::list<P, char>;
 
 // Binary data.
 using hex_binary = zemro::cxx::parser::non_validating::hex_binary<char>;

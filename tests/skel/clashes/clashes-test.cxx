@@ -69,6 +69,14 @@ const clash_case clash_cases[] = {
      "    @base_print: b\n"
      "    derived_print: y\n",
      ""},
+    // Enumerations whose names and values met others, through the document
+    // front of r: time's 024 is its 24.
+    {"enumerations", "enumerations.xml", 0,
+     "r\n"
+     "  @mode: linux\n"
+     "  @time: 24\n"
+     "  @doc: r\n",
+     ""},
     // Drivers without a root to parse.
     {"no-element", "item.xml", 1, "", no_root},
     {"abstract-only", "item.xml", 1, "", no_root},

@@ -53,6 +53,9 @@ const print_case print_cases[] = {
      ""},
     // XML names printed as written, whatever their C++ names.
     {"names", "names", "tests/skel/cases/names.xml", 0, ""},
+    // Enumerations as their texts, lists item by item.
+    {"enumerations", "enumerations", "tests/skel/cases/enumerations.xml", 0,
+     ""},
     // Headers named .hh in a folder of their own, a base in another one.
     {"files", "files", "tests/skel/cases/files.xml", 0, ""},
     {"clash", "clash", "tests/skel/cases/clash.xml", 0, ""},

@@ -4,6 +4,7 @@
 // Parser skeletons for the complex types of attributes.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,50 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/xerces/document-fwd.hxx>
+
+#ifndef ZEMRO_ENUM_4size
+#define ZEMRO_ENUM_4size
+
+// The values of the enumeration size.
+enum class size {
+  small,
+  large
+};
+
+// Reads a value of size: one of the enumeration's texts, whitespace collapsed;
+// any other text throws invalid_value.
+class size_parser
+    : public zemro::cxx::parser::non_validating::enumeration<::size, char> {
+public:
+  size_parser()
+      : enumeration("size",
+            zemro::cxx::parser::non_validating::whitespace::collapse,
+            _zemro_values) {}
+
+  // The text of v, as the schema gives it.
+  static const char* to_string(::size v) {
+    switch (v) {
+    case ::size::small:
+      return "small";
+    case ::size::large:
+      return "large";
+    }
+    return "";
+  }
+
+private:
+  static constexpr zemro::cxx::parser::non_validating::enumerator<::size, char>
+      _zemro_values[] = {
+          {"large", ::size::large},
+          {"small", ::size::small}};
+};
+
+// Writes v as its text in the schema.
+inline std::ostream& operator<<(std::ostream& o, ::size v) {
+  return o << ::size_parser::to_string(v);
+}
+
+#endif // ZEMRO_ENUM_4size
 
 namespace _zemro_box_type {
 
@@ -54,14 +99,14 @@ public:
   virtual ~_zemro_size() = default;
 
   // Called with the value of every size attribute.
-  virtual void size(const std::string&) {}
+  virtual void size(const ::size&) {}
 
   void _zemro_call_glue_size(const zemro::cxx::parser::ro_string<char>& v) {
     size(zemro::cxx::parser::non_validating::attribute_value(size_parser_, v));
   }
 
 protected:
-  ::xml_schema::token size_parser_;
+  ::size_parser size_parser_;
 };
 
 // Callback for the fill attribute.
@@ -86,14 +131,14 @@ public:
   virtual ~_zemro_numbers() = default;
 
   // Called with the value of every numbers attribute.
-  virtual void numbers(const std::string&) {}
+  virtual void numbers(const std::vector<int>&) {}
 
   void _zemro_call_glue_numbers(const zemro::cxx::parser::ro_string<char>& v) {
     numbers(zemro::cxx::parser::non_validating::attribute_value(numbers_parser_, v));
   }
 
 protected:
-  ::xml_schema::string numbers_parser_;
+  ::xml_schema::list<::xml_schema::int_> numbers_parser_;
 };
 
 // Callback for the words attribute.

@@ -228,6 +228,20 @@ public:
     out_ << '\n';
   }
 
+  // label: the items of a list, separated by a space.
+  template <typename T>
+  void list(const char* label, const std::vector<T>& v) {
+    flush_text();
+    indent();
+    out_ << label << ": ";
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i > 0)
+        out_ << ' ';
+      write(out_, v[i]);
+    }
+    out_ << '\n';
+  }
+
   // An attribute that no declaration of the element's type names.
   void any_attribute(const zemro::cxx::parser::ro_string<char>& ns,
                      const zemro::cxx::parser::ro_string<char>& n,

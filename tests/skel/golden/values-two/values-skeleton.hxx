@@ -877,14 +877,14 @@ public:
   virtual ~_zemro_ints() = default;
 
   // Called with the value of every ints attribute.
-  virtual void ints(const std::string&) {}
+  virtual void ints(const std::vector<int>&) {}
 
   void _zemro_call_glue_ints(const zemro::cxx::parser::ro_string<char>& v) {
     ints(zemro::cxx::parser::non_validating::attribute_value(ints_parser_, v));
   }
 
 protected:
-  ::xml_schema::string ints_parser_;
+  ::xml_schema::list<::xml_schema::int_> ints_parser_;
 };
 
 // Recognises the own children and attributes of the anonymous type of element
