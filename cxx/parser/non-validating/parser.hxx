@@ -225,21 +225,13 @@ public:
 
   void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
                   const ro_string<C>& value) override {
-    state& s = context_.top();
-
-    // Deeper down the child's parser filters, and notes a nil element of
-    // its own children.
-    if (s.depth_ > 1) {
-      if (s.parser_ != nullptr)
-        s.parser_->_attribute(ns, name, value);
-      return;
-    }
-
     if (this->_filtered_attribute(ns, name)) {
       if (zemro::cxx::parser::nil_attribute(ns, name, value))
-        _nil_child(ns, name, value);
+        _nil_element(ns, name, value);
       return;
     }
+
+    state& s = context_.top();
 
     if (s.depth_ > 0) {
       if (s.parser_ != nullptr)
@@ -290,17 +282,24 @@ protected:
   state_stack context_;
 
 private:
-  // The element of this xsi:nil attribute is nil. At depth 1 it is the open
-  // child. At depth 0 it is this parser's own element, which the parser
-  // that chose this one for it notes: nothing to do here when that parser
-  // saw the attribute first, but a nested use of this parser gets the
-  // events of its element straight from the enclosing use, so the parser
-  // that chose it is reached through the state below the top, as the end
-  // of a nested use does: that state itself when this parser chose itself,
-  // else the parser that stands between, which passes it on.
-  void _nil_child(const ro_string<C>& ns, const ro_string<C>& name,
-                  const ro_string<C>& value) {
+  // The element of this xsi:nil attribute is nil. Deeper than the open
+  // child it is an element inside the child, which the child's parser
+  // notes. At depth 1 it is the open child. At depth 0 it is this parser's
+  // own element, which the parser that chose this one for it notes:
+  // nothing to do here when that parser saw the attribute first, but a
+  // nested use of this parser gets the events of its element straight from
+  // the enclosing use, so the parser that chose it is reached through the
+  // state below the top, as the end of a nested use does: that state itself
+  // when this parser chose itself, else the parser that stands between,
+  // which passes it on.
+  void _nil_element(const ro_string<C>& ns, const ro_string<C>& name,
+                    const ro_string<C>& value) {
     state& s = context_.top();
+    if (s.depth_ > 1) {
+      if (s.parser_ != nullptr)
+        s.parser_->_attribute(ns, name, value);
+      return;
+    }
     if (s.depth_ == 1) {
       s.nil_ = true;
       return;
