@@ -220,6 +220,18 @@ void writer::shared(const complex_type& t, const std::string& key,
        << ";\n\n";
 }
 
+// The callback of a nillable child's nil elements, in both forms of its
+// callback class; nothing for other children.
+std::string nil_callback(const element_member& e) {
+  if (!e.nillable)
+    return std::string();
+  return "  // Called in its place at the end of a nil " + e.local +
+         " element (xsi:nil\n"
+         "  // true), which has no value.\n"
+         "  virtual void " +
+         e.nil_name + "() {}\n\n";
+}
+
 void writer::element_callback(const element_member& e) {
   const std::string& n = e.name;
   o_ << "// Callback for " << e.local
@@ -231,7 +243,7 @@ void writer::element_callback(const element_member& e) {
      << "  // Called at the end of every " << e.local
      << " element with its value.\n"
      << "  virtual void " << n << "(const X&) {}\n\n"
-     << "  void _zemro_call_glue_" << n << "(" << zp
+     << nil_callback(e) << "  void _zemro_call_glue_" << n << "(" << zp
      << "parser<X, char>* p) {\n"
      << "    X v(p->post());\n"
      << "    " << callee(n, {"p", "v"}) << "(v);\n"
@@ -244,7 +256,7 @@ void writer::element_callback(const element_member& e) {
      << "  virtual ~_zemro_" << n << "() = default;\n\n"
      << "  // Called at the end of every " << e.local << " element.\n"
      << "  virtual void " << n << "() {}\n\n"
-     << "  void _zemro_call_glue_" << n << "(" << zp
+     << nil_callback(e) << "  void _zemro_call_glue_" << n << "(" << zp
      << "parser<void, char>* p) {\n"
      << "    p->post();\n"
      << "    " << callee(n, {"p"}) << "();\n"
@@ -376,11 +388,21 @@ void writer::layer(const complex_type& t) {
        << using_base << "    if (base::_end_element_impl(ns, n))\n"
        << "      return true;\n";
     for (const element_member& e : t.elements) {
-      o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
-         << "      if (" << e.name << "_parser_ != nullptr)\n"
-         << "        this->_zemro_call_glue_" << e.name << "(" << e.name
-         << "_parser_);\n"
-         << "      return true;\n"
+      o_ << "\n    if (" << test(e.ns, e.local) << ") {\n";
+      // A nil child's parser is not asked for a value it does not have.
+      if (e.nillable)
+        o_ << "      if (" << e.name << "_parser_ != nullptr) {\n"
+           << "        if (this->context_.top().nil_)\n"
+           << "          this->" << e.nil_name << "();\n"
+           << "        else\n"
+           << "          this->_zemro_call_glue_" << e.name << "(" << e.name
+           << "_parser_);\n"
+           << "      }\n";
+      else
+        o_ << "      if (" << e.name << "_parser_ != nullptr)\n"
+           << "        this->_zemro_call_glue_" << e.name << "(" << e.name
+           << "_parser_);\n";
+      o_ << "      return true;\n"
          << "    }\n";
     }
     o_ << "\n    return false;\n  }\n";
@@ -453,8 +475,8 @@ void writer::complete(const complex_type& t) {
 void writer::type(const complex_type& t) {
   o_ << "\nnamespace _zemro_" << t.name << " {\n\n";
   for (const element_member& e : t.elements)
-    shared(t, "element " + e.name + " " + e.local, e.name, true,
-           [&] { element_callback(e); });
+    shared(t, "element " + e.name + " " + e.local + " " + e.nil_name, e.name,
+           true, [&] { element_callback(e); });
   for (const attribute_member& a : t.attributes)
     shared(t,
            "attribute " + a.name + " " + a.local + " " + a.parser + " " +

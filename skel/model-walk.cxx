@@ -379,10 +379,23 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
         unsupported(*ct, "elements named '" + key +
                              "' of different types in one content model "
                              "(the skeleton recognises children by name)");
+      // One member stands for every declaration of the name: nil where
+      // any of them may be.
+      auto own = std::find_if(ct->elements.begin(), ct->elements.end(),
+                              [&](const element_member& m) {
+                                return m.ns == ns && m.local == local;
+                              });
+      if (own != ct->elements.end() && e->getNillable())
+        own->nillable = true;
       continue;
     }
     elements[key] = e->getTypeDefinition();
-    ct->elements.push_back({ns, local, claim(identifier(local), true), {}});
+    element_member m;
+    m.ns = ns;
+    m.local = local;
+    m.name = claim(identifier(local), true);
+    m.nillable = e->getNillable();
+    ct->elements.push_back(m);
     member_types_.emplace_back(ct.get(), ct->elements.size() - 1,
                                e->getTypeDefinition());
   }
@@ -416,6 +429,12 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
       !base_text) {
     ct->text = true;
     ct->text_name = claim("text", false);
+  }
+  // The nil callbacks come last, so that no other member's name depends
+  // on whether a child is nillable.
+  for (element_member& e : ct->elements) {
+    if (e.nillable)
+      e.nil_name = claim(identifier(e.name + "_nil"), false);
   }
   if (ct->base != nullptr && ct->base->simple != ct->simple && !base_value)
     unsupported(*ct, "an extension that changes simple content to "
@@ -472,6 +491,7 @@ void walker::resolve_types(skeleton_set& r) {
       continue;
     g.cxx_namespace = cxx_namespace(e->getNamespace());
     g.abstract = e->getAbstract();
+    g.nillable = e->getNillable();
     g.type = type_of(e->getTypeDefinition(), g.local);
     r.globals.push_back(g);
   }

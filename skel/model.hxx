@@ -43,12 +43,15 @@ struct element_type {
 };
 
 // A child element a skeleton recognises: its XML name and its C++ name
-// (the callback; the setter and member add _parser and _parser_).
+// (the callback; the setter and member add _parser and _parser_). A
+// nillable one has a callback of its own for its nil elements.
 struct element_member {
   std::string ns;
   std::string local;
   std::string name;
   element_type type;
+  bool nillable = false;
+  std::string nil_name; // its nil callback, when nillable
 };
 
 // A global element declaration, which may be a document's root.
@@ -57,6 +60,7 @@ struct global_element {
   std::string local;
   std::string cxx_namespace; // that of its target namespace
   bool abstract = false;
+  bool nillable = false;
   element_type type;
 };
 

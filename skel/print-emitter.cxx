@@ -91,6 +91,11 @@ void write_print_class(std::ostringstream& o, const complex_type& t,
         o << "\n  void " << e.name << "(const " << e.type.value_type
           << "& v) override {\n    " << out << printer(e.type.list)
           << string_literal(e.local) << ", v);\n  }\n";
+      if (e.nillable)
+        o << "\n  void " << e.nil_name << "() override {\n    " << out
+          << ".nil("
+          << (e.type.simple() ? string_literal(e.local) : std::string())
+          << ");\n  }\n";
     }
     for (const attribute_member& a : c->attributes)
       o << "\n  void " << a.name << "(const " << a.value_type
@@ -306,7 +311,15 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
               string_literal(g->ns) + ", " + string_literal(g->local) + ");";
       o << "  if (name == " << string_literal(g->local)
         << " && ns == " << string_literal(g->ns) << ") {\n";
-      if (g->type.simple()) {
+      // A nil root: its value, which parse() did not take, is not shown.
+      if (g->type.simple() && g->nillable) {
+        o << "    " << doc << "\n"
+          << "    const auto v = doc.parse(file, 0, props);\n"
+          << "    if (doc.nil())\n"
+          << "      p.out.nil(" << string_literal(g->local) << ");\n"
+          << "    else\n"
+          << "      p.out.value(" << string_literal(g->local) << ", v);\n";
+      } else if (g->type.simple()) {
         o << "    " << doc << "\n"
           << "    p.out.value(" << string_literal(g->local)
           << ", doc.parse(file, 0, props));\n";
@@ -314,6 +327,9 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
         o << "    p.out.root(" << string_literal(g->local) << ");\n"
           << "    " << doc << "\n"
           << "    doc.parse(file, 0, props);\n";
+        if (g->nillable)
+          o << "    if (doc.nil())\n"
+            << "      p.out.nil();\n";
       }
       o << "    return true;\n  }\n";
     }

@@ -70,7 +70,11 @@ std::string front(const global_element& g, const std::string& name) {
   std::string head = comment_lines(
       "The document front of the root element " + shown(g) + ": parses " +
       "documents whose root is " + g.local + " with " + what +
-      " as the root's parser; parse() returns that parser's post(). D is " +
+      " as the root's parser; parse() returns that parser's post()" +
+      (g.nillable ? ", or X() for a nil root, whose parser is not asked "
+                    "for a value (nil() is then true)"
+                  : "") +
+      ". D is " +
       "the binding's document, by default the Xerces-C one (include " +
       "<cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::" +
       "document (include <cxx/parser/expat/document.hxx>).");
@@ -94,6 +98,8 @@ std::set<std::string> member_names(const complex_type& t) {
     for (const element_member& e : c->elements) {
       r.insert(e.name);
       r.insert(e.name + "_parser");
+      if (e.nillable)
+        r.insert(e.nil_name);
     }
     for (const attribute_member& a : c->attributes)
       r.insert(a.name);

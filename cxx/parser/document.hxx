@@ -7,6 +7,7 @@
 
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/nil-attribute.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/wiring-check.hxx>
@@ -18,9 +19,9 @@ namespace parser {
 // The first receiver of a document's events: checks the root element,
 // brackets it with the root parser's pre()/_pre_impl() and _post_impl(), and
 // passes every event inside it to the root parser. It counts open elements
-// and keeps no other state, beside the wiring check it tells the names of
-// the open elements during a parse that checks; the root parser must
-// outlive it.
+// and notes whether the root is nil (has xsi:nil true), and keeps no other
+// state, beside the wiring check it tells the names of the open elements
+// during a parse that checks; the root parser must outlive it.
 template <typename C>
 class document : public event_consumer<C> {
 public:
@@ -43,6 +44,7 @@ public:
     }
 
     if (name_ == name && ns_ == ns) {
+      nil_ = false;
       root_.pre();
       root_._pre_impl();
       if (wiring_ != nullptr)
@@ -75,6 +77,8 @@ public:
   void attribute(const ro_string<C>& ns, const ro_string<C>& name,
                  const ro_string<C>& value) override {
     assert(depth_ > 0);
+    if (depth_ == 1 && nil_attribute(ns, name, value))
+      nil_ = true;
     root_._attribute(ns, name, value);
   }
 
@@ -87,10 +91,15 @@ public:
   // checks its wiring; null, the default, tells none.
   void wiring(wiring_check<C>* w) { wiring_ = w; }
 
+  // True when the root element of the last document was nil; its parser
+  // then got no value to give.
+  bool nil() const { return nil_; }
+
   // Forgets a parse that stopped before the root element ended: the depth
   // and whatever the root parser and the parsers it was using still hold.
   void reset() {
     depth_ = 0;
+    nil_ = false;
     root_._reset();
   }
 
@@ -107,6 +116,7 @@ private:
   std::basic_string<C> ns_;
   std::size_t depth_;
   wiring_check<C>* wiring_ = nullptr;
+  bool nil_ = false;
 };
 
 } // namespace parser

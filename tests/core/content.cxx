@@ -303,6 +303,94 @@ TEST(ComplexContent, RoutesEventsToTheParserChosenForEachChild) {
   }
 }
 
+// ----------------------------------------------------------------------- nil
+
+// N serves the root r and recognises a (leaf A), c (complex C) and r
+// (itself); C recognises a (A) and r (N again). A nil child (xsi:nil true
+// or 1) is noted in the state of the parser that chose its parser, which
+// then takes no post() from it; the child's parser still gets its pre(),
+// _pre_impl(), attributes and _post_impl().
+struct nil_case {
+  const char* label;
+  const char* markup;
+  log_type inner; // N's lines between "N _pre 1" and "N _post 1"
+};
+
+#define XSI "http://www.w3.org/2001/XMLSchema-instance#"
+
+// clang-format off
+const nil_case nil_cases[] = {
+  {"leaf child", "<r><a " XSI "nil=true x=1></a></r>",
+   {"N start a", "A pre", "A _pre", "A attr x=1", "A _post", "N end a",
+    "N nil a"}},
+  {"1 is true too", "<r><a " XSI "nil=1></a></r>",
+   {"N start a", "A pre", "A _pre", "A _post", "N end a", "N nil a"}},
+  {"white space around the value", "<r><a " XSI "nil=\ttrue\n></a></r>",
+   {"N start a", "A pre", "A _pre", "A _post", "N end a", "N nil a"}},
+  {"false is not nil", "<r><a " XSI "nil=false>t</a></r>",
+   {"N start a", "A pre", "A _pre", "A chars t", "A _post", "N end a",
+    "A post"}},
+  {"nor is any other value", "<r><a " XSI "nil=True></a></r>",
+   {"N start a", "A pre", "A _pre", "A _post", "N end a", "A post"}},
+  {"nil outside the XML Schema instance namespace", "<r><a nil=true></a></r>",
+   {"N start a", "A pre", "A _pre", "A attr nil=true", "A _post", "N end a",
+    "A post"}},
+  {"another XML Schema instance attribute", "<r><a " XSI "type=true></a></r>",
+   {"N start a", "A pre", "A _pre", "A _post", "N end a", "A post"}},
+  {"the next sibling is not nil", "<r><a " XSI "nil=true></a><a>t</a></r>",
+   {"N start a", "A pre", "A _pre", "A _post", "N end a", "N nil a",
+    "N start a", "A pre", "A _pre", "A chars t", "A _post", "N end a",
+    "A post"}},
+  {"an element inside a leaf child is its parser's", "<r><a><d " XSI
+   "nil=true></d></a></r>",
+   {"N start a", "A pre", "A _pre", "A start d", "A end d", "A _post",
+    "N end a", "A post"}},
+  {"complex child", "<r><c " XSI "nil=true x=1></c></r>",
+   {"N start c", "C pre", "C _pre 1", "C attr x=1", "C _post 1", "N end c",
+    "N nil c"}},
+  {"a grandchild is its parent's", "<r><c><a " XSI "nil=true></a></c></r>",
+   {"N start c", "C pre", "C _pre 1", "C start a", "A pre", "A _pre",
+    "A _post", "C end a", "C nil a", "C _post 1", "N end c", "C post"}},
+  {"a nested use of the same parser", "<r><r " XSI "nil=true x=1></r></r>",
+   {"N start r", "N pre", "N _pre 2", "N attr x=1", "N _post 2", "N end r",
+    "N nil r"}},
+  {"a child of a nested use", "<r><r><a " XSI "nil=true></a></r></r>",
+   {"N start r", "N pre", "N _pre 2", "N start a", "A pre", "A _pre",
+    "A _post", "N end a", "N nil a", "N _post 2", "N end r", "N post"}},
+  {"a nested use below another parser", "<r><c><r " XSI
+   "nil=true></r></c></r>",
+   {"N start c", "C pre", "C _pre 1", "C start r", "N pre", "N _pre 2",
+    "N _post 2", "C end r", "C nil r", "C _post 1", "N end c", "C post"}},
+};
+// clang-format on
+
+#undef XSI
+
+TEST(ComplexContent, NilChildTakesNoValueFromItsParser) {
+  for (const nil_case& c : nil_cases) {
+    SCOPED_TRACE(c.label);
+    log_type log;
+    leaf A("A", log);
+    node C("C", log), N("N", log);
+    N.child("a", &A);
+    N.child("c", &C);
+    N.child("r", &N);
+    C.child("a", &A);
+    C.child("r", &N);
+    document<char> doc(N, "", "r");
+
+    log_type expected = {"N pre", "N _pre 1"};
+    expected.insert(expected.end(), c.inner.begin(), c.inner.end());
+    expected.push_back("N _post 1");
+
+    feed(doc, c.markup);
+    EXPECT_EQ(log, expected);
+    EXPECT_FALSE(doc.nil());
+    EXPECT_EQ(N.uses() + C.uses(), 0u);
+    EXPECT_EQ(N.open_uses() + C.open_uses() + A.open_uses(), 0u);
+  }
+}
+
 // --------------------------------------------------------------- state stack
 
 TEST(StateStack, KeepsTheTopOutsideAndCountsEveryState) {

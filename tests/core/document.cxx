@@ -223,6 +223,41 @@ TEST(Document, ExceptionsFromTheRootParserPassThrough) {
   }
 }
 
+// The root's own xsi:nil, noted for the binding's parse() and still passed
+// to the root parser; each document starts without it.
+TEST(Document, NotesWhetherTheRootIsNil) {
+  const std::string xsi = "http://www.w3.org/2001/XMLSchema-instance#";
+  const struct {
+    std::string markup;
+    bool nil;
+  } cases[] = {
+      {"<doc " + xsi + "nil=true></doc>", true},
+      {"<doc a=1 " + xsi + "nil=1></doc>", true},
+      {"<doc " + xsi + "nil=false></doc>", false},
+      {"<doc nil=true></doc>", false},
+      {"<doc><e " + xsi + "nil=true></e></doc>", false},
+  };
+  root_recorder root;
+  document<char> doc(root, "", "doc");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.markup);
+    // After a nil root, so that a flag left over shows.
+    root.log.clear();
+    feed(doc, "<doc " + xsi + "nil=true></doc>");
+    ASSERT_TRUE(doc.nil());
+    EXPECT_EQ(root.log,
+              (log_type{"pre", "_pre_impl", "_pre", "attr " + xsi + "nil=true",
+                        "_post_impl", "_post"}));
+    feed(doc, c.markup);
+    EXPECT_EQ(doc.nil(), c.nil);
+  }
+
+  // A parse that stopped in the middle leaves no flag either.
+  feed(doc, "<doc " + xsi + "nil=true>");
+  doc.reset();
+  EXPECT_FALSE(doc.nil());
+}
+
 struct print_case {
   const char* expected_ns;
   const char* expected_name;

@@ -160,8 +160,9 @@ using leaf = basic_leaf<simple_content<char>>;
 // A complex-content skeleton in the generated style: it recognises the
 // children registered with child() (local names without a namespace),
 // stores the parser chosen for each in the top state and calls its pre();
-// at the child's end it takes post() from it. Attributes and text of its
-// own element are handled when accept is set, declined otherwise.
+// at the child's end it takes post() from it, or, for a child the state
+// marks nil, logs "nil <child>" instead. Attributes and text of its own
+// element are handled when accept is set, declined otherwise.
 class node : public recording<complex_content<char>> {
 public:
   node(std::string id, log_type& log, bool accept = true)
@@ -230,7 +231,11 @@ public:
     if (i == children_.end())
       return false;
 
-    if (i->second != nullptr)
+    if (i->second == nullptr)
+      return true;
+    if (context_.top().nil_)
+      note("nil " + qname(ns, n));
+    else
       i->second->post();
     return true;
   }

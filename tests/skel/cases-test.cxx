@@ -27,6 +27,7 @@
 #include "names/names-skeleton.hxx"
 #include "namespaces/namespaces-part-skeleton.hxx"
 #include "namespaces/namespaces-skeleton.hxx"
+#include "nil/nil-skeleton.hxx"
 #include "recursion/recursion-skeleton.hxx"
 #include "show.hxx"
 #include "simple-content/simple-content-skeleton.hxx"
@@ -353,6 +354,93 @@ TEST(SkelConstructs, DocumentFrontOnEitherBinding) {
   EXPECT_EQ(expat_doc.parse(file.c_str()), all);
   EXPECT_EQ(events, by_xerces);
   EXPECT_EQ(events.size(), 4U);
+}
+
+// ---------------------------------------------------------------------------
+// Nil elements (xsi:nil true): a nillable child's nil callback in place of
+// its value callback, its parser never asked for a value; a nil root's
+// front returns X() and tells it. Both bindings alike.
+
+struct point_impl : nil::point<void, int> {
+  void pre() override { record("point", "pre"); }
+  void x(const int& v) override { record("x", show(v)); }
+  void label(const std::string& v) override { record("label", v); }
+  void post() override { record("point", "post"); }
+};
+
+struct readings_impl
+    : nil::readings_type<void, int, std::string, std::string, void, int> {
+  void count(const int& v) override { record("count", show(v)); }
+  // The sibling count-nil keeps its name; count's nil callback moves.
+  void count_nil1() override { record("count", "nil"); }
+  void count_nil(const std::string& v) override { record("count-nil", v); }
+  void note(const std::string& v) override { record("note", "'" + v + "'"); }
+  void note_nil() override { record("note", "nil"); }
+  void where() override { record("where", "value"); }
+  void where_nil() override { record("where", "nil"); }
+  void plain(const int& v) override { record("plain", show(v)); }
+};
+
+TEST(SkelConstructs, NilChildrenOnEitherBinding) {
+  xml_schema::int_ int_p;
+  point_impl pt;
+  pt.x_parser(int_p);
+  readings_impl r;
+  r.count_parser(int_p);
+  r.note_parser(string_p);
+  r.count_nil_parser(string_p);
+  r.where_parser(pt);
+  r.plain_parser(int_p);
+  const log_type expected = {
+      "count nil",   "count 7",     "count nil",   "count 8",   "note nil",
+      "note ''",     "note 'text'", "count-nil c", "point pre", "label gone",
+      "where nil",   "point pre",   "label here",  "x 3",       "point post",
+      "where value", "plain 5"};
+
+  parse<void>(r, "", "readings", "nil.xml");
+  EXPECT_EQ(events, expected);
+
+  events.clear();
+  nil::readings_document<void, zemro::cxx::parser::expat::document> expat_doc(
+      r);
+  expat_doc.parse((cases + "/nil.xml").c_str());
+  EXPECT_EQ(events, expected);
+  EXPECT_FALSE(expat_doc.nil());
+}
+
+TEST(SkelConstructs, NilRootOnEitherBinding) {
+  xml_schema::int_ int_p;
+  const std::string level = cases + "/nil-level.xml";
+  const std::string spot = cases + "/nil-spot.xml";
+  const std::string readings = cases + "/nil.xml";
+
+  nil::level_document<> xerces_level(int_p);
+  EXPECT_EQ(xerces_level.parse(level.c_str()), 0);
+  EXPECT_TRUE(xerces_level.nil());
+  nil::level_document<int, zemro::cxx::parser::expat::document> expat_level(
+      int_p);
+  EXPECT_EQ(expat_level.parse(level.c_str()), 0);
+  EXPECT_TRUE(expat_level.nil());
+
+  // A complex root: its attributes reach its parser, post() does not.
+  point_impl pt;
+  pt.x_parser(int_p);
+  events.clear();
+  nil::spot_document<void> xerces_spot(pt);
+  xerces_spot.parse(spot.c_str());
+  EXPECT_TRUE(xerces_spot.nil());
+  EXPECT_EQ(events, (log_type{"point pre", "label none"}));
+  events.clear();
+  nil::spot_document<void, zemro::cxx::parser::expat::document> expat_spot(pt);
+  expat_spot.parse(spot.c_str());
+  EXPECT_TRUE(expat_spot.nil());
+  EXPECT_EQ(events, (log_type{"point pre", "label none"}));
+
+  // The next document's root is not nil: the flag goes with it.
+  readings_impl r;
+  nil::readings_document<void> readings_doc(r);
+  readings_doc.parse(readings.c_str());
+  EXPECT_FALSE(readings_doc.nil());
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <cxx/parser/expat/xml-parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/reset-on-failure.hxx>
+#include <cxx/parser/root-value.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -117,7 +118,8 @@ public:
       : document_common<C>(root, ns, name), root_(root) {}
 
   // Parses the file named file, which is also the id of its diagnostics.
-  // Returns only after a parse without errors, with the root's post().
+  // Returns only after a parse without errors, with the root's post() (see
+  // root_value() for a nil root).
   T parse(const C* file, const properties<C>& p = properties<C>()) {
     {
       std::basic_string<C> id(file);
@@ -136,7 +138,7 @@ public:
         return got;
       });
     }
-    return root_.post();
+    return root_value(root_, this->doc_.nil());
   }
 
   // Parses what the stream holds; id names it in diagnostics.
@@ -148,7 +150,7 @@ public:
         throw diagnostic<C>(id, 0, 0, "unable to read the stream");
       return static_cast<std::size_t>(in.gcount());
     });
-    return root_.post();
+    return root_value(root_, this->doc_.nil());
   }
 
   // Parses the size bytes at data; id names them in diagnostics.
@@ -156,8 +158,12 @@ public:
           const std::basic_string<C>& id = {},
           const properties<C>& p = properties<C>()) {
     this->parse_(id, p, static_cast<const char*>(data), size);
-    return root_.post();
+    return root_value(root_, this->doc_.nil());
   }
+
+  // True when the root element of the last document parsed was nil; parse()
+  // then returned T() without asking the root parser for a value.
+  bool nil() const { return this->doc_.nil(); }
 
 private:
   parser<T, C>& root_;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <stack>
 
+#include <cxx/parser/nil-attribute.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/wiring-check.hxx>
@@ -105,16 +106,19 @@ public:
 
 // Base of parsers for elements with child elements. Each use of the parser
 // for an element keeps a state on context_: the depth inside the currently
-// open child and the parser chosen for it. Events inside a child go to that
-// parser; the stack lets one parser also serve elements nested in its own.
+// open child, the parser chosen for it and whether the child is nil (has
+// xsi:nil true), which the skeleton reads at the child's end. Events inside
+// a child go to that parser; the stack lets one parser also serve elements
+// nested in its own.
 template <typename C>
 class complex_content : public virtual simple_content<C> {
 public:
   struct state {
-    state() : depth_(0), parser_(nullptr) {}
+    state() : depth_(0), parser_(nullptr), nil_(false) {}
 
     std::size_t depth_;
     parser_base<C>* parser_;
+    bool nil_;
   };
 
   // The top state lives outside the deque: every event reads it, and a
@@ -172,6 +176,7 @@ public:
     // sibling. A recognised child left without one is skipped, unless the
     // parse checks the wiring.
     s.parser_ = nullptr;
+    s.nil_ = false;
 
     if (!this->_start_element_impl(ns, name))
       this->_start_any_element(ns, name);
@@ -220,8 +225,11 @@ public:
 
   void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
                   const ro_string<C>& value) override {
-    if (this->_filtered_attribute(ns, name))
+    if (this->_filtered_attribute(ns, name)) {
+      if (zemro::cxx::parser::nil_attribute(ns, name, value))
+        _nil_element(ns, name, value);
       return;
+    }
 
     state& s = context_.top();
 
@@ -272,6 +280,40 @@ public:
 
 protected:
   state_stack context_;
+
+private:
+  // The element of this xsi:nil attribute is nil. Deeper than the open
+  // child it is an element inside the child, which the child's parser
+  // notes. At depth 1 it is the open child. At depth 0 it is this parser's
+  // own element, which the parser that chose this one for it notes:
+  // nothing to do here when that parser saw the attribute first, but a
+  // nested use of this parser gets the events of its element straight from
+  // the enclosing use, so the parser that chose it is reached through the
+  // state below the top, as the end of a nested use does: that state itself
+  // when this parser chose itself, else the parser that stands between,
+  // which passes it on.
+  void _nil_element(const ro_string<C>& ns, const ro_string<C>& name,
+                    const ro_string<C>& value) {
+    state& s = context_.top();
+    if (s.depth_ > 1) {
+      if (s.parser_ != nullptr)
+        s.parser_->_attribute(ns, name, value);
+      return;
+    }
+    if (s.depth_ == 1) {
+      s.nil_ = true;
+      return;
+    }
+    if (context_.count() < 2)
+      return;
+    state& u = context_.under_top();
+    if (u.depth_ == 1) {
+      assert(u.parser_ == this);
+      u.nil_ = true;
+    } else if (u.parser_ != nullptr) {
+      u.parser_->_attribute(ns, name, value);
+    }
+  }
 };
 
 } // namespace non_validating

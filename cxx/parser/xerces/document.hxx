@@ -14,6 +14,7 @@
 #include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/reset-on-failure.hxx>
+#include <cxx/parser/root-value.hxx>
 #include <cxx/parser/xerces/document-fwd.hxx>
 #include <cxx/parser/xerces/entity-resolver.hxx>
 #include <cxx/parser/xerces/event-router.hxx>
@@ -114,14 +115,19 @@ public:
       : document_common<C>(root, ns, name), root_(root) {}
 
   // Parses the document at the path or URI id. Returns only after a parse
-  // without errors, with the value of the root parser's post().
+  // without errors, with the value of the root parser's post() (see
+  // root_value() for a nil root).
   T parse(const C* id, flags f = 0, const properties<C>& p = properties<C>()) {
     {
       std::basic_string<C> copy(id);
       this->parse_(copy, f, p);
     }
-    return root_.post();
+    return root_value(root_, this->doc_.nil());
   }
+
+  // True when the root element of the last document parsed was nil; parse()
+  // then returned T() without asking the root parser for a value.
+  bool nil() const { return this->doc_.nil(); }
 
 private:
   parser<T, C>& root_;

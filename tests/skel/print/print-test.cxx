@@ -62,6 +62,15 @@ const print_case print_cases[] = {
     // A root in a target namespace, a look-alike of another namespace.
     {"namespaces", "namespaces", "tests/skel/cases/namespaces.xml", 0, ""},
     {"hello", "hello", "hello/sample/hello.xml", 0, ""},
+    // Nil children of simple and complex type beside empty and ordinary
+    // ones; nil roots of both kinds through their fronts; nil where the
+    // schema does not allow it, which the validator reports.
+    {"nil", "nil", "tests/skel/cases/nil.xml", 0, ""},
+    {"nil_level", "nil", "tests/skel/cases/nil-level.xml", 0, ""},
+    {"nil_spot", "nil", "tests/skel/cases/nil-spot.xml", 0, ""},
+    {"nil_invalid", "nil", "tests/skel/print/nil-invalid.xml", 1,
+     "^[^\n]*/nil-invalid\\.xml:6:\\d+ error: 'xsi:nil' specified for "
+     "non-nillable element 'plain'\n$"},
     // Every value family, xs:anyType, xsi:type, a wildcard's subtree.
     {"values", "values", "tests/skel/print/values.xml", 0, ""},
     // Without --root-element, the driver takes whichever global element

@@ -738,4 +738,130 @@ public:
 
 } // namespace enumerations
 
+// The parsers objects: their defaults and the skeletons of the types they
+// reach.
+#include <utility>
+
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/parser-slot.hxx>
+
+#include "enumerations-base-skeleton.hxx"
+
+namespace enumerations {
+
+// The parsers of every type that a document of the root element level reaches,
+// wired to one another: a default for each (the value parser of a simple type,
+// a skeleton that does nothing for a complex one) unless you give your own
+// implementation with the setter that the type's name names. A complex type
+// whose own value is not void has no default: parse() fails, naming it, until
+// you give one. D is the binding's document, as for level_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class level_parsers {
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The simple type 'level'.
+  void level(zemro::cxx::parser::parser<::enumerations::level, char>& p) {
+    _zemro_slot_level.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of level_document<::enumerations::level,
+  // D>::parse(), returning what it returns.
+  template <typename... _zemro_a>
+  ::enumerations::level parse(_zemro_a&&... a) {
+    ::enumerations::level_document<::enumerations::level, D> doc(_zemro_slot_level.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<::enumerations::level, char>, ::enumerations::level_parser> _zemro_slot_level;
+};
+
+} // namespace enumerations
+
+// Defined in the headers included above, or in one that includes this
+// header and defines them after it.
+namespace enumerations {
+template <typename>
+class swatch;
+} // namespace enumerations
+
+namespace enumerations {
+
+// The parsers of every type that a document of the root element paint reaches,
+// wired to one another: a default for each (the value parser of a simple type,
+// a skeleton that does nothing for a complex one) unless you give your own
+// implementation with the setter that the type's name names. A complex type
+// whose own value is not void has no default: parse() fails, naming it, until
+// you give one. D is the binding's document, as for paint_document.
+template <template <typename, typename> class D =
+              zemro::cxx::parser::xerces::document>
+class paint_parsers {
+  // A type named through D, which needs only its declaration here.
+  template <typename _zemro_type>
+  using _zemro_later =
+      typename zemro::cxx::parser::deferred_type<_zemro_type, D>::type;
+
+public:
+  // Your implementation of a type in place of its default; not owned, it
+  // must outlive every parse.
+
+  // The anonymous type of element 'paint'.
+  void paint_type(::enumerations::paint_type<void, ::enumerations::level, std::vector<int>, ::enumerations::tone_type, void, void>& p) {
+    _zemro_slot_paint_type.use(p);
+  }
+
+  // The simple type 'level'.
+  void level(zemro::cxx::parser::parser<::enumerations::level, char>& p) {
+    _zemro_slot_level.use(p);
+  }
+
+  // The simple type 'counts'.
+  void counts(zemro::cxx::parser::parser<std::vector<int>, char>& p) {
+    _zemro_slot_counts.use(p);
+  }
+
+  // The anonymous simple type of element 'tone'.
+  void tone_type(zemro::cxx::parser::parser<::enumerations::tone_type, char>& p) {
+    _zemro_slot_tone_type.use(p);
+  }
+
+  // The type 'tagged'.
+  void tagged(::enumerations::tagged<void>& p) {
+    _zemro_slot_tagged.use(p);
+  }
+
+  // The type 'swatch'.
+  void swatch(_zemro_later<::enumerations::swatch<void>>& p) {
+    _zemro_slot_swatch.use(p);
+  }
+
+  // Wires every parser, yours included, into the skeletons that take it and
+  // parses with the arguments of paint_document<void, D>::parse(), returning
+  // what it returns.
+  template <typename... _zemro_a>
+  void parse(_zemro_a&&... a) {
+    _zemro_slot_paint_type.get().level_parser(_zemro_slot_level.get());
+    _zemro_slot_paint_type.get().counts_parser(_zemro_slot_counts.get());
+    _zemro_slot_paint_type.get().tone_parser(_zemro_slot_tone_type.get());
+    _zemro_slot_paint_type.get().tag_parser(_zemro_slot_tagged.get());
+    _zemro_slot_paint_type.get().swatch_parser(_zemro_slot_swatch.get());
+    ::enumerations::paint_document<void, D> doc(_zemro_slot_paint_type.get());
+    return doc.parse(std::forward<_zemro_a>(a)...);
+  }
+
+private:
+  zemro::cxx::parser::parser_slot<::enumerations::paint_type<void, ::enumerations::level, std::vector<int>, ::enumerations::tone_type, void, void>> _zemro_slot_paint_type;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<::enumerations::level, char>, ::enumerations::level_parser> _zemro_slot_level;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::vector<int>, char>, ::xml_schema::list<::xml_schema::int_>> _zemro_slot_counts;
+  zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<::enumerations::tone_type, char>, ::enumerations::tone_type_parser> _zemro_slot_tone_type;
+  zemro::cxx::parser::parser_slot<::enumerations::tagged<void>> _zemro_slot_tagged;
+  zemro::cxx::parser::parser_slot<_zemro_later<::enumerations::swatch<void>>> _zemro_slot_swatch;
+};
+
+} // namespace enumerations
+
 #endif // ZEMRO_SKEL_ENUMERATIONS_SKELETON_HXX

@@ -219,6 +219,23 @@ public:
     --depth_;
   }
 
+  // A nil element (xsi:nil true) of simple type: "label (nil)", which no
+  // value line looks like.
+  void nil(const char* label) {
+    flush_text();
+    indent();
+    out_ << label << " (nil)\n";
+  }
+
+  // A nil element of complex type, which open() started: "(nil)" inside
+  // it, which ends it.
+  void nil() {
+    flush_text();
+    indent();
+    out_ << "(nil)\n";
+    --depth_;
+  }
+
   // label: value on a line of its own.
   template <typename T>
   void value(const char* label, const T& v) {
