@@ -4,6 +4,8 @@
 // Parser skeleton for the hello document type: a hello element holding
 // greeting and name elements with text content, none in a namespace.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -149,8 +151,10 @@ protected:
 // The complete skeleton: the typed parser interface for the hello element's
 // own value X joined with the recognition layer.
 // X: the element's own value, which post() returns; X1: greeting
-// (xs:string); X2: name (xs:string).
-template <typename X, typename X1, typename X2>
+// (xs:string); X2: name (xs:string). Each defaults to the value type of its
+// schema type, so that hello_type<> takes a string for each child.
+template <typename X = void, typename X1 = std::string,
+          typename X2 = std::string>
 class hello_type : public virtual zemro::cxx::parser::parser<X, char>,
                    public virtual _zemro_hello_type::hello_type<X1, X2> {
 public:

@@ -20,6 +20,8 @@ struct element_type {
   std::string parser;      // simple type: the value parser
   std::string value_type;  // and its value's C++ type
   std::string schema_name; // "xs:int", "item_type", "anonymous type"
+  // The headers a type map names for a simple type's parser and value.
+  std::vector<std::string> headers;
 
   bool simple() const { return complex == nullptr && !any; }
 };
@@ -50,6 +52,7 @@ struct attribute_member {
   std::string name;
   std::string parser;
   std::string value_type;
+  std::vector<std::string> headers; // those a type map names for them
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members
@@ -62,12 +65,19 @@ struct complex_type {
   std::string description;   // "type 'item'", "anonymous type of 'hello'"
   location where;
 
+  // The C++ type of the element's own value, which the complete skeleton
+  // takes by default and post() returns: void unless a type map names
+  // another, declared in the headers it names.
+  std::string cxx_value_type = "void";
+  std::vector<std::string> cxx_value_headers;
+
   const complex_type* base = nullptr; // extension base with its layer
 
   bool simple = false; // simple content: a value callback
   std::string value_name;
   std::string value_parser;
   std::string value_type;
+  std::vector<std::string> value_headers; // those a type map names
 
   bool text = false; // mixed content: a text callback of its own
   std::string text_name;
@@ -89,6 +99,9 @@ struct header_file {
   bool named = false; // the document was named on the command line
   std::vector<const complex_type*> types;
   std::vector<std::string> includes; // other generated headers it needs
+  // The headers the type maps name for what the header's code uses, each
+  // as included: "a/b.hxx" or <b>.
+  std::vector<std::string> mapped_includes;
   // Code written after the types: the document fronts of root elements.
   std::string roots;
 };
