@@ -5,6 +5,7 @@
 // a line of the order, money as cents, read by a parser of the tests' own.
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -18,14 +19,20 @@ struct cents {
   std::int64_t value = 0;
 };
 
+// As the schema writes it, for the print implementation.
+inline std::ostream& operator<<(std::ostream& o, const cents& c) {
+  std::int64_t fraction = c.value % 100;
+  return o << c.value / 100 << '.' << (fraction < 10 ? "0" : "") << fraction;
+}
+
 struct line {
   std::string name;
   std::int64_t price = 0;
   int qty = 0;
 };
 
-// Reads "d.dd" (any number of integer digits, exactly two fractional ones)
-// as cents.
+// Reads "d.dd", a non-negative amount with any number of integer digits
+// and exactly two fractional ones, as cents.
 class cents_parser
     : public virtual zemro::cxx::parser::parser<cents, char>,
       public virtual zemro::cxx::parser::non_validating::simple_content<char> {
