@@ -13,6 +13,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/xerces/document.hxx>
 
+#include "derivation/derivation-skeleton.hxx"
 #include "ready-mapped/ready-mapped-skeleton.hxx"
 #include "ready/ready-skeleton.hxx"
 #include "recursion/recursion-skeleton.hxx"
@@ -28,30 +29,36 @@ using zemro::cxx::parser::expat::document;
 const std::string file = std::string(ZEMRO_SKEL_CASES) + "/ready.xml";
 
 // The defaults: void for a complex type, the value parser's type for a
-// simple one, the bases' children first.
+// simple one.
 static_assert(
-    std::is_same<ready::order<>, ready::order<void, void, decimal>>::value, "");
+    std::is_same<ready::order<>, ready::order<void, void, decimal>>::value,
+    "order<>: void for the item skeleton, decimal for money");
 static_assert(
     std::is_same<ready::item<>, ready::item<void, std::string, decimal>>::value,
-    "");
+    "item<>: the value types of xs:string and money");
+// An extension's parameters: the base's children first.
+static_assert(
+    std::is_same<derivation::ring<>,
+                 derivation::ring<void, std::string, double, double>>::value,
+    "ring<>: shape's name, circle's radius, then ring's inner");
 // The mapped types in every place their schema types are used.
 static_assert(std::is_same<ready_mapped::order<>,
                            ready_mapped::order<void, ready_values::line,
                                                ready_values::cents>>::value,
-              "");
+              "order<>: the mapped item and money");
 static_assert(std::is_same<ready_mapped::item<>,
                            ready_mapped::item<ready_values::line, std::string,
                                               ready_values::cents>>::value,
-              "");
+              "item<>: its own mapped value first");
 // Types in a cycle: the defaults are value types, no skeleton, so the
 // cycle gives no cycle of defaults.
 static_assert(
     std::is_same<recursion::category<>,
                  recursion::category<void, std::string, void, void>>::value,
-    "");
+    "category<> holds categories");
 static_assert(std::is_same<recursion::item<>,
                            recursion::item<void, std::string, void>>::value,
-              "");
+              "item<> and list<> hold each other");
 
 log_type events;
 
