@@ -448,7 +448,10 @@ std::string emit_header(const header_file& h,
   named += defaults + h.roots;
   bool strings = named.find("std::string") != std::string::npos;
   bool vectors = named.find("std::vector") != std::string::npos;
-  bool runtime_values = values || defaults.find(zp) != std::string::npos;
+  // A front of a root of simple type defaults X to its value type.
+  bool runtime_values =
+      values || defaults.find(zp) != std::string::npos ||
+      h.roots.find("X = " + std::string(zp)) != std::string::npos;
   if (strings)
     o << "#include <string>\n";
   if (vectors)
