@@ -7,6 +7,7 @@
 #                      [HEADERS <header>...]
 #                      [DEPENDS <file>...]
 #                      [OPTIONS <zemro-skel option>...]
+#                      [TYPE_MAPS <file>...]
 #                      [OUT_VAR <variable>])
 #
 # TARGET     a target defined in the current directory; it gets the headers
@@ -27,6 +28,8 @@
 # OPTIONS    further zemro-skel options (--namespace-map, --location-map,
 #            --header-suffix, --include-prefix ...), run in the current
 #            source directory; --output-dir and --depfile are the function's.
+# TYPE_MAPS  type-map files, relative to the current source directory, each
+#            given to zemro-skel as --type-map; a change to one regenerates.
 # OUT_VAR    set to the full paths of the headers.
 #
 # The generator is the target zemro::skel: the in-tree zemro-skel when the
@@ -125,7 +128,7 @@ endif()
 function(zemro_cxx_generate)
   set(fn zemro_cxx_generate)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;OUTPUT_DIR;OUT_VAR"
-    "SCHEMAS;HEADERS;DEPENDS;OPTIONS")
+    "SCHEMAS;HEADERS;DEPENDS;OPTIONS;TYPE_MAPS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -175,7 +178,7 @@ function(zemro_cxx_generate)
     elseif(option MATCHES "^(--help|-h|--version)$")
       message(FATAL_ERROR "${fn}: with ${option} zemro-skel writes no header")
     elseif(option MATCHES
-        "^--(header-suffix|include-prefix|namespace-map|location-map)$")
+        "^--(header-suffix|include-prefix|namespace-map|location-map|type-map)$")
       if(NOT next LESS count)
         message(FATAL_ERROR "${fn}: ${option} needs a value")
       endif()
@@ -252,6 +255,19 @@ function(zemro_cxx_generate)
     list(APPEND taken "${claimed}")
     list(APPEND headers "${header_dir}/${claimed}${suffix}")
   endforeach()
+  set(type_maps)
+  set(type_map_options)
+  foreach(map IN LISTS arg_TYPE_MAPS)
+    get_filename_component(path "${map}" ABSOLUTE
+      BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_source_file_property(generated "${path}" GENERATED)
+    if(NOT EXISTS "${path}" AND NOT generated)
+      message(FATAL_ERROR "${fn}: no type map '${map}' (${path})")
+    endif()
+    list(APPEND type_maps "${path}")
+    list(APPEND type_map_options --type-map "${path}")
+  endforeach()
+
   foreach(header IN LISTS arg_HEADERS)
     if(header MATCHES "/")
       message(FATAL_ERROR
@@ -286,10 +302,10 @@ function(zemro_cxx_generate)
   add_custom_command(OUTPUT ${headers}
     COMMAND ${CMAKE_COMMAND} -E make_directory "${header_dir}" "${depfile_dir}"
     COMMAND zemro::skel --output-dir "${header_dir}" --depfile "${depfile}"
-      ${arg_OPTIONS} ${schemas}
+      ${arg_OPTIONS} ${type_map_options} ${schemas}
     COMMAND ${CMAKE_COMMAND} "-DDEPFILE=${depfile}"
       -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}" -- ${headers}
-    DEPENDS ${schemas} ${arg_DEPENDS} zemro::skel
+    DEPENDS ${schemas} ${type_maps} ${arg_DEPENDS} zemro::skel
     ${depfile_option}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     COMMENT "Generating the zemro-skel headers of ${shown} for ${target}"

@@ -77,6 +77,24 @@ std::string argument_comment(const complex_type& t, const char* own) {
   return r;
 }
 
+// The type and its extension bases, the outermost base first: the order
+// of the template parameters.
+std::vector<const complex_type*> chain(const complex_type& t) {
+  std::vector<const complex_type*> r;
+  for (const complex_type* c = &t; c != nullptr; c = c->base)
+    r.insert(r.begin(), c);
+  return r;
+}
+
+// The value type a child's parser yields by default: the value type of a
+// complex type's skeleton, void for any content, the value parser's type
+// for a simple type.
+std::string default_value(const element_type& t) {
+  if (t.complex != nullptr)
+    return t.complex->cxx_value_type;
+  return t.any ? "void" : t.value_type;
+}
+
 // A call of the callback name from a glue function whose parameter or
 // local variable has that name too.
 std::string callee(const std::string& name,
@@ -456,15 +474,28 @@ void writer::layer(const complex_type& t) {
 }
 
 void writer::complete(const complex_type& t) {
-  std::size_t n = t.element_count();
+  // Each parameter defaults to its value type, so that <> is the skeleton
+  // of the types' own values.
+  std::vector<std::string> ps{"typename X = " + t.cxx_value_type};
+  for (const complex_type* c : chain(t)) {
+    for (const element_member& e : c->elements)
+      ps.push_back("typename X" + std::to_string(ps.size()) + " = " +
+                   default_value(e.type));
+  }
+  std::string one;
+  std::string each;
+  for (const std::string& p : ps) {
+    one += (one.empty() ? "" : ", ") + p;
+    each += (each.empty() ? "" : ",\n          ") + p;
+  }
+  std::string head = "template <" + one + ">";
   o_ << comment_lines(
             "The complete skeleton: the typed parser interface for the "
             "element's own value X joined with the recognition layer of "
             "the " +
             t.description + ".")
      << argument_comment(t, "the element's own value, which post() returns")
-     << "template <typename X" << (n > 0 ? ", " + params(1, n, true) : "")
-     << ">\n"
+     << (head.size() <= 80 ? head : "template <" + each + ">") << "\n"
      << "class " << t.name << " : public virtual " << zp
      << "parser<X, char>,\n    public virtual " << layer_ref(t, false) << " {\n"
      << "public:\n"
@@ -506,29 +537,36 @@ std::string emit_header(const header_file& h,
            "them.")
     << "\n";
 
+  // Attributes and simple content hold value parsers; the defaults of the
+  // complete skeletons name value types, the runtime's among them.
   bool values = false;
-  bool strings = false;
-  bool vectors = false;
+  std::string defaults;
+  std::string named;
   for (const complex_type* t : h.types) {
     for (const attribute_member& a : t->attributes) {
       values = true;
-      strings =
-          strings || a.value_type.find("std::string") != std::string::npos;
-      vectors =
-          vectors || a.value_type.find("std::vector") != std::string::npos;
+      named += " " + a.value_type;
     }
     if (t->simple) {
       values = true;
-      strings =
-          strings || t->value_type.find("std::string") != std::string::npos;
-      vectors =
-          vectors || t->value_type.find("std::vector") != std::string::npos;
+      named += " " + t->value_type;
+    }
+    defaults += " " + t->cxx_value_type;
+    for (const complex_type* c : chain(*t)) {
+      for (const element_member& e : c->elements)
+        defaults += " " + default_value(e.type);
     }
   }
+  named += defaults + h.roots;
+  bool strings = named.find("std::string") != std::string::npos;
+  bool vectors = named.find("std::vector") != std::string::npos;
+  // Enumerations hold parsers over the runtime's enumeration templates.
   if (!h.enumerations.empty())
     values = true;
-  strings = strings || h.roots.find("std::string") != std::string::npos;
-  vectors = vectors || h.roots.find("std::vector") != std::string::npos;
+  // A front of a root of simple type defaults X to its value type.
+  bool runtime_values =
+      values || defaults.find(zp) != std::string::npos ||
+      h.roots.find("X = " + std::string(zp)) != std::string::npos;
   if (!h.enumerations.empty())
     o << "#include <ostream>\n";
   if (strings)
@@ -540,13 +578,18 @@ std::string emit_header(const header_file& h,
   if (values)
     o << "#include <cxx/parser/non-validating/attribute-value.hxx>\n";
   o << "#include <cxx/parser/non-validating/parser.hxx>\n";
-  if (values)
+  if (runtime_values)
     o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";
   o << "#include <cxx/parser/parser.hxx>\n"
     << "#include <cxx/parser/ro-string.hxx>\n";
   // The fronts name the Xerces-C document only as their default base.
   if (!h.roots.empty())
     o << "#include <cxx/parser/xerces/document-fwd.hxx>\n";
+  if (!h.mapped_includes.empty()) {
+    o << "\n";
+    for (const std::string& i : h.mapped_includes)
+      o << "#include " << i << "\n";
+  }
   if (!h.includes.empty()) {
     o << "\n";
     for (const std::string& i : h.includes)

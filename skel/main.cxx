@@ -28,9 +28,10 @@ int generate(const zemro::skel::options& o) {
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<std::string> read;
   {
+    type_maps maps = read_type_maps(o.type_maps);
     schema_set set(o.schemas, o.location_map, o.load_external_dtd);
-    skeleton_set skeletons =
-        walk_model(set, set.documents(), o.namespace_map, o.header_suffix);
+    skeleton_set skeletons = walk_model(set, set.documents(), o.namespace_map,
+                                        o.header_suffix, maps);
     std::vector<const global_element*> roots =
         choose_roots(skeletons, o.root_elements, o.root_element_all);
     extra_names names = claim_extra_names(skeletons);
@@ -59,6 +60,9 @@ int generate(const zemro::skel::options& o) {
       }
     }
     read = set.files_read();
+    // The headers depend on the type maps as on the schemas.
+    for (const std::string& m : o.type_maps)
+      read.push_back(m);
   }
   // The dependency file first: when it cannot be written, no header is.
   if (!o.depfile.empty()) {

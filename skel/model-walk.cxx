@@ -81,8 +81,9 @@ bool same_type(XSTypeDefinition* a, XSTypeDefinition* b) {
 class walker {
 public:
   walker(const schema_set& set,
-         const std::map<std::string, std::string>& namespace_map)
-      : set_(set), namespace_map_(namespace_map) {}
+         const std::map<std::string, std::string>& namespace_map,
+         const type_maps& maps)
+      : set_(set), namespace_map_(namespace_map), maps_(maps) {}
 
   skeleton_set run(const std::vector<std::string>& schemas,
                    const std::string& header_suffix);
@@ -106,6 +107,7 @@ private:
 
   const schema_set& set_;
   const std::map<std::string, std::string>& namespace_map_;
+  const type_maps& maps_;
 
   std::vector<found_type> found_;
   std::map<XSComplexTypeDefinition*, std::size_t> index_;
@@ -131,6 +133,13 @@ private:
   element_type type_of(XSTypeDefinition* t, const std::string& owner);
   void resolve_types(skeleton_set& r);
 
+  void check_maps() const;
+  const type_mapping* mapped(XSTypeDefinition* t) const;
+  // The value mapping of a simple type: the type map's where it has the
+  // type (with the headers it names), else map()'s.
+  value_mapping simple_value(XSSimpleTypeDefinition* t,
+                             const std::string& owner,
+                             std::vector<std::string>& headers);
   // The value mapping of a simple type, the enum of an enumeration made
   // on first use; an anonymous enumeration takes its name from owner, the
   // XML name of what declares it.
@@ -189,6 +198,58 @@ const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
     named_enumerations_[type_key(type)] = r;
   enumerations_.push_back(std::move(e));
   return r;
+}
+
+
+// Every mapping names a type of the schemas, as a simple or complex one.
+void walker::check_maps() const {
+  for (const auto& i : maps_) {
+    const type_mapping& m = i.second;
+    std::u16string local = xml_ch(m.local);
+    std::u16string ns = xml_ch(m.ns);
+    XSTypeDefinition* t = set_.model().getTypeDefinition(
+        local.c_str(), m.ns.empty() ? nullptr : ns.c_str());
+    if (t == nullptr && m.ns.empty())
+      t = set_.model().getTypeDefinition(local.c_str(), u"");
+    if (t == nullptr)
+      throw failure(m.error() + "no type '" + m.local + "' " +
+                    (m.ns.empty() ? std::string("without a namespace")
+                                  : "in namespace '" + m.ns + "'") +
+                    " in the schemas");
+    bool complex = t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE;
+    if (complex && in_schema_namespace(t->getNamespace()))
+      throw failure(m.error() + "xs:" + m.local +
+                    " has no skeleton whose value a type map could name");
+    if (complex && !m.complex)
+      throw failure(m.error() + "'" + m.local +
+                    "' is a complex type: its value is what its skeleton's "
+                    "post() returns, so map it with a complex line, which "
+                    "names no parser");
+    if (!complex && m.complex)
+      throw failure(m.error() + "'" + m.local +
+                    "' is a simple type: map it with a simple line, which "
+                    "names the value parser that yields the type");
+  }
+}
+
+// The type map's line for a named type, or null.
+const type_mapping* walker::mapped(XSTypeDefinition* t) const {
+  if (t == nullptr || maps_.empty() || t->getAnonymous())
+    return nullptr;
+  auto i = maps_.find({xml_text(t->getNamespace()), xml_text(t->getName())});
+  return i == maps_.end() ? nullptr : &i->second;
+}
+
+// The parser and value type of a simple type: the type map's where it has
+// the type, with its headers, else the built-in ones.
+value_mapping walker::simple_value(XSSimpleTypeDefinition* t,
+                                   const std::string& owner,
+                                   std::vector<std::string>& headers) {
+  const type_mapping* m = mapped(t);
+  if (m == nullptr)
+    return map(t, owner);
+  headers = m->headers;
+  return {m->parser, m->cxx_type};
 }
 
 std::string walker::cxx_namespace(const XMLCh* uri) const {
@@ -328,6 +389,10 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   ct->name = names_.at(index_.at(t));
   ct->cxx_namespace = cxx_namespace(t->getNamespace());
   ct->where = f.where;
+  if (const type_mapping* m = mapped(t)) {
+    ct->cxx_value_type = m->cxx_type;
+    ct->cxx_value_headers = m->headers;
+  }
   ct->description =
       f.anonymous ? "anonymous type of element '" +
                         f.candidate.substr(0, f.candidate.size() - 5) + "'"
@@ -407,17 +472,20 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     std::string local = xml_text(a->getName());
     if (!attributes.insert(qualified(ns, local)).second)
       continue;
-    value_mapping m = map(a->getTypeDefinition(), local);
+    std::vector<std::string> headers;
+    value_mapping m = simple_value(a->getTypeDefinition(), local, headers);
     ct->attributes.push_back({ns, local, claim(identifier(local), false),
-                              m.parser, m.value_type, m.enumeration, m.list});
+                              m.parser, m.value_type, m.enumeration, m.list,
+                              headers});
   }
 
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&
       !base_value) {
-    value_mapping m = map(
+    value_mapping m = simple_value(
         t->getSimpleType(),
         f.anonymous ? f.candidate.substr(0, f.candidate.size() - 5) + "_value"
-                    : xml_text(t->getName()) + "_value");
+                    : xml_text(t->getName()) + "_value",
+        ct->value_headers);
     ct->simple = true;
     ct->value_name = claim("value", false);
     ct->value_parser = m.parser;
@@ -468,7 +536,8 @@ element_type walker::type_of(XSTypeDefinition* t, const std::string& owner) {
       r.any = true;
     return r;
   }
-  value_mapping m = map(static_cast<XSSimpleTypeDefinition*>(t), owner);
+  value_mapping m = simple_value(static_cast<XSSimpleTypeDefinition*>(t),
+                                 owner, r.headers);
   r.parser = m.parser;
   r.value_type = m.value_type;
   r.enumeration = m.enumeration;
@@ -503,6 +572,7 @@ void walker::resolve_types(skeleton_set& r) {
 
 skeleton_set walker::run(const std::vector<std::string>& schemas,
                          const std::string& header_suffix) {
+  check_maps();
   find_types();
   find_substitutions();
 
@@ -630,6 +700,28 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   for (std::size_t i : by_location)
     place(types[i]);
 
+  // The headers of mapped types: the defaults of the complete skeletons
+  // name the value types of the type and of its children, the callbacks
+  // those of attributes and simple content.
+  for (header_file& h : r.headers) {
+    auto add = [&h](const std::vector<std::string>& headers) {
+      for (const std::string& i : headers) {
+        if (std::find(h.mapped_includes.begin(), h.mapped_includes.end(), i) ==
+            h.mapped_includes.end())
+          h.mapped_includes.push_back(i);
+      }
+    };
+    for (const complex_type* t : h.types) {
+      add(t->cxx_value_headers);
+      for (const element_member& e : t->elements)
+        add(e.type.complex != nullptr ? e.type.complex->cxx_value_headers
+                                      : e.type.headers);
+      for (const attribute_member& a : t->attributes)
+        add(a.headers);
+      add(t->value_headers);
+    }
+  }
+
   std::vector<int> state(r.headers.size(), 0);
   std::map<std::string, std::size_t> by_name;
   for (std::size_t i = 0; i < r.headers.size(); ++i)
@@ -686,8 +778,9 @@ void walker::place_enumerations(skeleton_set& r) {
 skeleton_set walk_model(const schema_set& set,
                         const std::vector<std::string>& schemas,
                         const std::map<std::string, std::string>& namespace_map,
-                        const std::string& header_suffix) {
-  return walker(set, namespace_map).run(schemas, header_suffix);
+                        const std::string& header_suffix,
+                        const type_maps& maps) {
+  return walker(set, namespace_map, maps).run(schemas, header_suffix);
 }
 
 } // namespace skel

@@ -8,6 +8,7 @@
 
 #include "model.hxx"
 #include "schema-loader.hxx"
+#include "type-map.hxx"
 
 namespace zemro {
 namespace skel {
@@ -28,12 +29,15 @@ struct skeleton_set {
 // URI (empty: none) to a C++ namespace; unmapped ones take
 // default_namespace(), no namespace the global one. schemas are the files
 // named on the command line, each of which gets a header even without
-// types; each header is named <schema stem><header_suffix>. Throws failure for
-// a construct the skeletons cannot express.
+// types; each header is named <schema stem><header_suffix>. maps give
+// schema types C++ types of their own. Throws failure for a construct the
+// skeletons cannot express and for a mapping of a type the schemas do not
+// have, or of a simple type as a complex one or the reverse.
 skeleton_set walk_model(const schema_set& set,
                         const std::vector<std::string>& schemas,
                         const std::map<std::string, std::string>& namespace_map,
-                        const std::string& header_suffix = "-skeleton.hxx");
+                        const std::string& header_suffix = "-skeleton.hxx",
+                        const type_maps& maps = type_maps());
 
 } // namespace skel
 } // namespace zemro

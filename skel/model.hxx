@@ -38,6 +38,8 @@ struct element_type {
   // The enumeration the value parser reads, itself or as a list's items.
   const enumeration_type* enumeration = nullptr;
   bool list = false; // a list type read item by item
+  // The headers a type map names for a simple type's parser and value.
+  std::vector<std::string> headers;
 
   bool simple() const { return complex == nullptr && !any; }
 };
@@ -74,6 +76,7 @@ struct attribute_member {
   std::string value_type;
   const enumeration_type* enumeration = nullptr;
   bool list = false;
+  std::vector<std::string> headers; // those a type map names for them
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members
@@ -86,11 +89,13 @@ struct complex_type {
   std::string description;   // "type 'item'", "anonymous type of 'hello'"
   location where;
 
-  const complex_type* base = nullptr; // extension base with its layer
-
-  // The C++ type of the element's own value, which post() returns: void
-  // unless a type map gives one.
+  // The C++ type of the element's own value, which the complete skeleton
+  // takes by default and post() returns: void unless a type map names
+  // another, declared in the headers it names.
   std::string cxx_value_type = "void";
+  std::vector<std::string> cxx_value_headers;
+
+  const complex_type* base = nullptr; // extension base with its layer
 
   bool simple = false; // simple content: a value callback
   std::string value_name;
@@ -98,6 +103,7 @@ struct complex_type {
   std::string value_type;
   const enumeration_type* value_enumeration = nullptr;
   bool value_list = false;
+  std::vector<std::string> value_headers; // those a type map names
 
   bool text = false; // mixed content: a text callback of its own
   std::string text_name;
@@ -122,6 +128,9 @@ struct header_file {
   // each under a guard of its own, since other headers may hold it too.
   std::vector<const enumeration_type*> enumerations;
   std::vector<std::string> includes; // other generated headers it needs
+  // The headers the type maps name for what the header's code uses, each
+  // as included: "a/b.hxx" or <b>.
+  std::vector<std::string> mapped_includes;
   // Code written after the types: the document fronts of root elements.
   std::string roots;
 };

@@ -96,6 +96,8 @@ options parse_options(const std::vector<std::string>& args) {
       o.root_elements.push_back(value());
     else if (a == "--root-element-all")
       o.root_element_all = true;
+    else if (a == "--type-map")
+      o.type_maps.push_back(value());
     else if (a == "--generate-print-impl")
       o.print_impl = true;
     else if (a.size() > 1 && a[0] == '-')
@@ -147,6 +149,9 @@ std::string usage(const std::string& program) {
          "                            element NAME (local name, or\n"
          "                            {uri}local); repeatable\n"
          "  --root-element-all        write one for every global element\n"
+         "  --type-map FILE           take the C++ types of schema types, and\n"
+         "                            the value parsers of simple ones, from\n"
+         "                            FILE (repeatable)\n"
          "  --generate-print-impl     also write <schema>-print.hxx, classes\n"
          "                            printing what every skeleton receives,\n"
          "                            and <schema>-print-driver.cxx, a main()\n"

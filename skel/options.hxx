@@ -28,6 +28,8 @@ struct options {
   // name or {uri}local; all of them with root_element_all.
   std::vector<std::string> root_elements;
   bool root_element_all = false;
+  // Type-map files, read in order: C++ types for schema types.
+  std::vector<std::string> type_maps;
   // Also write a print implementation per header and a driver per schema
   // named.
   bool print_impl = false;

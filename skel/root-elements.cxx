@@ -48,7 +48,7 @@ std::string front(const global_element& g, const std::string& name) {
   std::string parameter;
   std::string what;
   if (g.type.complex != nullptr) {
-    r += "template <typename X" + binding;
+    r += "template <typename X = " + g.type.complex->cxx_value_type + binding;
     // A skeleton without children takes X alone, and clang refuses an
     // empty pack after it.
     std::string skeleton =
@@ -217,6 +217,16 @@ void add_fronts(skeleton_set& s,
         std::find(h->enumerations.begin(), h->enumerations.end(), e) ==
             h->enumerations.end())
       h->enumerations.push_back(e);
+    // The headers of the root's value type, which the front takes by
+    // default.
+    const std::vector<std::string>& mapped =
+        g->type.complex != nullptr ? g->type.complex->cxx_value_headers
+                                   : g->type.headers;
+    for (const std::string& i : mapped) {
+      if (std::find(h->mapped_includes.begin(), h->mapped_includes.end(), i) ==
+          h->mapped_includes.end())
+        h->mapped_includes.push_back(i);
+    }
   }
 }
 

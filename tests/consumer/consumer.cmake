@@ -9,7 +9,8 @@
 #   generate      zemro_cxx_generate() through the project GENERATE_DIR
 #                 against PREFIX: the wrong arguments stop the configure with
 #                 a message, the names it gives the headers are zemro-skel's,
-#                 and edits of a copy of project/'s schema regenerate
+#                 and edits of a copy of project/'s schema and of a type
+#                 map regenerate
 #   add_subdirectory
 #                 build project/'s program in SUBPROJECT_DIR, which adds the
 #                 runtime's SOURCE_DIR as a subdirectory, and run it; with
@@ -165,6 +166,34 @@ function(check_regeneration)
   endif()
 endfunction()
 
+# TYPE_MAPS: a map of project/'s section type reaches the generator, the
+# header includes what it names and defaults to its type, and an edit of
+# the map regenerates.
+function(check_type_maps)
+  set(src ${WORK_DIR}/type-maps-src)
+  set(build ${WORK_DIR}/type-maps)
+  file(COPY ${PROJECT_DIR}/section.xsd DESTINATION ${src})
+  file(WRITE ${src}/section.map
+    "complex section ::outline::section_value \"outline/value.hxx\"\n")
+  configure_generate(${build} "SCHEMAS|${src}/section.xsd|TYPE_MAPS|${src}/section.map")
+  rebuild(${build} generated)
+  set(header ${build}/zemro-skel/skeletons/section-skeleton.hxx)
+  file(READ ${header} text)
+  if(NOT text MATCHES "\n#include \"outline/value\\.hxx\"\n"
+      OR NOT text MATCHES "template <typename X = ::outline::section_value,")
+    message(FATAL_ERROR "the type map is not in ${header}:\n${text}")
+  endif()
+  rebuild(${build} up-to-date)
+
+  edit(${src}/section.map "::outline::section_value" "::outline::part")
+  rebuild(${build} generated)
+  file(READ ${header} text)
+  if(NOT text MATCHES "template <typename X = ::outline::part,"
+      OR text MATCHES "section_value")
+    message(FATAL_ERROR "the edit of section.map is not in ${header}:\n${text}")
+  endif()
+endfunction()
+
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -283,6 +312,7 @@ elseif(STEP STREQUAL "generate")
     "SCHEMAS|one/note.xsd|OPTIONS|--header-suffix" "--header-suffix needs a value"
     "SCHEMAS|one/note.xsd|OPTIONS|--include-prefix|shop" "--include-prefix 'shop' is not a relative folder"
     "SCHEMAS|one/note.xsd|HEADERS|shop/a.hxx" "HEADERS takes file names"
+    "SCHEMAS|one/note.xsd|TYPE_MAPS|one/none.map" "no type map 'one/none\\.map'"
     "NAMES|x|SCHEMAS|one/note.xsd" "unexpected arguments: NAMES")
   set(n 0)
   while(cases)
@@ -314,6 +344,7 @@ elseif(STEP STREQUAL "generate")
   endif()
 
   check_regeneration()
+  check_type_maps()
 
 elseif(STEP STREQUAL "add_subdirectory")
   file(REMOVE_RECURSE ${WORK_DIR})

@@ -82,6 +82,7 @@ TEST(SkelCommand, HelpAndVersion) {
   EXPECT_NE(h.out.find("--location-map URI=FILE"), std::string::npos);
   EXPECT_NE(h.out.find("--root-element NAME"), std::string::npos);
   EXPECT_NE(h.out.find("--root-element-all"), std::string::npos);
+  EXPECT_NE(h.out.find("--type-map FILE"), std::string::npos);
   EXPECT_NE(h.out.find("--generate-print-impl"), std::string::npos);
   child::outcome v = run_skel({"--version"});
   EXPECT_EQ(v.status, 0);
@@ -880,6 +881,125 @@ TEST_P(SkelOutputTarget, KeepsWhatStandsThere) {
 INSTANTIATE_TEST_SUITE_P(Cases, SkelOutputTarget,
                          ::testing::ValuesIn(target_cases),
                          [](const ::testing::TestParamInfo<target_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// Type maps: a built-in type mapped like any other, the maps in the
+// dependency file, and every kind of bad map reported at its line.
+
+TEST(SkelCommand, TypeMapOfABuiltInTypeAndTheDependencyFile) {
+  std::string out = fresh_dir("type-map");
+  std::string map = out + "/count.map";
+  write_file(map, "namespace http://www.w3.org/2001/XMLSchema\n"
+                  "simple int ::my::count ::my::count_parser <my/count.hxx>\n");
+  child::outcome r =
+      run_skel({"--output-dir", out, "--type-map", map, "--depfile",
+                out + "/ready.d", cases + "/ready.xsd"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string h = read_file(out + "/ready-skeleton.hxx");
+  EXPECT_NE(h.find("\n#include <my/count.hxx>\n"), std::string::npos) << h;
+  EXPECT_NE(h.find("virtual void qty(const ::my::count&) {}"),
+            std::string::npos)
+      << h;
+  EXPECT_NE(h.find("::my::count_parser qty_parser_;"), std::string::npos) << h;
+  std::string rule = read_file(out + "/ready.d");
+  // A prerequisite, after the targets.
+  std::size_t colon = rule.find(": ");
+  ASSERT_NE(colon, std::string::npos) << rule;
+  EXPECT_NE(rule.find("/type-map/count.map", colon), std::string::npos) << rule;
+}
+
+struct type_map_case {
+  const char* name;
+  const char* text;   // the map's text; null: no such file
+  const char* report; // ECMAScript pattern for the whole stderr; MAP is
+                      // the map's path
+};
+
+const type_map_case type_map_cases[] = {
+    {"no_file", nullptr,
+     "^MAP: error: cannot read the type map: No such file or directory\n$"},
+    {"unknown_keyword", "type item ::a::line\n",
+     "^MAP:1: error: bad line: 'type' is not namespace, complex or simple\n$"},
+    {"simple_without_parser",
+     "namespace urn:example:ready\n\n# cents\nsimple money ::a::cents\n",
+     "^MAP:4: error: bad line: simple takes NAME CXX-TYPE PARSER "
+     "\\[HEADER\\.\\.\\.\\]\n$"},
+    {"complex_without_type", "complex item\n",
+     "^MAP:1: error: bad line: complex takes NAME CXX-TYPE "
+     "\\[HEADER\\.\\.\\.\\]"
+     "\n$"},
+    {"two_namespaces", "namespace urn:a urn:b\n",
+     "^MAP:1: error: bad line: namespace takes one URI, or none for no "
+     "namespace\n$"},
+    {"prefixed_name", "complex r:item ::a::line\n",
+     "^MAP:1: error: bad line: 'r:item' is not the local name of a schema "
+     "type\n$"},
+    {"not_a_cxx_type", "complex item a::line-x\n",
+     "^MAP:1: error: bad line: 'a::line-x' is not a C\\+\\+ type name such as "
+     "shop::money\n$"},
+    {"unclosed_template", "complex item a::line<int\n",
+     "^MAP:1: error: bad line: 'a::line<int' is not a C\\+\\+ type name such "
+     "as shop::money\n$"},
+    {"not_a_parser", "simple money ::a::cents 12 \"a.hxx\"\n",
+     "^MAP:1: error: bad line: '12' is not a C\\+\\+ type name such as "
+     "shop::money\n$"},
+    {"header_unquoted", "complex item ::a::line a.hxx\n",
+     "^MAP:1: error: bad line: 'a.hxx' is not a header, \"file\" or "
+     "<file>\n$"},
+    {"header_unclosed", "complex item ::a::line \"a.hxx\n",
+     "^MAP:1: error: bad line: '\"a.hxx' is not a header, \"file\" or "
+     "<file>\n$"},
+    {"mapped_twice",
+     "namespace urn:example:ready\ncomplex item ::a::x\ncomplex item ::a::y\n",
+     "^MAP:3: error: type 'item' of namespace 'urn:example:ready' is mapped "
+     "already at MAP:2\n$"},
+    {"unknown_type", "namespace urn:example:ready\ncomplex itme ::a::line\n",
+     "^MAP:2: error: no type 'itme' in namespace 'urn:example:ready' in the "
+     "schemas\n$"},
+    {"type_of_another_namespace", "complex item ::a::line\n",
+     "^MAP:1: error: no type 'item' without a namespace in the schemas\n$"},
+    {"complex_as_simple",
+     "namespace urn:example:ready\nsimple item ::a::line ::a::p\n",
+     "^MAP:2: error: 'item' is a complex type: [^\n]*complex line[^\n]*\n$"},
+    {"simple_as_complex", "namespace urn:example:ready\ncomplex money ::a::c\n",
+     "^MAP:2: error: 'money' is a simple type: [^\n]*value parser[^\n]*\n$"},
+    {"any_type",
+     "namespace http://www.w3.org/2001/XMLSchema\ncomplex anyType ::a::x\n",
+     "^MAP:2: error: xs:anyType has no skeleton[^\n]*\n$"},
+};
+
+void PrintTo(const type_map_case& c, std::ostream* os) { *os << c.name; }
+
+class SkelBadTypeMap : public ::testing::TestWithParam<type_map_case> {};
+
+TEST_P(SkelBadTypeMap, ReportedAtItsLineStatusOneNothingWritten) {
+  const type_map_case& c = GetParam();
+  std::string dir = fresh_dir(std::string("type-map-") + c.name);
+  std::string out = dir + "/out";
+  child::run("/bin/mkdir", {"mkdir", out});
+  std::string map = dir + "/bad.map";
+  if (c.text != nullptr)
+    write_file(map, c.text);
+  child::outcome r =
+      run_skel({"--output-dir", out, "--type-map", map, cases + "/ready.xsd"});
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  std::string pattern = c.report;
+  for (std::size_t i; (i = pattern.find("MAP")) != std::string::npos;)
+    pattern.replace(i, 3, std::regex_replace(map, std::regex("[.+]"), "\\$&"));
+  EXPECT_TRUE(std::regex_match(r.err, std::regex(pattern)))
+      << "stderr:\n"
+      << r.err << "does not match:\n"
+      << pattern;
+  EXPECT_EQ(files_in(out), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelBadTypeMap,
+                         ::testing::ValuesIn(type_map_cases),
+                         [](const ::testing::TestParamInfo<type_map_case>& i) {
                            return std::string(i.param.name);
                          });
 

@@ -102,6 +102,8 @@ const print_case print_cases[] = {
     // Durations whose fields reach the largest unsigned long long, seconds
     // beyond long long, years at the ends of int.
     {"bounds", "bounds", "tests/skel/print/bounds.xml", 0, ""},
+    // A simple type of a type map, for elements and an attribute.
+    {"ready", "ready", "tests/skel/cases/ready.xml", 0, ""},
 };
 
 void PrintTo(const print_case& c, std::ostream* os) {

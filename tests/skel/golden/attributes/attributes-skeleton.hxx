@@ -283,7 +283,7 @@ public:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'box'.
 // X: the element's own value, which post() returns.
-template <typename X>
+template <typename X = void>
 class box_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_box_type::box_type {
 public:
@@ -296,7 +296,7 @@ public:
 // document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class box_document : public D<X, char> {

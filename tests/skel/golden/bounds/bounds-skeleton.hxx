@@ -5,6 +5,7 @@
 // derive from them rather than edit them.
 
 #include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
@@ -200,7 +201,10 @@ protected:
 // X1: duration (xs:duration)
 // X2: date (xs:date)
 // X3: year (xs:gYear)
-template <typename X, typename X1, typename X2, typename X3>
+template <typename X = void,
+          typename X1 = zemro::cxx::parser::duration,
+          typename X2 = zemro::cxx::parser::date,
+          typename X3 = zemro::cxx::parser::g_year>
 class bounds_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_bounds_type::bounds_type<X1, X2, X3> {
 public:

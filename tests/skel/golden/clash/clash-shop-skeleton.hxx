@@ -62,7 +62,7 @@ public:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'item'.
 // X: the element's own value, which post() returns.
-template <typename X>
+template <typename X = void>
 class item_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_item_type::item_type {
 public:

@@ -98,7 +98,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'shop'.
 // X: the element's own value, which post() returns; X1: item (anonymous type).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = void>
 class shop1 : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_shop1::shop1<X1> {
 public:

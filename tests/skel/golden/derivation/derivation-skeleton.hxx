@@ -137,7 +137,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'shape'.
 // X: the element's own value, which post() returns; X1: name (xs:string).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = std::string>
 class shape : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_shape::shape<X1> {
 public:
@@ -269,7 +269,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: name (xs:string)
 // X2: radius (xs:double)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = std::string, typename X2 = double>
 class circle : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_circle::circle<X1, X2> {
 public:
@@ -369,7 +369,10 @@ protected:
 // X1: name (xs:string)
 // X2: radius (xs:double)
 // X3: inner (xs:double)
-template <typename X, typename X1, typename X2, typename X3>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = double,
+          typename X3 = double>
 class ring : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_ring::ring<X1, X2, X3> {
 public:
@@ -490,7 +493,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: name (xs:string)
 // X2: radius (xs:double)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = std::string, typename X2 = double>
 class dot : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_dot::dot<X1, X2> {
 public:
@@ -639,7 +642,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: ring (ring)
 // X2: dot (dot)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = void, typename X2 = void>
 class drawing_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_drawing_type::drawing_type<X1, X2> {
 public:

@@ -130,7 +130,7 @@ public:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'swatch'.
 // X: the element's own value, which post() returns.
-template <typename X>
+template <typename X = void>
 class swatch : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_swatch::swatch {
 public:

@@ -305,7 +305,7 @@ public:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'tagged'.
 // X: the element's own value, which post() returns.
-template <typename X>
+template <typename X = void>
 class tagged : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_tagged::tagged {
 public:
@@ -684,7 +684,12 @@ protected:
 // X3: tone (anonymous type)
 // X4: tag (tagged)
 // X5: swatch (swatch)
-template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5>
+template <typename X = void,
+          typename X1 = ::enumerations::level,
+          typename X2 = std::vector<int>,
+          typename X3 = ::enumerations::tone_type,
+          typename X4 = void,
+          typename X5 = void>
 class paint_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_paint_type::paint_type<X1, X2, X3, X4, X5> {
 public:
@@ -723,7 +728,7 @@ namespace enumerations {
 // document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class paint_document : public D<X, char> {

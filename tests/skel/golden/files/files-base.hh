@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of files-base.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -98,7 +100,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'person'.
 // X: the element's own value, which post() returns; X1: name (xs:string).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = std::string>
 class person : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_person::person<X1> {
 public:

@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of files.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -102,7 +104,9 @@ protected:
 // X: the element's own value, which post() returns
 // X1: name (xs:string)
 // X2: role (xs:string)
-template <typename X, typename X1, typename X2>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = std::string>
 class employee : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_employee::employee<X1, X2> {
 public:
@@ -199,7 +203,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'staff'.
 // X: the element's own value, which post() returns; X1: employee (employee).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = void>
 class staff_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_staff_type::staff_type<X1> {
 public:

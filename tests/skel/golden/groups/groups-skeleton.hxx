@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of groups.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -356,7 +358,13 @@ protected:
 // X4: wrap (xs:string)
 // X5: flags (flags)
 // X6: note (xs:string)
-template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6>
+template <typename X = void,
+          typename X1 = int,
+          typename X2 = std::string,
+          typename X3 = std::string,
+          typename X4 = std::string,
+          typename X5 = void,
+          typename X6 = std::string>
 class order : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_order::order<X1, X2, X3, X4, X5, X6> {
 public:
@@ -504,7 +512,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: rush (xs:boolean)
 // X2: fragile (xs:boolean)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = bool, typename X2 = bool>
 class flags : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_flags::flags<X1, X2> {
 public:

@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of hello.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -149,7 +151,9 @@ protected:
 // X: the element's own value, which post() returns
 // X1: greeting (xs:string)
 // X2: name (xs:string)
-template <typename X, typename X1, typename X2>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = std::string>
 class hello_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_hello_type::hello_type<X1, X2> {
 public:

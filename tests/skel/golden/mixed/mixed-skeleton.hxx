@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of mixed.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -116,7 +118,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'para'.
 // X: the element's own value, which post() returns; X1: em (xs:string).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = std::string>
 class para_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_para_type::para_type<X1> {
 public:

@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of names.xsd, written by zemro-skel;
 // derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/attribute-value.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
@@ -464,7 +466,14 @@ protected:
 // X5: id (xs:string)
 // X6: a_b (xs:string)
 // X7: post (xs:string)
-template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = std::string,
+          typename X3 = std::string,
+          typename X4 = std::string,
+          typename X5 = std::string,
+          typename X6 = std::string,
+          typename X7 = std::string>
 class a_b : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_a_b::a_b<X1, X2, X3, X4, X5, X6, X7> {
 public:
@@ -612,7 +621,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: x (a-b)
 // X2: d (derived)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = void, typename X2 = void>
 class a_b1 : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_a_b1::a_b1<X1, X2> {
 public:
@@ -793,7 +802,9 @@ protected:
 // X: the element's own value, which post() returns
 // X1: p (xs:string)
 // X2: X1 (xs:string)
-template <typename X, typename X1, typename X2>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = std::string>
 class base : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_base::base<X1, X2> {
 public:
@@ -946,7 +957,11 @@ protected:
 // X2: X1 (xs:string)
 // X3: base (xs:string)
 // X4: v (xs:string)
-template <typename X, typename X1, typename X2, typename X3, typename X4>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = std::string,
+          typename X3 = std::string,
+          typename X4 = std::string>
 class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2, X3, X4> {
 public:

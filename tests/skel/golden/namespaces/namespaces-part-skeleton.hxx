@@ -103,7 +103,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the anonymous type of element 'part'.
 // X: the element's own value, which post() returns; X1: title (xs:string).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = std::string>
 class part_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_part_type::part_type<X1> {
 public:
@@ -120,7 +120,7 @@ namespace parts::v1 {
 // D is the binding's document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class part_document : public D<X, char> {

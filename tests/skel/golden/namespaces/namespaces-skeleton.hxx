@@ -211,7 +211,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: title (xs:string)
 // X2: part (anonymous type)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = std::string, typename X2 = void>
 class doc_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_doc_type::doc_type<X1, X2> {
 public:
@@ -228,7 +228,7 @@ namespace shop {
 // post(). D is the binding's document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class doc_document : public D<X, char> {

@@ -138,7 +138,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'point'.
 // X: the element's own value, which post() returns; X1: x (xs:int).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = int>
 class point : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_point::point<X1> {
 public:
@@ -477,7 +477,12 @@ protected:
 // X3: count-nil (xs:string)
 // X4: where (point)
 // X5: plain (xs:int)
-template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5>
+template <typename X = void,
+          typename X1 = int,
+          typename X2 = std::string,
+          typename X3 = std::string,
+          typename X4 = void,
+          typename X5 = int>
 class readings_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_readings_type::readings_type<X1, X2, X3, X4, X5> {
 public:
@@ -517,7 +522,7 @@ namespace nil {
 // is the binding's document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class readings_document : public D<X, char> {
@@ -541,7 +546,7 @@ namespace nil {
 // binding's document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class spot_document : public D<X, char> {

@@ -204,7 +204,10 @@ protected:
 // X1: label (xs:string)
 // X2: category (category)
 // X3: list (list)
-template <typename X, typename X1, typename X2, typename X3>
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = void,
+          typename X3 = void>
 class category : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_category::category<X1, X2, X3> {
 public:
@@ -301,7 +304,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'list'.
 // X: the element's own value, which post() returns; X1: item (item).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = void>
 class list : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_list::list<X1> {
 public:
@@ -422,7 +425,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: text (xs:string)
 // X2: list (list)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = std::string, typename X2 = void>
 class item : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_item::item<X1, X2> {
 public:
@@ -439,7 +442,7 @@ namespace recursion {
 // document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class category_document : public D<X, char> {

@@ -105,7 +105,7 @@ public:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'price'.
 // X: the element's own value, which post() returns.
-template <typename X>
+template <typename X = void>
 class price : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_price::price {
 public:
@@ -160,7 +160,7 @@ public:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'taxed-price'.
 // X: the element's own value, which post() returns.
-template <typename X>
+template <typename X = void>
 class taxed_price : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_taxed_price::taxed_price {
 public:
@@ -309,7 +309,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: net (price)
 // X2: gross (taxed-price)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = void, typename X2 = void>
 class prices_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_prices_type::prices_type<X1, X2> {
 public:
@@ -326,7 +326,7 @@ namespace simple_content {
 // document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class prices_document : public D<X, char> {

@@ -4,6 +4,8 @@
 // Parser skeletons for the complex types of substitution.xsd, written by
 // zemro-skel; derive from them rather than edit them.
 
+#include <string>
+
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -100,7 +102,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'animal'.
 // X: the element's own value, which post() returns; X1: name (xs:string).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = std::string>
 class animal : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_animal::animal<X1> {
 public:
@@ -199,7 +201,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: name (xs:string)
 // X2: wings (xs:int)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = std::string, typename X2 = int>
 class bird : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_bird::bird<X1, X2> {
 public:
@@ -397,7 +399,10 @@ protected:
 // X1: dog (animal)
 // X2: bird (bird)
 // X3: owl (bird)
-template <typename X, typename X1, typename X2, typename X3>
+template <typename X = void,
+          typename X1 = void,
+          typename X2 = void,
+          typename X3 = void>
 class zoo_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_zoo_type::zoo_type<X1, X2, X3> {
 public:

@@ -104,7 +104,7 @@ protected:
 // The complete skeleton: the typed parser interface for the element's own value
 // X joined with the recognition layer of the type 'base'.
 // X: the element's own value, which post() returns; X1: label (xs:string).
-template <typename X, typename X1>
+template <typename X = void, typename X1 = std::string>
 class base : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_base::base<X1> {
 public:
@@ -236,7 +236,7 @@ protected:
 // X: the element's own value, which post() returns
 // X1: label (xs:string)
 // X2: extra (xs:int)
-template <typename X, typename X1, typename X2>
+template <typename X = void, typename X1 = std::string, typename X2 = int>
 class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2> {
 public:
@@ -1246,7 +1246,14 @@ protected:
 // X5: words (xs:NMTOKENS)
 // X6: shape (base)
 // X7: blob (xs:anyType)
-template <typename X, typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
+template <typename X = void,
+          typename X1 = double,
+          typename X2 = float,
+          typename X3 = zemro::cxx::parser::date_time,
+          typename X4 = std::string,
+          typename X5 = std::vector<std::string>,
+          typename X6 = void,
+          typename X7 = void>
 class values_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_values_type::values_type<X1, X2, X3, X4, X5, X6, X7> {
 public:
@@ -1277,7 +1284,7 @@ public:
 // document, by default the Xerces-C one (include
 // <cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::document
 // (include <cxx/parser/expat/document.hxx>).
-template <typename X,
+template <typename X = void,
           template <typename, typename> class D =
               zemro::cxx::parser::xerces::document>
 class values_document : public D<X, char> {
