@@ -213,14 +213,12 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   EXPECT_EQ(read_file(print + "/hello-skeleton.hxx"), skeleton);
 
   std::string with = read_file(front + "/hello-skeleton.hxx");
-  // The parsers object names std::string, hello's only value type.
-  for (const std::string include :
-       {"#include <cxx/parser/xerces/document-fwd.hxx>\n",
-        "#include <string>\n\n"}) {
-    std::size_t i = with.find(include);
-    ASSERT_NE(i, std::string::npos) << with;
-    with.erase(i, include.size());
-  }
+  // The front adds the declaration of its default document, nothing else
+  // (the defaults of the skeleton already include <string>).
+  const std::string include = "#include <cxx/parser/xerces/document-fwd.hxx>\n";
+  std::size_t i = with.find(include);
+  ASSERT_NE(i, std::string::npos) << with;
+  with.erase(i, include.size());
   std::size_t from = with.find("\n// The document front of the root element "
                                "hello: ");
   std::size_t to = with.rfind("\n#endif");
