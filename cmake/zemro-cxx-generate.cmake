@@ -5,6 +5,7 @@
 #                      SCHEMAS <schema.xsd>...
 #                      [OUTPUT_DIR <dir>]
 #                      [HEADERS <header>...]
+#                      [CATALOGS <catalog.xml>...]
 #                      [DEPENDS <file>...]
 #                      [OPTIONS <zemro-skel option>...]
 #                      [OUT_VAR <variable>])
@@ -21,6 +22,10 @@
 #            of an included or imported schema that defines complex types,
 #            and those of options such as --generate-print-impl (a .cxx
 #            among them is compiled into the target).
+# CATALOGS   XML catalogs that zemro-skel reads schema locations through
+#            (--catalog, in order), relative to the current source
+#            directory; a change to one regenerates, and so does a change to
+#            a catalog one of them names (through the make rule).
 # DEPENDS    more files whose change regenerates; only needed where the
 #            generator has no DEPFILE support (the documents the schemas
 #            include are otherwise tracked through zemro-skel's --depfile).
@@ -125,7 +130,7 @@ endif()
 function(zemro_cxx_generate)
   set(fn zemro_cxx_generate)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;OUTPUT_DIR;OUT_VAR"
-    "SCHEMAS;HEADERS;DEPENDS;OPTIONS")
+    "SCHEMAS;HEADERS;CATALOGS;DEPENDS;OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -175,7 +180,7 @@ function(zemro_cxx_generate)
     elseif(option MATCHES "^(--help|-h|--version)$")
       message(FATAL_ERROR "${fn}: with ${option} zemro-skel writes no header")
     elseif(option MATCHES
-        "^--(header-suffix|include-prefix|namespace-map|location-map)$")
+        "^--(header-suffix|include-prefix|namespace-map|location-map|catalog)$")
       if(NOT next LESS count)
         message(FATAL_ERROR "${fn}: ${option} needs a value")
       endif()
@@ -252,6 +257,19 @@ function(zemro_cxx_generate)
     list(APPEND taken "${claimed}")
     list(APPEND headers "${header_dir}/${claimed}${suffix}")
   endforeach()
+  set(catalogs)
+  set(catalog_options)
+  foreach(catalog IN LISTS arg_CATALOGS)
+    get_filename_component(path "${catalog}" ABSOLUTE
+      BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_source_file_property(generated "${path}" GENERATED)
+    if(NOT EXISTS "${path}" AND NOT generated)
+      message(FATAL_ERROR "${fn}: no catalog '${catalog}' (${path})")
+    endif()
+    list(APPEND catalogs "${path}")
+    list(APPEND catalog_options --catalog "${path}")
+  endforeach()
+
   foreach(header IN LISTS arg_HEADERS)
     if(header MATCHES "/")
       message(FATAL_ERROR
@@ -286,10 +304,10 @@ function(zemro_cxx_generate)
   add_custom_command(OUTPUT ${headers}
     COMMAND ${CMAKE_COMMAND} -E make_directory "${header_dir}" "${depfile_dir}"
     COMMAND zemro::skel --output-dir "${header_dir}" --depfile "${depfile}"
-      ${arg_OPTIONS} ${schemas}
+      ${catalog_options} ${arg_OPTIONS} ${schemas}
     COMMAND ${CMAKE_COMMAND} "-DDEPFILE=${depfile}"
       -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}" -- ${headers}
-    DEPENDS ${schemas} ${arg_DEPENDS} zemro::skel
+    DEPENDS ${schemas} ${catalogs} ${arg_DEPENDS} zemro::skel
     ${depfile_option}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     COMMENT "Generating the zemro-skel headers of ${shown} for ${target}"

@@ -212,13 +212,29 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   }
 
   std::string full = resolved(base, loc);
+  auto mapped = [&](const std::string& file) {
+    files_.push_back(document_path(file));
+    std::u16string path = xml_ch(files_.back());
+    return read(
+        counted(std::make_unique<xercesc::LocalFileInputSource>(path.c_str())));
+  };
   for (const std::string& key : {loc, full}) {
     auto i = map_.find(key);
-    if (i != map_.end()) {
-      files_.push_back(document_path(i->second));
-      std::u16string file = xml_ch(files_.back());
-      return read(counted(
-          std::make_unique<xercesc::LocalFileInputSource>(file.c_str())));
+    if (i != map_.end())
+      return mapped(i->second);
+  }
+  if (catalogs_ != nullptr) {
+    namespace uri = zemro::cxx::parser::xerces::catalog_uri;
+    for (const std::string& key : {loc, full}) {
+      std::string target = catalogs_->resolve(key);
+      if (target.empty())
+        continue;
+      std::string file = uri::to_path(target);
+      if (!file.empty())
+        return mapped(file);
+      // Mapped to another remote location, which is refused below.
+      full = target;
+      break;
     }
   }
 

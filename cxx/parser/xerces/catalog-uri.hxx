@@ -173,9 +173,7 @@ inline std::string without_dot_segments(std::string in) {
   while (!in.empty()) {
     if (in.compare(0, 3, "../") == 0) {
       in.erase(0, 3);
-    } else if (in.compare(0, 2, "./") == 0) {
-      in.erase(0, 2);
-    } else if (in.compare(0, 3, "/./") == 0) {
+    } else if (in.compare(0, 2, "./") == 0 || in.compare(0, 3, "/./") == 0) {
       in.erase(0, 2);
     } else if (in == "/.") {
       in = "/";
