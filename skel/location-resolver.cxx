@@ -223,6 +223,9 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
     if (i != map_.end())
       return mapped(i->second);
   }
+  // Mapped by a catalog to a location that is not a local file: refused
+  // as any remote one, never read in place of the location.
+  bool elsewhere = false;
   if (catalogs_ != nullptr) {
     namespace uri = zemro::cxx::parser::xerces::catalog_uri;
     for (const std::string& key : {loc, full}) {
@@ -232,14 +235,14 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
       std::string file = uri::to_path(target);
       if (!file.empty())
         return mapped(file);
-      // Mapped to another remote location, which is refused below.
       full = target;
+      elsewhere = true;
       break;
     }
   }
 
   std::string s = scheme(full);
-  if (!s.empty() && s != "file") {
+  if (elsewhere || (!s.empty() && s != "file")) {
     refused_.push_back(at(*r) + refusal(full));
     if (!schema)
       return empty_input(r->getSystemId());

@@ -563,6 +563,14 @@ const bad_case bad_cases[] = {
      {"--location-map", "nothing", "invalid.xsd"},
      "^error: --location-map takes KEY=VALUE, not 'nothing'\n$"},
     {"no_schema", {}, "^error: no schema given \\(try --help\\)\n$"},
+    // A system entry serves as well as a uri one, and one that maps to
+    // another network location is refused as any.
+    {"catalog_maps_to_the_network",
+     {"--catalog", "mirror-catalog.xml", "remote-import.xsd"},
+     "^DIR/remote-import\\.xsd:6:\\d+ error: schema location "
+     "'https://mirror\\.example\\.org/remote\\.xsd' is not read from the "
+     "network; map it to a local file with --location-map "
+     "https://mirror\\.example\\.org/remote\\.xsd=FILE\n$"},
     {"catalog_missing",
      {"--catalog", "nope.xml", "invalid.xsd"},
      "^nope\\.xml: error: cannot open the catalog\n$"},
