@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "loopback-server.hxx"
 #include "quiet-regex.hxx"
 
 #include <gtest/gtest.h>
@@ -519,6 +521,32 @@ TEST_F(namespaced, catalog_after_the_map) {
                         dir + "/gone.xsd', which cannot be opened"),
             std::string::npos)
       << report;
+}
+
+// A location that a catalog maps to another URL is fetched from there.
+TEST_F(namespaced, catalog_maps_to_a_url) {
+  std::ifstream in(dir + "/ns.xsd");
+  std::ostringstream schema;
+  schema << in.rdbuf();
+  loopback::server server(loopback::mode::serve, schema.str());
+  ASSERT_TRUE(server.listening());
+  std::string catalog = testing::TempDir() + "mirror-catalog.xml";
+  std::ofstream(catalog)
+      << "<catalog xmlns='urn:oasis:names:tc:entity:xmlns:xml:catalog'>"
+      << "<uri name='http://127.0.0.1:9/ns.xsd' uri='" << server.url()
+      << "mirror/ns.xsd'/></catalog>\n";
+
+  properties p;
+  p.schema_location("urn:example:hello", "http://127.0.0.1:9/ns.xsd");
+  p.catalog(catalog);
+  parse_ns(p);
+  std::vector<std::string> c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+  server.stop();
+  ASSERT_EQ(server.connections(), 1U);
+  EXPECT_EQ(server.received()[0].compare(0, 20, "GET /mirror/ns.xsd H"), 0)
+      << server.received()[0];
 }
 
 // A catalog that cannot be read ends the parse before it starts, with one
