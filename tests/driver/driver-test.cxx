@@ -523,6 +523,24 @@ TEST_F(namespaced, catalog_after_the_map) {
       << report;
 }
 
+// The catalog that zemro-skel's location tests take as --catalog validates
+// a document of c.xsd, whose import of b.xsd names only its network
+// location: the parse succeeds only with b.xsd read through the catalog,
+// and touches no network.
+TEST_F(namespaced, generator_catalog_serves_the_program) {
+  const std::string locations = ZEMRO_SKEL_LOCATIONS;
+  properties p;
+  p.schema_location("urn:example:c", locations + "/c.xsd");
+  p.catalog(locations + "/catalog.xml");
+  zemro::cxx::parser::xerces::document<void, char> doc(root_, "urn:example:c",
+                                                       "c");
+  doc.parse((dir + "/signed.xml").c_str(), 0, p);
+  std::vector<std::string> c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_NE(std::find(c.begin(), c.end(), "start urn:example:b#signature"),
+            c.end());
+}
+
 // A location that a catalog maps to another URL is fetched from there.
 TEST_F(namespaced, catalog_maps_to_a_url) {
   std::ifstream in(dir + "/ns.xsd");
