@@ -65,7 +65,8 @@ inline std::string normalized(const std::string& s) {
   return r;
 }
 
-// The file: URI of an absolute local path, its special bytes escaped.
+// The file: URI of an absolute local path, with the bytes that may not
+// stand in it as they are percent-encoded.
 inline std::string from_path(const std::string& path) {
   static const char hex[] = "0123456789ABCDEF";
   std::string r = "file://";
