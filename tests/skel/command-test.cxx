@@ -479,6 +479,33 @@ TEST(SkelCommand, SchemaNamedThroughACatalog) {
   EXPECT_EQ(files_in(out), std::vector<std::string>{"b-skeleton.hxx"});
 }
 
+// With --load-external-dtd a DTD at a network location is read through the
+// catalogs too, and listed in the dependency file; without one it is
+// refused.
+TEST(SkelCommand, DtdThroughACatalog) {
+  std::string out = fresh_dir("catalog-dtd");
+  std::string schema = locations + "/remote-dtd.xsd";
+  child::outcome refused =
+      run_skel({"--output-dir", out, "--load-external-dtd", schema});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("'http://example.com/greeting.dtd' is not read "
+                             "from the network"),
+            std::string::npos)
+      << refused.err;
+
+  child::outcome r =
+      run_skel({"--output-dir", out, "--depfile", out + "/d.d",
+                "--load-external-dtd", "--catalog", catalog_xml, schema});
+  ASSERT_EQ(r.status, 0) << r.err;
+  char folder[PATH_MAX];
+  ASSERT_NE(realpath(locations.c_str(), folder), nullptr);
+  std::string f = folder;
+  EXPECT_EQ(read_file(out + "/d.d"), out + "/remote-dtd-skeleton.hxx: \\\n  " +
+                                         f + "/remote-dtd.xsd \\\n  " + f +
+                                         "/greeting.dtd \\\n  " + f +
+                                         "/catalog.xml\n");
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
