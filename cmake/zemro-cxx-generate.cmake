@@ -5,6 +5,7 @@
 #                      SCHEMAS <schema.xsd>...
 #                      [OUTPUT_DIR <dir>]
 #                      [HEADERS <header>...]
+#                      [CATALOGS <catalog.xml>...]
 #                      [DEPENDS <file>...]
 #                      [OPTIONS <zemro-skel option>...]
 #                      [TYPE_MAPS <file>...]
@@ -22,6 +23,10 @@
 #            of an included or imported schema that defines complex types,
 #            and those of options such as --generate-print-impl (a .cxx
 #            among them is compiled into the target).
+# CATALOGS   XML catalogs that zemro-skel reads schema locations through
+#            (--catalog, in order), relative to the current source
+#            directory; a change to one regenerates, and so does a change to
+#            a catalog one of them names (through the make rule).
 # DEPENDS    more files whose change regenerates; only needed where the
 #            generator has no DEPFILE support (the documents the schemas
 #            include are otherwise tracked through zemro-skel's --depfile).
@@ -128,7 +133,7 @@ endif()
 function(zemro_cxx_generate)
   set(fn zemro_cxx_generate)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;OUTPUT_DIR;OUT_VAR"
-    "SCHEMAS;HEADERS;DEPENDS;OPTIONS;TYPE_MAPS")
+    "SCHEMAS;HEADERS;CATALOGS;DEPENDS;OPTIONS;TYPE_MAPS")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -178,7 +183,7 @@ function(zemro_cxx_generate)
     elseif(option MATCHES "^(--help|-h|--version)$")
       message(FATAL_ERROR "${fn}: with ${option} zemro-skel writes no header")
     elseif(option MATCHES
-        "^--(header-suffix|include-prefix|namespace-map|location-map|type-map)$")
+        "^--(header-suffix|include-prefix|namespace-map|location-map|type-map|catalog)$")
       if(NOT next LESS count)
         message(FATAL_ERROR "${fn}: ${option} needs a value")
       endif()
@@ -267,6 +272,18 @@ function(zemro_cxx_generate)
     list(APPEND type_maps "${path}")
     list(APPEND type_map_options --type-map "${path}")
   endforeach()
+  set(catalogs)
+  set(catalog_options)
+  foreach(catalog IN LISTS arg_CATALOGS)
+    get_filename_component(path "${catalog}" ABSOLUTE
+      BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_source_file_property(generated "${path}" GENERATED)
+    if(NOT EXISTS "${path}" AND NOT generated)
+      message(FATAL_ERROR "${fn}: no catalog '${catalog}' (${path})")
+    endif()
+    list(APPEND catalogs "${path}")
+    list(APPEND catalog_options --catalog "${path}")
+  endforeach()
 
   foreach(header IN LISTS arg_HEADERS)
     if(header MATCHES "/")
@@ -302,10 +319,10 @@ function(zemro_cxx_generate)
   add_custom_command(OUTPUT ${headers}
     COMMAND ${CMAKE_COMMAND} -E make_directory "${header_dir}" "${depfile_dir}"
     COMMAND zemro::skel --output-dir "${header_dir}" --depfile "${depfile}"
-      ${arg_OPTIONS} ${type_map_options} ${schemas}
+      ${catalog_options} ${arg_OPTIONS} ${type_map_options} ${schemas}
     COMMAND ${CMAKE_COMMAND} "-DDEPFILE=${depfile}"
       -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}" -- ${headers}
-    DEPENDS ${schemas} ${type_maps} ${arg_DEPENDS} zemro::skel
+    DEPENDS ${schemas} ${catalogs} ${type_maps} ${arg_DEPENDS} zemro::skel
     ${depfile_option}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     COMMENT "Generating the zemro-skel headers of ${shown} for ${target}"

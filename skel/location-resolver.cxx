@@ -212,18 +212,37 @@ location_resolver::resolveEntity(xercesc::XMLResourceIdentifier* r) {
   }
 
   std::string full = resolved(base, loc);
+  auto mapped = [&](const std::string& file) {
+    files_.push_back(document_path(file));
+    std::u16string path = xml_ch(files_.back());
+    return read(
+        counted(std::make_unique<xercesc::LocalFileInputSource>(path.c_str())));
+  };
   for (const std::string& key : {loc, full}) {
     auto i = map_.find(key);
-    if (i != map_.end()) {
-      files_.push_back(document_path(i->second));
-      std::u16string file = xml_ch(files_.back());
-      return read(counted(
-          std::make_unique<xercesc::LocalFileInputSource>(file.c_str())));
+    if (i != map_.end())
+      return mapped(i->second);
+  }
+  // Mapped by a catalog to a location that is not a local file: refused
+  // as any remote one, never read in place of the location.
+  bool elsewhere = false;
+  if (catalogs_ != nullptr) {
+    namespace uri = zemro::cxx::parser::xerces::catalog_uri;
+    for (const std::string& key : {loc, full}) {
+      std::string target = catalogs_->resolve(key);
+      if (target.empty())
+        continue;
+      std::string file = uri::to_path(target);
+      if (!file.empty())
+        return mapped(file);
+      full = target;
+      elsewhere = true;
+      break;
     }
   }
 
   std::string s = scheme(full);
-  if (!s.empty() && s != "file") {
+  if (elsewhere || (!s.empty() && s != "file")) {
     refused_.push_back(at(*r) + refusal(full));
     if (!schema)
       return empty_input(r->getSystemId());

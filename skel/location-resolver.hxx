@@ -10,6 +10,7 @@
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 
+#include <cxx/parser/xerces/catalog.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
 
 namespace zemro {
@@ -24,7 +25,9 @@ std::string refusal(const std::string& uri);
 
 // Decides what the schema loader may read. A schema location found in the
 // location map, as written or as resolved against the including
-// document, is read from its mapped file; a location on the local file
+// document, is read from its mapped file; one that is not there but that
+// the catalogs map (looked up the same two ways) from the file they map it
+// to; a location on the local file
 // system is read as usual; any other (http:, urn:, ...) is refused, so
 // that the generator opens no network connection. External entities and
 // DTDs are refused too, unless external: then they are read like schema
@@ -45,6 +48,9 @@ public:
   // The schema documents named on the command line, which the loader
   // asks for as plain entities.
   void allow(const std::string& system_id) { allowed_.push_back(system_id); }
+
+  // The catalogs consulted after the location map; none by default.
+  void catalogs(const zemro::cxx::parser::xerces::catalog* c) { catalogs_ = c; }
 
   const std::vector<std::string>& refused() const { return refused_; }
 
@@ -73,6 +79,7 @@ private:
   const std::map<std::string, std::string>& map_;
   bool external_;
   zemro::cxx::parser::xerces::expansion_budget* budget_;
+  const zemro::cxx::parser::xerces::catalog* catalogs_ = nullptr;
   std::string reading_;
   std::vector<std::string> allowed_;
   std::vector<std::string> refused_;

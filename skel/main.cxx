@@ -9,6 +9,9 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include <cxx/parser/xerces/catalog-error.hxx>
+#include <cxx/parser/xerces/catalog.hxx>
+
 #include "depfile.hxx"
 #include "emitter.hxx"
 #include "failure.hxx"
@@ -29,7 +32,14 @@ int generate(const zemro::skel::options& o) {
   std::vector<std::string> read;
   {
     type_maps maps = read_type_maps(o.type_maps);
-    schema_set set(o.schemas, o.location_map, o.load_external_dtd);
+    zemro::cxx::parser::xerces::catalog catalogs;
+    try {
+      for (const std::string& c : o.catalogs)
+        catalogs.add(c);
+    } catch (const zemro::cxx::parser::xerces::catalog_error& e) {
+      throw failure(e.what());
+    }
+    schema_set set(o.schemas, o.location_map, o.load_external_dtd, &catalogs);
     skeleton_set skeletons = walk_model(set, set.documents(), o.namespace_map,
                                         o.header_suffix, maps);
     std::vector<const global_element*> roots =
@@ -63,6 +73,8 @@ int generate(const zemro::skel::options& o) {
     // The headers depend on the type maps as on the schemas.
     for (const std::string& m : o.type_maps)
       read.push_back(m);
+    // A catalog's change may change what is read.
+    read.insert(read.end(), catalogs.files().begin(), catalogs.files().end());
   }
   // The dependency file first: when it cannot be written, no header is.
   if (!o.depfile.empty()) {

@@ -84,6 +84,8 @@ options parse_options(const std::vector<std::string>& args) {
       add_pair(o.namespace_map, a, value());
     else if (a == "--location-map")
       add_pair(o.location_map, a, value());
+    else if (a == "--catalog")
+      o.catalogs.push_back(value());
     else if (a == "--header-suffix")
       o.header_suffix = value();
     else if (a == "--include-prefix")
@@ -134,8 +136,11 @@ std::string usage(const std::string& program) {
          "                            URI is no namespace, an empty NS the\n"
          "                            global namespace\n"
          "  --location-map URI=FILE   read the schema at URI from FILE\n"
-         "                            (repeatable); no other remote location\n"
-         "                            is read\n"
+         "                            (repeatable); a remote location is read\n"
+         "                            only when mapped, here or by a catalog\n"
+         "  --catalog FILE            read schema locations through the XML\n"
+         "                            catalog FILE (repeatable, in order);\n"
+         "                            --location-map wins over catalogs\n"
          "  --header-suffix SUFFIX    name each header <schema>SUFFIX\n"
          "                            (default: -skeleton.hxx)\n"
          "  --include-prefix PREFIX   include another generated header as\n"

@@ -17,6 +17,9 @@ struct options {
   std::map<std::string, std::string> namespace_map;
   // Schema location, as written or as resolved, to a local file.
   std::map<std::string, std::string> location_map;
+  // XML catalogs consulted, in order, for a location the map does not
+  // have.
+  std::vector<std::string> catalogs;
   // Each header is <schema stem><header_suffix>.
   std::string header_suffix = "-skeleton.hxx";
   // Put before the name of another generated header where one includes it.

@@ -19,6 +19,9 @@
 #include <xercesc/validators/schema/SchemaGrammar.hpp>
 #include <xercesc/validators/schema/XSDLocator.hpp>
 
+#include <cxx/parser/xerces/catalog-uri.hxx>
+#include <cxx/parser/xerces/catalog.hxx>
+
 #include "document-path.hxx"
 #include "failure.hxx"
 #include "load-budget.hxx"
@@ -101,11 +104,13 @@ std::string joined(const std::vector<std::string>& lines) {
 // every schema document read. Without report, what cannot be read or is not
 // valid is left out without a word; a budget exceeded is reported either
 // way. Every location refused is reported, after those in refused, the
-// refusals made before the load.
+// refusals made before the load. Locations the location map does not have
+// are looked up in catalogs, when given.
 void load_grammars(xercesc::XMLGrammarPoolImpl& pool, load_budget& budget,
                    const std::vector<std::string>& load,
                    const std::map<std::string, std::string>& location_map,
                    bool external,
+                   const zemro::cxx::parser::xerces::catalog* catalogs,
                    std::vector<std::string>* files_read = nullptr,
                    bool report = true, std::vector<std::string> refused = {}) {
   using xercesc::XMLUni;
@@ -113,6 +118,7 @@ void load_grammars(xercesc::XMLGrammarPoolImpl& pool, load_budget& budget,
   collecting_handler handler(!report);
   load_budget::load charged(budget);
   location_resolver resolver(location_map, external, &budget.budget());
+  resolver.catalogs(catalogs);
   for (const std::string& s : load)
     resolver.allow(s);
   {
@@ -200,10 +206,12 @@ registered_types(xercesc::XMLGrammarPoolImpl& pool,
 
 schema_set::schema_set(const std::vector<std::string>& schemas,
                        const std::map<std::string, std::string>& location_map,
-                       bool external)
+                       bool external,
+                       const zemro::cxx::parser::xerces::catalog* catalogs)
     : budget_(new load_budget),
       pool_(new xercesc::XMLGrammarPoolImpl(budget_.get())) {
-  // What to load for each schema named: its mapped file, the path itself,
+  // What to load for each schema named: its mapped file (from the location
+  // map, else from the catalogs), the path itself,
   // never a remote location; a local file by its document_path(). A file that
   // cannot be opened gets a report of its own; the library's would only say
   // that it could not open the primary entity. A refused one is reported with
@@ -213,6 +221,13 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
   for (const std::string& s : schemas) {
     auto m = location_map.find(s);
     std::string file = m != location_map.end() ? m->second : s;
+    if (m == location_map.end() && catalogs != nullptr) {
+      std::string target = catalogs->resolve(s);
+      std::string path =
+          zemro::cxx::parser::xerces::catalog_uri::to_path(target);
+      if (!path.empty())
+        file = path;
+    }
     std::string scheme = uri_scheme(file);
     if (!scheme.empty() && scheme != "file") {
       refused.push_back(s + ": error: " + refusal(s));
@@ -228,8 +243,8 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
       load.push_back(file);
   }
 
-  load_grammars(*pool_, *budget_, load, location_map, external, &files_read_,
-                true, refused);
+  load_grammars(*pool_, *budget_, load, location_map, external, catalogs,
+                &files_read_, true, refused);
 
   bool changed = false;
   model_ = pool_->getXSModel(changed);
@@ -256,7 +271,8 @@ schema_set::schema_set(const std::vector<std::string>& schemas,
       // Alone, a document may miss what another one on the command line
       // gives it (an import without a location, say): what it still
       // defines is enough to tell what the whole set has lost.
-      load_grammars(alone, budget, {s}, location_map, external, nullptr, false);
+      load_grammars(alone, budget, {s}, location_map, external, catalogs,
+                    nullptr, false);
       std::set<std::u16string> anonymous;
       for (const auto& t : registered_types(alone, &anonymous)) {
         const location& w = t.second;

@@ -11,6 +11,14 @@
 #include <xercesc/framework/psvi/XSModel.hpp>
 
 namespace zemro {
+namespace cxx {
+namespace parser {
+namespace xerces {
+class catalog;
+} // namespace xerces
+} // namespace parser
+} // namespace cxx
+
 namespace skel {
 
 class load_budget;
@@ -35,7 +43,8 @@ class schema_set {
 public:
   // Loads every schema with its includes, imports and redefinitions.
   // Locations in location_map (as written in the schema or as resolved)
-  // are read from the mapped local file; any other location with a scheme
+  // are read from the mapped local file, and so are those that only the
+  // catalogs map, when there are catalogs; any other location with a scheme
   // other than file is refused, and so is every external entity and DTD
   // unless external: then those at local or mapped locations are read.
   // Throws failure with the library's diagnostics, one
@@ -43,7 +52,8 @@ public:
   // read or is not valid. Warnings go to standard error.
   schema_set(const std::vector<std::string>& schemas,
              const std::map<std::string, std::string>& location_map,
-             bool external = false);
+             bool external = false,
+             const zemro::cxx::parser::xerces::catalog* catalogs = nullptr);
   ~schema_set();
 
   schema_set(const schema_set&) = delete;
@@ -52,7 +62,8 @@ public:
   xercesc::XSModel& model() const { return *model_; }
 
   // The files loaded for the schemas named, each once: each one's mapped
-  // file where the location map has one, else the path as given, a local
+  // file where the location map or else the catalogs have one, else the
+  // path as given, a local
   // one as its document_path().
   const std::vector<std::string>& documents() const { return documents_; }
 

@@ -9,8 +9,9 @@
 #   generate      zemro_cxx_generate() through the project GENERATE_DIR
 #                 against PREFIX: the wrong arguments stop the configure with
 #                 a message, the names it gives the headers are zemro-skel's,
-#                 and edits of a copy of project/'s schema and of a type
-#                 map regenerate
+#                 edits of a copy of project/'s schema and of a type map
+#                 regenerate, and so do edits of the CATALOGS a schema's
+#                 network include is read through
 #   add_subdirectory
 #                 build project/'s program in SUBPROJECT_DIR, which adds the
 #                 runtime's SOURCE_DIR as a subdirectory, and run it; with
@@ -75,13 +76,20 @@ endfunction()
 
 # Builds BUILD_DIR; EXPECT is "generated" (the generator ran and the build
 # passed), "up-to-date" (it did not run) or "fails" (it ran and the build
-# failed), and the build's output is left in out.
+# failed), and the build's output is left in out. The generator's run is
+# told by the schema it names, section.xsd unless a third argument names
+# another.
 function(rebuild build expect)
+  set(schema section.xsd)
+  if(ARGC GREATER 2)
+    set(schema ${ARGV2})
+  endif()
+  string(REPLACE "." "\\." schema "${schema}")
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(out "${out}${err}")
   set(ran FALSE)
-  if(out MATCHES "Generating the zemro-skel headers of section\\.xsd")
+  if(out MATCHES "Generating the zemro-skel headers of ${schema}")
     set(ran TRUE)
   endif()
   if((expect STREQUAL "generated" AND (NOT rc EQUAL 0 OR NOT ran)) OR
@@ -192,6 +200,56 @@ function(check_type_maps)
       OR text MATCHES "section_value")
     message(FATAL_ERROR "the edit of section.map is not in ${header}:\n${text}")
   endif()
+endfunction()
+
+# A schema that includes another by its network location, read through
+# CATALOGS: a catalog naming, with nextCatalog, the one that maps the
+# location to a local file. Nothing serves example.com; a change to either
+# catalog regenerates, one to the second known only through the make rule.
+function(check_catalogs)
+  set(src ${WORK_DIR}/catalog-src)
+  set(build ${WORK_DIR}/catalog)
+  set(ns "urn:oasis:names:tc:entity:xmlns:xml:catalog")
+  file(WRITE ${src}/wrap.xsd [[<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:include schemaLocation="http://example.com/schemas/note.xsd"/>
+  <xs:element name="note" type="note"/>
+</xs:schema>
+]])
+  foreach(version text title)
+    file(WRITE ${src}/${version}/note.xsd "<?xml version=\"1.0\"?>
+<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">
+  <xs:complexType name=\"note\">
+    <xs:sequence><xs:element name=\"${version}\" type=\"xs:string\"/></xs:sequence>
+  </xs:complexType>
+</xs:schema>
+")
+  endforeach()
+  file(WRITE ${src}/catalog.xml
+    "<catalog xmlns=\"${ns}\"><nextCatalog catalog=\"more/next.xml\"/></catalog>\n")
+  file(WRITE ${src}/more/next.xml "<catalog xmlns=\"${ns}\">
+  <rewriteURI uriStartString=\"http://example.com/schemas/\" rewritePrefix=\"../text/\"/>
+</catalog>
+")
+  configure_generate(${build}
+    "SCHEMAS|${src}/wrap.xsd|CATALOGS|${src}/catalog.xml|HEADERS|note-skeleton.hxx")
+  rebuild(${build} generated wrap.xsd)
+  set(header ${build}/zemro-skel/skeletons/note-skeleton.hxx)
+  file(READ ${header} text)
+  if(NOT text MATCHES "void text\\(")
+    message(FATAL_ERROR "the included note.xsd is not text/note.xsd:\n${text}")
+  endif()
+  rebuild(${build} up-to-date wrap.xsd)
+
+  edit(${src}/more/next.xml [[../text/]] [[../title/]])
+  rebuild(${build} generated wrap.xsd)
+  file(READ ${header} text)
+  if(NOT text MATCHES "void title\\(" OR text MATCHES "void text\\(")
+    message(FATAL_ERROR "the edit of more/next.xml is not in ${header}:\n${text}")
+  endif()
+
+  edit(${src}/catalog.xml [[<nextCatalog]] [[<!-- edited --><nextCatalog]])
+  rebuild(${build} generated wrap.xsd)
 endfunction()
 
 if(STEP STREQUAL "install")
@@ -313,7 +371,8 @@ elseif(STEP STREQUAL "generate")
     "SCHEMAS|one/note.xsd|OPTIONS|--include-prefix|shop" "--include-prefix 'shop' is not a relative folder"
     "SCHEMAS|one/note.xsd|HEADERS|shop/a.hxx" "HEADERS takes file names"
     "SCHEMAS|one/note.xsd|TYPE_MAPS|one/none.map" "no type map 'one/none\\.map'"
-    "NAMES|x|SCHEMAS|one/note.xsd" "unexpected arguments: NAMES")
+    "NAMES|x|SCHEMAS|one/note.xsd" "unexpected arguments: NAMES"
+    "SCHEMAS|one/note.xsd|CATALOGS|none.xml" "no catalog 'none\\.xml'")
   set(n 0)
   while(cases)
     list(POP_FRONT cases args expected)
@@ -345,6 +404,7 @@ elseif(STEP STREQUAL "generate")
 
   check_regeneration()
   check_type_maps()
+  check_catalogs()
 
 elseif(STEP STREQUAL "add_subdirectory")
   file(REMOVE_RECURSE ${WORK_DIR})

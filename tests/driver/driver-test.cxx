@@ -5,12 +5,15 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "loopback-server.hxx"
 #include "quiet-regex.hxx"
 
 #include <gtest/gtest.h>
@@ -338,6 +341,23 @@ protected:
         root_, "urn:example:hello", "hello");
     doc.parse((dir + "/ns-bare.xml").c_str(), 0, p);
   }
+
+  void parse_wrapped(const properties& p) {
+    zemro::cxx::parser::xerces::document<void, char> doc(
+        root_, "urn:example:wrap", "wrap");
+    doc.parse((dir + "/remote-import.xml").c_str(), 0, p);
+  }
+
+  // The parse's diagnostics, or "no exception".
+  template <typename F>
+  std::string failure_of(F parse) {
+    try {
+      parse();
+    } catch (const parsing<char>& e) {
+      return printed(e);
+    }
+    return "no exception";
+  }
 };
 
 TEST_F(namespaced, schema_location_from_properties) {
@@ -441,6 +461,134 @@ TEST_F(namespaced, mapped_schema_location_read_from_its_file) {
   c = content();
   EXPECT_EQ(c.back(), "post");
   EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+}
+
+// The catalog that maps the loopback address's schemas to this folder
+// serves the schema the properties name, the one the document names and
+// the one a schema imports, as the generator reads them through it;
+// nothing serves the address, so without the catalog these parses fail (as
+// above).
+TEST_F(namespaced, catalog_maps_schema_locations) {
+  properties named;
+  named.schema_location("urn:example:hello", "http://127.0.0.1:9/ns.xsd");
+  named.catalog(dir + "/catalog.xml");
+  parse_ns(named);
+  std::vector<std::string> c = content();
+  EXPECT_EQ(c.back(), "post");
+  // The greeting's default comes from the mapped schema.
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+
+  journal.clear();
+  properties p;
+  p.catalog(dir + "/catalog.xml");
+  zemro::cxx::parser::xerces::document<void, char> doc(
+      root_, "urn:example:hello", "hello");
+  doc.parse((dir + "/ns-remote.xml").c_str(), 0, p);
+  c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+
+  journal.clear();
+  properties imported;
+  imported.schema_location("urn:example:wrap", dir + "/remote-import.xsd");
+  imported.catalog(dir + "/catalog.xml");
+  parse_wrapped(imported);
+  c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+}
+
+// map_schema_location wins over the catalogs; a file that only a catalog
+// maps a location to must be there as well.
+TEST_F(namespaced, catalog_after_the_map) {
+  const std::string remote = "http://127.0.0.1:9/ns.xsd";
+  properties p;
+  p.schema_location("urn:example:wrap", dir + "/remote-import.xsd");
+  p.catalog(dir + "/catalog.xml");
+  p.map_schema_location(remote, dir + "/no-such.xsd");
+  std::string report = failure_of([&] { parse_wrapped(p); });
+  EXPECT_NE(report.find("schema location '" + remote + "' is mapped to '" +
+                        dir + "/no-such.xsd', which cannot be opened"),
+            std::string::npos)
+      << report;
+
+  properties gone;
+  gone.schema_location("urn:example:hello", "http://127.0.0.1:9/gone.xsd");
+  gone.catalog(dir + "/catalog.xml");
+  report = failure_of([&] { parse_ns(gone); });
+  EXPECT_NE(report.find("schema location 'http://127.0.0.1:9/gone.xsd' is "
+                        "mapped by a catalog to '" +
+                        dir + "/gone.xsd', which cannot be opened"),
+            std::string::npos)
+      << report;
+}
+
+// The catalog that zemro-skel's location tests take as --catalog validates
+// a document of c.xsd, whose import of b.xsd names only its network
+// location: the parse succeeds only with b.xsd read through the catalog,
+// and touches no network.
+TEST_F(namespaced, generator_catalog_serves_the_program) {
+  const std::string locations = ZEMRO_SKEL_LOCATIONS;
+  properties p;
+  p.schema_location("urn:example:c", locations + "/c.xsd");
+  p.catalog(locations + "/catalog.xml");
+  zemro::cxx::parser::xerces::document<void, char> doc(root_, "urn:example:c",
+                                                       "c");
+  doc.parse((dir + "/signed.xml").c_str(), 0, p);
+  std::vector<std::string> c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_NE(std::find(c.begin(), c.end(), "start urn:example:b#signature"),
+            c.end());
+}
+
+// A location that a catalog maps to another URL is fetched from there.
+TEST_F(namespaced, catalog_maps_to_a_url) {
+  std::ifstream in(dir + "/ns.xsd");
+  std::ostringstream schema;
+  schema << in.rdbuf();
+  loopback::server server(loopback::mode::serve, schema.str());
+  ASSERT_TRUE(server.listening());
+  std::string catalog = testing::TempDir() + "mirror-catalog.xml";
+  std::ofstream(catalog)
+      << "<catalog xmlns='urn:oasis:names:tc:entity:xmlns:xml:catalog'>"
+      << "<uri name='http://127.0.0.1:9/ns.xsd' uri='" << server.url()
+      << "mirror/ns.xsd'/></catalog>\n";
+
+  properties p;
+  p.schema_location("urn:example:hello", "http://127.0.0.1:9/ns.xsd");
+  p.catalog(catalog);
+  parse_ns(p);
+  std::vector<std::string> c = content();
+  EXPECT_EQ(c.back(), "post");
+  EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
+  server.stop();
+  ASSERT_EQ(server.connections(), 1U);
+  EXPECT_EQ(server.received()[0].compare(0, 20, "GET /mirror/ns.xsd H"), 0)
+      << server.received()[0];
+}
+
+// A catalog that cannot be read ends the parse before it starts, with one
+// diagnostic naming the file.
+TEST_F(namespaced, unreadable_catalog_named) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"/no-such-catalog.xml", ":0:0 error: cannot open the catalog"},
+      {"/ns.xsd", ":\\d+:\\d+ error: not an XML catalog: the root element is "
+                  "'schema' in namespace [^\n]+"},
+  };
+  for (const auto& r : rows) {
+    journal.clear();
+    properties p;
+    p.schema_location("urn:example:hello", dir + "/ns.xsd");
+    p.catalog(dir + "/catalog.xml");
+    p.catalog(dir + r.first);
+    std::string report = failure_of([&] { parse_ns(p); });
+    std::string file = dir + r.first;
+    ASSERT_EQ(report.compare(0, file.size(), file), 0) << report;
+    EXPECT_TRUE(
+        std::regex_match(report.substr(file.size()), std::regex(r.second)))
+        << report;
+    EXPECT_EQ(content(), std::vector<std::string>{}) << r.first;
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -80,6 +80,7 @@ TEST(SkelCommand, HelpAndVersion) {
   EXPECT_NE(h.out.find("--output-dir DIR"), std::string::npos) << h.out;
   EXPECT_NE(h.out.find("--namespace-map URI=NS"), std::string::npos);
   EXPECT_NE(h.out.find("--location-map URI=FILE"), std::string::npos);
+  EXPECT_NE(h.out.find("--catalog FILE"), std::string::npos);
   EXPECT_NE(h.out.find("--root-element NAME"), std::string::npos);
   EXPECT_NE(h.out.find("--root-element-all"), std::string::npos);
   EXPECT_NE(h.out.find("--type-map FILE"), std::string::npos);
@@ -364,6 +365,131 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelOneDocument,
                            return std::string(i.param.name);
                          });
 
+// Catalogs beside or instead of --location-map. c.xsd imports b.xsd by
+// its network location alone: catalog.xml maps it to the file,
+// elsewhere.xml to one that does not exist, so a run of c.xsd succeeds
+// only when the right mapping wins. a.xsd also imports b.xsd relatively.
+struct catalog_case {
+  const char* name;
+  std::vector<std::string> args; // after --output-dir and --depfile
+  // The schema documents read, in the dependency file's order; none when
+  // the run fails.
+  std::vector<std::string> read;
+};
+
+void PrintTo(const catalog_case& c, std::ostream* os) { *os << c.name; }
+
+const std::string catalog_xml = locations + "/catalog.xml";
+const std::string elsewhere_xml = locations + "/elsewhere.xml";
+
+std::vector<catalog_case> catalog_cases() {
+  const std::string map = b_uri + "=" + locations + "/b.xsd";
+  const std::string c = locations + "/c.xsd";
+  const std::vector<std::string> both{"c.xsd", "b.xsd"};
+  return {
+      {"catalog", {"--catalog", catalog_xml, c}, both},
+      {"catalog_and_a_relative_import",
+       {"--catalog", catalog_xml, locations + "/a.xsd"},
+       {"a.xsd", "b.xsd", "c.xsd"}},
+      {"catalog_that_misleads", {"--catalog", elsewhere_xml, c}, {}},
+      {"first_catalog_wins",
+       {"--catalog", catalog_xml, "--catalog", elsewhere_xml, c},
+       both},
+      {"first_catalog_wins_the_other_way",
+       {"--catalog", elsewhere_xml, "--catalog", catalog_xml, c},
+       {}},
+      {"map_wins_given_after",
+       {"--catalog", elsewhere_xml, "--location-map", map, c},
+       both},
+      {"map_wins_given_before",
+       {"--location-map", map, "--catalog", elsewhere_xml, c},
+       both},
+  };
+}
+
+class SkelCatalog : public ::testing::TestWithParam<catalog_case> {};
+
+// A run that reads through the right mapping writes a header per document,
+// each document loaded once, and its dependency file lists the catalogs
+// read after the documents; no network is touched (nothing serves
+// example.com here).
+TEST_P(SkelCatalog, MapsNetworkLocations) {
+  const catalog_case& c = GetParam();
+  std::string out = fresh_dir(std::string("catalog-") + c.name);
+  std::vector<std::string> args{"--output-dir", out, "--depfile", out + "/d.d"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  child::outcome r = run_skel(args);
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  if (c.read.empty()) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("missing/b.xsd"), std::string::npos) << r.err;
+    EXPECT_EQ(files_in(out), std::vector<std::string>{});
+    return;
+  }
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> written{"d.d"};
+  for (const std::string& d : c.read)
+    written.push_back(d.substr(0, d.size() - 4) + "-skeleton.hxx");
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(files_in(out), written);
+  std::string rule = read_file(out + "/d.d");
+  char folder[PATH_MAX];
+  ASSERT_NE(realpath(locations.c_str(), folder), nullptr);
+  std::string expected;
+  for (const std::string& d : c.read)
+    expected += " \\\n  " + std::string(folder) + "/" + d;
+  for (const std::string& a : c.args) {
+    if (a == catalog_xml || a == elsewhere_xml)
+      expected +=
+          " \\\n  " + std::string(folder) + a.substr(a.find_last_of('/'));
+  }
+  EXPECT_EQ(rule.substr(rule.find(": ") + 1), expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkelCatalog,
+                         ::testing::ValuesIn(catalog_cases()),
+                         [](const ::testing::TestParamInfo<catalog_case>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// A schema named by its network location is read from the file the
+// catalog maps it to, and its header named after that file.
+TEST(SkelCommand, SchemaNamedThroughACatalog) {
+  std::string out = fresh_dir("catalog-named");
+  child::outcome r =
+      run_skel({"--output-dir", out, "--catalog", catalog_xml, b_uri});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(files_in(out), std::vector<std::string>{"b-skeleton.hxx"});
+}
+
+// With --load-external-dtd a DTD at a network location is read through the
+// catalogs too, and listed in the dependency file; without one it is
+// refused.
+TEST(SkelCommand, DtdThroughACatalog) {
+  std::string out = fresh_dir("catalog-dtd");
+  std::string schema = locations + "/remote-dtd.xsd";
+  child::outcome refused =
+      run_skel({"--output-dir", out, "--load-external-dtd", schema});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("'http://example.com/greeting.dtd' is not read "
+                             "from the network"),
+            std::string::npos)
+      << refused.err;
+
+  child::outcome r =
+      run_skel({"--output-dir", out, "--depfile", out + "/d.d",
+                "--load-external-dtd", "--catalog", catalog_xml, schema});
+  ASSERT_EQ(r.status, 0) << r.err;
+  char folder[PATH_MAX];
+  ASSERT_NE(realpath(locations.c_str(), folder), nullptr);
+  std::string f = folder;
+  EXPECT_EQ(read_file(out + "/d.d"), out + "/remote-dtd-skeleton.hxx: \\\n  " +
+                                         f + "/remote-dtd.xsd \\\n  " + f +
+                                         "/greeting.dtd \\\n  " + f +
+                                         "/catalog.xml\n");
+}
+
 struct bad_case {
   const char* name;
   std::vector<std::string> args; // after --output-dir
@@ -448,6 +574,22 @@ const bad_case bad_cases[] = {
      {"--location-map", "nothing", "invalid.xsd"},
      "^error: --location-map takes KEY=VALUE, not 'nothing'\n$"},
     {"no_schema", {}, "^error: no schema given \\(try --help\\)\n$"},
+    // A system entry serves as well as a uri one, and one that maps to
+    // another network location is refused as any.
+    {"catalog_maps_to_the_network",
+     {"--catalog", "mirror-catalog.xml", "remote-import.xsd"},
+     "^DIR/remote-import\\.xsd:6:\\d+ error: schema location "
+     "'https://mirror\\.example\\.org/remote\\.xsd' is not read from the "
+     "network; map it to a local file with --location-map "
+     "https://mirror\\.example\\.org/remote\\.xsd=FILE\n$"},
+    {"catalog_missing",
+     {"--catalog", "nope.xml", "invalid.xsd"},
+     "^nope\\.xml: error: cannot open the catalog\n$"},
+    {"catalog_not_a_catalog",
+     {"--catalog", "invalid.xsd", "invalid.xsd"},
+     "^invalid\\.xsd:2:\\d+ error: not an XML catalog: the root element is "
+     "'schema' in namespace 'http://www\\.w3\\.org/2001/XMLSchema', not "
+     "'catalog' in urn:oasis:names:tc:entity:xmlns:xml:catalog\n$"},
     {"root_element_unknown",
      {"--root-element", "nope", "../groups.xsd"},
      "^error: --root-element: no global element 'nope' in the schemas\n$"},

@@ -93,6 +93,13 @@ protected:
       xml::string file(m.second);
       resolver.map_schema_location(location.c_str(), file.c_str());
     }
+    // A catalog that cannot be read has been reported; the parse does not
+    // start.
+    for (const auto& c : p.catalogs()) {
+      xml::string path(c);
+      if (!resolver.add_catalog(xml::transcode<char>(path.c_str())))
+        return;
+    }
 
     xml::string system_id(id);
     reader.parse(system_id.c_str());

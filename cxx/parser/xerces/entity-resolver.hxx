@@ -28,10 +28,15 @@
 #include <xercesc/util/XMLURL.hpp>
 #include <xercesc/util/XMLUri.hpp>
 
+#include <cxx/parser/xerces/catalog-error.hxx>
+#include <cxx/parser/xerces/catalog-uri.hxx>
+#include <cxx/parser/xerces/catalog.hxx>
 #include <cxx/parser/xerces/counted-input-source.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/fetch-bounds.hxx>
 #include <cxx/parser/xerces/network-fetch.hxx>
+#include <cxx/xml/string.hxx>
+#include <cxx/xml/transcode.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -47,6 +52,8 @@ namespace xerces {
 // A schema the document or the properties name that is a local file which
 // cannot be opened or read ends the parse with a diagnostic naming it,
 // where the library would only warn and go on without the schema.
+// A schema location that the map does not have is looked up in the
+// catalogs, when there are any, and read from where they map it.
 // External general and parameter entities and
 // external DTD subsets load only when allowed; otherwise the reference ends
 // the parse with a diagnostic at its position. Installs itself on the
@@ -75,6 +82,24 @@ public:
   void map_schema_location(std::basic_string<XMLCh> location,
                            std::basic_string<XMLCh> file) {
     locations_[std::move(location)] = std::move(file);
+  }
+
+  // Reads the XML catalog at path and adds it after those added before.
+  // One that cannot be read or is not a catalog is reported to the handler
+  // as a fatal error at the catalog file (and the position in it, where
+  // there is one); false then, and the parse must not start.
+  bool add_catalog(const std::string& path) {
+    try {
+      catalogs_.add(path);
+    } catch (const catalog_error& e) {
+      xml::string message(e.message());
+      xml::string file(e.file());
+      xercesc::SAXParseException x(message.c_str(), nullptr, file.c_str(),
+                                   e.line(), e.column());
+      handler_.fatalError(x);
+      return false;
+    }
+    return true;
   }
 
   // A source for a network resource; for a local one the source the reader
@@ -155,40 +180,68 @@ private:
   }
 
   // The mapped file of a schema location, as written or resolved against
-  // its base; null when the map has neither.
+  // its base: the map's, else the catalogs'; null when neither has one. A
+  // location that the catalogs map to a network URL is fetched from there.
   xercesc::InputSource* mapped_(const xercesc::XMLResourceIdentifier& ri) {
-    if (locations_.empty())
+    if (locations_.empty() && catalogs_.empty())
       return nullptr;
     const XMLCh* system_id = ri.getSystemId();
     if (system_id == nullptr || *system_id == 0)
       return nullptr;
-    auto found = locations_.find(system_id);
-    if (found == locations_.end()) {
+    xstring resolved;
+    {
       xercesc::XMLURL url;
       if (url.setURL(base_of(ri), system_id, url))
-        found = locations_.find(url.getURLText());
+        resolved = url.getURLText();
     }
-    if (found == locations_.end())
+    auto found = locations_.find(system_id);
+    if (found == locations_.end() && !resolved.empty())
+      found = locations_.find(resolved);
+    if (found != locations_.end())
+      return mapped_file_(ri, found->second.c_str(), "' is mapped to '");
+    if (catalogs_.empty())
       return nullptr;
-    // The reader would only warn about a file it cannot open and go on
-    // without the schema; a mapping names a file that must be there.
-    auto source =
-        std::make_unique<xercesc::LocalFileInputSource>(found->second.c_str());
+    for (const xstring& key : {xstring(system_id), resolved}) {
+      if (key.empty())
+        continue;
+      std::string target = catalogs_.resolve(xml::transcode<char>(key.c_str()));
+      if (target.empty())
+        continue;
+      xml::string uri(target);
+      std::string path = catalog_uri::to_path(target);
+      if (path.empty())
+        return load_(ri,
+                     ri.getResourceIdentifierType() ==
+                         xercesc::XMLResourceIdentifier::SchemaGrammar,
+                     uri.c_str());
+      xml::string file(path);
+      return mapped_file_(ri, file.c_str(), "' is mapped by a catalog to '");
+    }
+    return nullptr;
+  }
+
+  // The source of the file a schema location is mapped to (how is one of
+  // the words of the report). The reader would only warn about a file it
+  // cannot open and go on without the schema; a mapping names a file that
+  // must be there.
+  xercesc::InputSource* mapped_file_(const xercesc::XMLResourceIdentifier& ri,
+                                     const XMLCh* file, const char* how) {
+    auto source = std::make_unique<xercesc::LocalFileInputSource>(file);
     if (const char* problem = unreadable(*source))
-      fail_(ri, widen("schema location '") + system_id +
-                    widen("' is mapped to '") + found->second +
-                    widen("', which ") + widen(problem));
+      fail_(ri, widen("schema location '") + ri.getSystemId() + widen(how) +
+                    file + widen("', which ") + widen(problem));
     if (budget_ == nullptr)
       return source.release();
     return new counted_input_source(std::move(source), *budget_);
   }
 
-  // Fetches a resource whose system id, resolved against its base, is a
-  // network URL; any other is opened as the reader opens it, and when it is
-  // required it must open and read.
+  // Fetches a resource whose system id (or the location given in its
+  // place), resolved against its base, is a network URL; any other is
+  // opened as the reader opens it, and when it is required it must open
+  // and read.
   xercesc::InputSource* load_(const xercesc::XMLResourceIdentifier& ri,
-                              bool required) {
-    const XMLCh* system_id = ri.getSystemId();
+                              bool required, const XMLCh* location = nullptr) {
+    const XMLCh* system_id = location != nullptr ? location : ri.getSystemId();
     if (system_id == nullptr || *system_id == 0)
       return nullptr;
     const XMLCh* base = base_of(ri);
@@ -297,6 +350,7 @@ private:
   fetch_bounds network_;
   expansion_budget* budget_;
   std::map<xstring, xstring> locations_;
+  catalog catalogs_;
 };
 
 } // namespace xerces

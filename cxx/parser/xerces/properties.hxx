@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <cxx/parser/xerces/fetch-bounds.hxx>
 #include <cxx/parser/xerces/limits.hxx>
@@ -98,8 +99,21 @@ public:
     return schema_location_map_;
   }
 
+  // Reads schema locations that map_schema_location does not map through
+  // the XML catalog in the local file at path (a relative one against the
+  // current folder): the one a generator run took as --catalog serves the
+  // program too. Repeatable; the catalogs are consulted in the order given.
+  // Each parse reads them first; one that cannot be read or is not a
+  // catalog ends it with a diagnostic naming the file.
+  void catalog(const std::basic_string<C>& path) { catalogs_.push_back(path); }
+
+  const std::vector<std::basic_string<C>>& catalogs() const {
+    return catalogs_;
+  }
+
 private:
   std::map<std::basic_string<C>, std::basic_string<C>> schema_location_map_;
+  std::vector<std::basic_string<C>> catalogs_;
   std::size_t max_depth_ = default_max_depth;
   bool check_wiring_ = false;
   std::size_t max_entity_expansions_ = entity_expansion_limit;
