@@ -66,9 +66,44 @@ const example_run runs[] = {
      "decimal 0.125 at scale 2 would drop digits\n"},
 };
 
+std::string run_name(const testing::TestParamInfo<example_run>& i) {
+  return i.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, Examples, testing::ValuesIn(runs),
-                         [](const testing::TestParamInfo<example_run>& i) {
-                           return std::string(i.param.name);
-                         });
+                         run_name);
+
+#ifdef ZEMRO_EXAMPLE_SAML
+// Run in the folder of the catalog the build wrote, as the docs show.
+const example_run saml_runs[] = {
+    {"saml_metadata",
+     ZEMRO_EXAMPLE_SAML,
+     ZEMRO_EXAMPLE_SAML_FOLDER,
+     {ZEMRO_EXAMPLES "/saml-metadata/metadata.xml"},
+     0,
+     "https://idp.example.org/idp IdP https://idp.example.org/slo\n"
+     "https://sp.example.org/sp SP https://sp.example.org/acs\n"
+     "https://aa.example.org/aa AttributeAuthority "
+     "https://aa.example.org/query\n",
+     ""},
+    // Not valid: an entity has at least one role.
+    {"saml_metadata_without_a_role",
+     ZEMRO_EXAMPLE_SAML,
+     ZEMRO_EXAMPLE_SAML_FOLDER,
+     {std::string(fixtures) + "/metadata-no-role.xml"},
+     1,
+     "https://idp.example.org/idp",
+     std::string(fixtures) +
+         "/metadata-no-role.xml:3:64 error: element 'EntityDescriptor' is "
+         "not allowed for content model '(Signature?,Extensions?,"
+         "(RoleDescriptor|IDPSSODescriptor|SPSSODescriptor|"
+         "AuthnAuthorityDescriptor|AttributeAuthorityDescriptor|"
+         "PDPDescriptor|AffiliationDescriptor),Organization?,ContactPerson*,"
+         "AdditionalMetadataLocation*)'\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saml, Examples, testing::ValuesIn(saml_runs),
+                         run_name);
+#endif
 
 } // namespace
