@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cxx/parser/binary-text.hxx>
 #include <cxx/parser/date-time-values.hxx>
 #include <cxx/parser/decimal.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
@@ -154,6 +155,34 @@ TEST(Printing, QName) {
       {"p:gif", "p:gif"},
       {"gif", "gif"},
   });
+}
+
+// Binary values through the hex and base64 views, read back by the parsers
+// of their types.
+TEST(Printing, Binary) {
+  struct row {
+    std::vector<unsigned char> octets;
+    const char* hex;
+    const char* base64;
+  };
+  const row rows[] = {
+      {{}, "", ""},
+      {{0x00}, "00", "AA=="},
+      {{0x00, 0x01, 0xff}, "0001FF", "AAH/"},
+      {{0xfb, 0xff}, "FBFF", "+/8="},
+      {{'M', 'a', 'n', 'y'}, "4D616E79", "TWFueQ=="},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(printed(zp::hex(r.octets)), r.hex);
+    EXPECT_EQ(printed(zp::base64(r.octets)), r.base64);
+    xml_schema::hex_binary h;
+    EXPECT_EQ(values_test::run(h, r.hex), r.octets);
+    xml_schema::base64_binary b;
+    EXPECT_EQ(values_test::run(b, r.base64), r.octets);
+  }
+  std::ostringstream os;
+  os << std::setw(6) << zp::hex({0xab}) << '|';
+  EXPECT_EQ(os.str(), "    AB|");
 }
 
 // Values no text gives: fields at their type's bounds, and zones built from

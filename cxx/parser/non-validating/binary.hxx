@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <cxx/parser/binary-text.hxx> // hex() and base64(), to print values
 #include <cxx/parser/non-validating/value-parser.hxx>
 
 namespace zemro {
