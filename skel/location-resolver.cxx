@@ -12,6 +12,7 @@
 #include <xercesc/util/XMLURL.hpp>
 #include <xercesc/util/XMLUri.hpp>
 
+#include <cxx/parser/xerces/catalog-uri.hxx>
 #include <cxx/parser/xerces/counted-input-source.hxx>
 
 #include "document-path.hxx"
@@ -21,18 +22,7 @@ namespace zemro {
 namespace skel {
 
 std::string uri_scheme(const std::string& s) {
-  std::size_t colon = s.find(':');
-  if (colon == std::string::npos || colon < 2)
-    return std::string();
-  for (std::size_t i = 0; i < colon; ++i) {
-    char c = s[i];
-    bool ok =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-        (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
-    if (!ok)
-      return std::string();
-  }
-  return s.substr(0, colon);
+  return zemro::cxx::parser::xerces::catalog_uri::scheme(s);
 }
 
 std::string refusal(const std::string& uri) {

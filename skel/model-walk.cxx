@@ -34,6 +34,20 @@ bool in_schema_namespace(const XMLCh* ns) {
   return XMLString::equals(ns, SchemaSymbols::fgURI_SCHEMAFORSCHEMA);
 }
 
+// Takes each part of the C++ namespace ns ("a::b") in the scope that
+// holds it, so that no class there is named like it.
+void take_namespace_parts(namespace_scopes& scopes, const std::string& ns) {
+  std::string outer;
+  for (std::size_t from = 0; !ns.empty();) {
+    std::size_t sep = ns.find("::", from);
+    scopes[outer].take(ns.substr(from, sep - from));
+    if (sep == std::string::npos)
+      break;
+    outer = ns.substr(0, sep);
+    from = sep + 2;
+  }
+}
+
 // A complex type found in the model, with the name its class starts from.
 struct found_type {
   XSComplexTypeDefinition* xs;
@@ -199,7 +213,6 @@ const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
   enumerations_.push_back(std::move(e));
   return r;
 }
-
 
 // Every mapping names a type of the schemas, as a simple or complex one.
 void walker::check_maps() const {
@@ -536,8 +549,8 @@ element_type walker::type_of(XSTypeDefinition* t, const std::string& owner) {
       r.any = true;
     return r;
   }
-  value_mapping m = simple_value(static_cast<XSSimpleTypeDefinition*>(t),
-                                 owner, r.headers);
+  value_mapping m =
+      simple_value(static_cast<XSSimpleTypeDefinition*>(t), owner, r.headers);
   r.parser = m.parser;
   r.value_type = m.value_type;
   r.enumeration = m.enumeration;
@@ -598,16 +611,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   // there too.
   namespace_scopes& scopes = scopes_;
   for (const found_type& f : found_) {
-    std::string ns = cxx_namespace(f.xs->getNamespace());
-    std::string outer;
-    for (std::size_t from = 0; !ns.empty();) {
-      std::size_t sep = ns.find("::", from);
-      scopes[outer].take(ns.substr(from, sep - from));
-      if (sep == std::string::npos)
-        break;
-      outer = ns.substr(0, sep);
-      from = sep + 2;
-    }
+    take_namespace_parts(scopes, cxx_namespace(f.xs->getNamespace()));
   }
   // Then class names per C++ namespace: named types first, then anonymous
   // ones, each in the order of their definitions.
@@ -623,16 +627,7 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   // namespace whose parts are taken too; anonymous ones as they are met.
   for (XSSimpleTypeDefinition* t : named_simple_) {
     if (is_enumeration(t) && enumeration_owner(t) == t) {
-      std::string ns = cxx_namespace(t->getNamespace());
-      std::string outer;
-      for (std::size_t from = 0; !ns.empty();) {
-        std::size_t sep = ns.find("::", from);
-        scopes[outer].take(ns.substr(from, sep - from));
-        if (sep == std::string::npos)
-          break;
-        outer = ns.substr(0, sep);
-        from = sep + 2;
-      }
+      take_namespace_parts(scopes, cxx_namespace(t->getNamespace()));
       enumeration(t, std::string());
     }
   }
