@@ -27,18 +27,18 @@ struct order : shop::order_type<> {
   void date(const zemro::cxx::parser::date& d) override { std::cout << d; }
 };
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) try {
   line l;
   order o;
   customer c;
   shop::order_parsers<> parsers;
   parsers.item_type(l), parsers.order_type(o), parsers.customer_type(c);
-  try {
-    parsers.parse(argc > 1 ? argv[1] : "order.xml");
-  } catch (const zemro::cxx::parser::exception<char>& e) {
-    return std::cerr << e << '\n', 1;
-  }
+  parsers.parse(argc > 1 ? argv[1] : "order.xml");
   std::printf("%lld items, total %lld.%02lld, dearest %s at %lld.%02lld\n",
               l.count_, l.total_ / 100, l.total_ % 100, l.best_sku_.c_str(),
               l.best_ / 100, l.best_ % 100);
+} catch (const zemro::cxx::parser::exception<char>& e) {
+  return std::cerr << e << '\n', 1; // file:line:column error: what
+} catch (const std::exception& e) {
+  return std::cerr << e.what() << '\n', 1;
 }

@@ -22,7 +22,7 @@ struct entity : md::EntityDescriptorType<> {
   void post() override { std::cout << '\n'; }
 };
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) try {
   entity en;
   endpoint<md::EndpointType<>> e;
   endpoint<md::IndexedEndpointType<>> ie;
@@ -32,9 +32,9 @@ int main(int argc, char* argv[]) {
   props.catalog("catalog.xml"); // it locates the schema of this namespace
   const char* ns = "urn:oasis:names:tc:SAML:2.0:metadata";
   props.schema_location(ns, ns);
-  try {
-    p.parse(argc > 1 ? argv[1] : "metadata.xml", 0, props);
-  } catch (const zemro::cxx::parser::exception<char>& ex) {
-    return std::cerr << ex << '\n', 1;
-  }
+  p.parse(argc > 1 ? argv[1] : "metadata.xml", 0, props);
+} catch (const zemro::cxx::parser::exception<char>& ex) {
+  return std::cerr << ex << '\n', 1;
+} catch (const std::exception& ex) {
+  return std::cerr << ex.what() << '\n', 1;
 }
