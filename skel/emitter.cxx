@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <sstream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "code-text.hxx"
@@ -20,6 +23,45 @@ const char* const zp = "zemro::cxx::parser::";
 std::string test(const std::string& ns, const std::string& local) {
   return "n == " + string_literal(local) +
          (ns.empty() ? " && ns.empty()" : " && ns == " + string_literal(ns));
+}
+
+// Up to this many children (or attributes) a layer recognises them by a
+// chain of comparisons, which reads as the schema does; past it by one
+// lookup in a table, which compiles in a fraction of the time and finds a
+// name in a few comparisons.
+const std::size_t chain_limit = 8;
+
+// The members in the order of the runtime's find_name: local name, then
+// namespace, each by length first.
+template <typename Member>
+std::vector<const Member*> by_name(const std::vector<Member>& members) {
+  std::vector<const Member*> r;
+  for (const Member& m : members)
+    r.push_back(&m);
+  auto key = [](const Member* m) {
+    return std::make_tuple(m->local.size(), std::cref(m->local), m->ns.size(),
+                           std::cref(m->ns));
+  };
+  std::sort(r.begin(), r.end(),
+            [&](const Member* a, const Member* b) { return key(a) < key(b); });
+  return r;
+}
+
+// The table of names that find_name searches, at namespace scope so that
+// every instantiation of the layer shares it.
+template <typename Member>
+std::string name_table(const char* table, const std::vector<Member>& members) {
+  std::string r = "inline constexpr " + std::string(zp) +
+                  "non_validating::name_entry<char> " + table + "[] = {";
+  const char* sep = "\n    ";
+  for (const Member* m : by_name(members)) {
+    r += sep;
+    r += "{" + string_literal(m->local) + ", " +
+         std::to_string(m->local.size()) + ", " + string_literal(m->ns) + ", " +
+         std::to_string(m->ns.size()) + "}";
+    sep = ",\n    ";
+  }
+  return r + "};\n\n";
 }
 
 // "::a::b::" for namespace "a::b", "::" for the global one.
@@ -218,6 +260,8 @@ private:
 
   std::ostringstream& o_;
   std::map<std::string, std::string> written_; // key -> "::ns::_zemro_type::"
+  // layer key -> the first type's description and its layer's name
+  std::map<std::string, std::pair<std::string, std::string>> layers_;
 };
 
 template <typename Write>
@@ -345,6 +389,17 @@ void writer::layer(const complex_type& t) {
       : t.simple ? std::string(zp) + "non_validating::simple_content<char>"
                  : std::string(zp) + "non_validating::complex_content<char>";
 
+  if (t.elements.size() > chain_limit) {
+    o_ << comment_lines("The children of the " + t.description +
+                        ", as the layer below finds them.");
+    o_ << name_table("_child_names", t.elements);
+  }
+  if (t.attributes.size() > chain_limit) {
+    o_ << comment_lines("The attributes of the " + t.description +
+                        ", as the layer below finds them.");
+    o_ << name_table("_attribute_names", t.attributes);
+  }
+
   o_ << comment_lines("Recognises the own children and attributes of the " +
                       t.description +
                       " and hands their values to the callbacks.");
@@ -389,53 +444,89 @@ void writer::layer(const complex_type& t) {
                              "ro_string<char>& n";
 
   if (!t.elements.empty()) {
+    bool table = t.elements.size() > chain_limit;
+    std::vector<const element_member*> order = by_name(t.elements);
+
     o_ << "\n  bool _start_element_impl(" << event_params << ") override {\n"
        << using_base << "    if (base::_start_element_impl(ns, n))\n"
        << "      return true;\n";
-    for (const element_member& e : t.elements) {
-      o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
-         << "      this->context_.top().parser_ = " << e.name << "_parser_;\n"
-         << "      if (" << e.name << "_parser_ != nullptr)\n"
-         << "        " << e.name << "_parser_->pre();\n"
-         << "      return true;\n"
-         << "    }\n";
+    if (table) {
+      o_ << "\n    switch (" << zp
+         << "non_validating::find_name(_child_names, ns, n)) {\n";
+      for (std::size_t i = 0; i < order.size(); ++i)
+        o_ << "    case " << i << ":\n"
+           << "      return this->_choose_child(" << order[i]->name
+           << "_parser_);\n";
+      o_ << "    }\n";
+    } else {
+      for (const element_member& e : t.elements) {
+        o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
+           << "      this->context_.top().parser_ = " << e.name << "_parser_;\n"
+           << "      if (" << e.name << "_parser_ != nullptr)\n"
+           << "        " << e.name << "_parser_->pre();\n"
+           << "      return true;\n"
+           << "    }\n";
+      }
     }
     o_ << "\n    return false;\n  }\n";
 
     o_ << "\n  bool _end_element_impl(" << event_params << ") override {\n"
        << using_base << "    if (base::_end_element_impl(ns, n))\n"
        << "      return true;\n";
-    for (const element_member& e : t.elements) {
-      o_ << "\n    if (" << test(e.ns, e.local) << ") {\n";
+    if (table)
+      o_ << "\n    switch (" << zp
+         << "non_validating::find_name(_child_names, ns, n)) {\n";
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const element_member& e = table ? *order[i] : t.elements[i];
+      const std::string in = "    ";
+      if (table)
+        o_ << "    case " << i << ":\n";
+      else
+        o_ << "\n    if (" << test(e.ns, e.local) << ") {\n";
       // A nil child's parser is not asked for a value it does not have.
       if (e.nillable)
-        o_ << "      if (" << e.name << "_parser_ != nullptr) {\n"
-           << "        if (this->context_.top().nil_)\n"
-           << "          this->" << e.nil_name << "();\n"
-           << "        else\n"
-           << "          this->_zemro_call_glue_" << e.name << "(" << e.name
+        o_ << in << "  if (" << e.name << "_parser_ != nullptr) {\n"
+           << in << "    if (this->context_.top().nil_)\n"
+           << in << "      this->" << e.nil_name << "();\n"
+           << in << "    else\n"
+           << in << "      this->_zemro_call_glue_" << e.name << "(" << e.name
            << "_parser_);\n"
-           << "      }\n";
+           << in << "  }\n";
       else
-        o_ << "      if (" << e.name << "_parser_ != nullptr)\n"
-           << "        this->_zemro_call_glue_" << e.name << "(" << e.name
+        o_ << in << "  if (" << e.name << "_parser_ != nullptr)\n"
+           << in << "    this->_zemro_call_glue_" << e.name << "(" << e.name
            << "_parser_);\n";
-      o_ << "      return true;\n"
-         << "    }\n";
+      o_ << in << "  return true;\n";
+      if (!table)
+        o_ << "    }\n";
     }
+    if (table)
+      o_ << "    }\n";
     o_ << "\n    return false;\n  }\n";
   }
 
   if (!t.attributes.empty()) {
+    bool table = t.attributes.size() > chain_limit;
     o_ << "\n  bool _attribute_impl(" << event_params << ",\n      const " << zp
        << "ro_string<char>& v) override {\n"
        << using_base << "    if (base::_attribute_impl(ns, n, v))\n"
        << "      return true;\n";
-    for (const attribute_member& a : t.attributes) {
-      o_ << "\n    if (" << test(a.ns, a.local) << ") {\n"
-         << "      this->_zemro_call_glue_" << a.name << "(v);\n"
-         << "      return true;\n"
-         << "    }\n";
+    if (table) {
+      std::vector<const attribute_member*> order = by_name(t.attributes);
+      o_ << "\n    switch (" << zp
+         << "non_validating::find_name(_attribute_names, ns, n)) {\n";
+      for (std::size_t i = 0; i < order.size(); ++i)
+        o_ << "    case " << i << ":\n"
+           << "      this->_zemro_call_glue_" << order[i]->name << "(v);\n"
+           << "      return true;\n";
+      o_ << "    }\n";
+    } else {
+      for (const attribute_member& a : t.attributes) {
+        o_ << "\n    if (" << test(a.ns, a.local) << ") {\n"
+           << "      this->_zemro_call_glue_" << a.name << "(v);\n"
+           << "      return true;\n"
+           << "    }\n";
+      }
     }
     o_ << "\n    return false;\n  }\n";
   }
@@ -505,21 +596,54 @@ void writer::complete(const complex_type& t) {
 
 void writer::type(const complex_type& t) {
   o_ << "\nnamespace _zemro_" << t.name << " {\n\n";
+  std::vector<std::string> keys;
   for (const element_member& e : t.elements)
-    shared(t, "element " + e.name + " " + e.local + " " + e.nil_name, e.name,
-           true, [&] { element_callback(e); });
+    keys.push_back("element " + e.name + " " + e.local + " " + e.nil_name);
   for (const attribute_member& a : t.attributes)
-    shared(t,
-           "attribute " + a.name + " " + a.local + " " + a.parser + " " +
-               a.value_type,
-           a.name, false, [&] { attribute_callback(a); });
+    keys.push_back("attribute " + a.name + " " + a.local + " " + a.parser +
+                   " " + a.value_type);
   if (t.simple)
-    shared(t, "value " + t.value_name + " " + t.value_parser, t.value_name,
-           false, [&] { value_callback(t); });
+    keys.push_back("value " + t.value_name + " " + t.value_parser);
   if (t.text)
-    shared(t, "text " + t.text_name, t.text_name, false,
-           [&] { text_callback(t); });
-  layer(t);
+    keys.push_back("text " + t.text_name);
+
+  // Types with the same members (many in schemas built from shared groups)
+  // share one layer: the later ones alias the first. The key is the layer
+  // as written for a placeholder name, with the callbacks it names.
+  complex_type placeholder = t;
+  placeholder.name = "@";
+  placeholder.description = "@";
+  std::ostringstream text;
+  writer(text).layer(placeholder);
+  std::string key = text.str();
+  for (const std::string& k : keys)
+    key += "\n" + k;
+  auto same = layers_.find(key);
+  if (same != layers_.end()) {
+    std::size_t n = t.element_count();
+    o_ << comment_lines("The recognition layer of the " + t.description +
+                        " is that of the " + same->second.first + ".");
+    if (n > 0)
+      o_ << "template <" << params(1, n, true) << ">\n";
+    o_ << "using " << t.name << " = " << same->second.second;
+    if (n > 0)
+      o_ << "<" << params(1, n, false) << ">";
+    o_ << ";\n";
+  } else {
+    layers_.emplace(key,
+                    std::make_pair(t.description, scope_of(t) + "_zemro_" +
+                                                      t.name + "::" + t.name));
+    std::size_t i = 0;
+    for (const element_member& e : t.elements)
+      shared(t, keys[i++], e.name, true, [&] { element_callback(e); });
+    for (const attribute_member& a : t.attributes)
+      shared(t, keys[i++], a.name, false, [&] { attribute_callback(a); });
+    if (t.simple)
+      shared(t, keys[i++], t.value_name, false, [&] { value_callback(t); });
+    if (t.text)
+      shared(t, keys[i++], t.text_name, false, [&] { text_callback(t); });
+    layer(t);
+  }
   o_ << "\n} // namespace _zemro_" << t.name << "\n\n";
   complete(t);
 }
@@ -577,6 +701,12 @@ std::string emit_header(const header_file& h,
     o << "\n";
   if (values)
     o << "#include <cxx/parser/non-validating/attribute-value.hxx>\n";
+  bool tables = false;
+  for (const complex_type* t : h.types)
+    tables = tables || t->elements.size() > chain_limit ||
+             t->attributes.size() > chain_limit;
+  if (tables)
+    o << "#include <cxx/parser/non-validating/name-table.hxx>\n";
   o << "#include <cxx/parser/non-validating/parser.hxx>\n";
   if (runtime_values)
     o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";

@@ -40,14 +40,19 @@ public:
 
   E post() override {
     const std::basic_string<C>& t = this->text();
-    const enumerator<E, C>* i = std::lower_bound(
-        table_, table_ + size_, t,
-        [](const enumerator<E, C>& a, const std::basic_string<C>& b) {
-          return b.compare(a.text) > 0;
-        });
-    if (i == table_ + size_ || t.compare(i->text) != 0)
-      this->invalid();
-    return i->value;
+    std::size_t first = 0;
+    std::size_t last = size_;
+    while (first < last) {
+      std::size_t middle = first + (last - first) / 2;
+      int r = t.compare(table_[middle].text);
+      if (r == 0)
+        return table_[middle].value;
+      if (r > 0)
+        first = middle + 1;
+      else
+        last = middle;
+    }
+    this->invalid();
   }
 
 protected:

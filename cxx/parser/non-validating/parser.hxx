@@ -279,6 +279,15 @@ public:
   }
 
 protected:
+  // What a skeleton's _start_element_impl does for a child it recognises:
+  // p serves the child (none when null) and learns so through pre().
+  bool _choose_child(parser_base<C>* p) {
+    context_.top().parser_ = p;
+    if (p != nullptr)
+      p->pre();
+    return true;
+  }
+
   state_stack context_;
 
 private:

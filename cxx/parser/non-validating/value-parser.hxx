@@ -27,22 +27,15 @@ constexpr bool is_whitespace(C c) {
   return c == C(' ') || c == C('\t') || c == C('\n') || c == C('\r');
 }
 
-// Base of the value parsers for XML Schema's simple types. It gathers the
-// text of the element, delivered in any number of pieces, into a buffer it
-// keeps from element to element, applying the type's whitespace rule as the
-// pieces arrive. The derived parser reads the finished text in post() and
-// converts it there, so an invalid text is reported, as invalid_value,
-// where a skeleton takes the value: before the callback that would get it.
-//
-// Both bases are virtual, like those of every parser, so a class can derive
-// from a value parser and a skeleton layer and still hold one parser_base;
-// deriving from one and overriding _attribute_impl gives simple content
-// with attributes.
-template <typename T, typename C>
-class value_parser : public virtual parser<T, C>,
-                     public virtual simple_content<C> {
+// The text of an element of simple type, as every value parser gathers it:
+// delivered in any number of pieces, into a buffer kept from element to
+// element, with the type's whitespace rule applied as the pieces arrive. It
+// does not depend on the value type, so one instantiation per character
+// type serves every value parser, generated enumerations included.
+template <typename C>
+class value_text : public virtual simple_content<C> {
 public:
-  ~value_parser() override = default;
+  ~value_text() override = default;
 
   void _pre() override {
     text_.clear();
@@ -83,11 +76,11 @@ public:
 protected:
   // type is the XML Schema name of the type, as invalid_value reports it;
   // it must be a string that lives as long as the parser (a literal).
-  value_parser(const char* type, whitespace ws)
+  value_text(const char* type, whitespace ws)
       : type_(type), ws_(ws), space_(false) {}
 
-  value_parser(const value_parser&) = default;
-  value_parser& operator=(const value_parser&) = default;
+  value_text(const value_text&) = default;
+  value_text& operator=(const value_text&) = default;
 
   // The element's text after the whitespace rule, complete once the
   // element has ended (in post()).
@@ -139,6 +132,31 @@ private:
   whitespace ws_;
   bool space_;
   std::basic_string<C> text_;
+};
+
+// Base of the value parsers for XML Schema's simple types. The derived
+// parser reads the finished text in post() and converts it there, so an
+// invalid text is reported, as invalid_value, where a skeleton takes the
+// value: before the callback that would get it.
+//
+// The parser interface and the content model (through value_text) are
+// virtual bases, like those of every parser, so a class can derive from a
+// value parser and a skeleton layer and still hold one parser_base;
+// deriving from one and overriding _attribute_impl gives simple content
+// with attributes. value_text is a plain base: it is the value parser's own
+// state, and a plain base is built by the value parser's constructor.
+template <typename T, typename C>
+class value_parser : public virtual parser<T, C>, public value_text<C> {
+public:
+  ~value_parser() override = default;
+
+protected:
+  // type is the XML Schema name of the type, as invalid_value reports it;
+  // it must be a string that lives as long as the parser (a literal).
+  value_parser(const char* type, whitespace ws) : value_text<C>(type, ws) {}
+
+  value_parser(const value_parser&) = default;
+  value_parser& operator=(const value_parser&) = default;
 };
 
 } // namespace non_validating

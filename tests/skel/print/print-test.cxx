@@ -62,6 +62,10 @@ const print_case print_cases[] = {
     // A root in a target namespace, a look-alike of another namespace.
     {"namespaces", "namespaces", "tests/skel/cases/namespaces.xml", 0, ""},
     {"hello", "hello", "hello/sample/hello.xml", 0, ""},
+    // Children and attributes found in tables: a local name in two
+    // namespaces, a nil child, an extension's and its base's tables, and
+    // two types sharing one layer.
+    {"tables", "tables", "tests/skel/cases/tables.xml", 0, ""},
     // Nil children of simple and complex type beside empty and ordinary
     // ones; nil roots of both kinds through their fronts; nil where the
     // schema does not allow it, which the validator reports.

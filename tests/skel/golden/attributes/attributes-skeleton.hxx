@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -205,6 +206,19 @@ protected:
   ::xml_schema::decimal price_parser_;
 };
 
+// The attributes of the anonymous type of element 'box', as the layer below
+// finds them.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _attribute_names[] = {
+    {"fill", 4, "", 0},
+    {"made", 4, "", 0},
+    {"open", 4, "", 0},
+    {"size", 4, "", 0},
+    {"count", 5, "", 0},
+    {"price", 5, "", 0},
+    {"words", 5, "", 0},
+    {"either", 6, "", 0},
+    {"numbers", 7, "", 0}};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'box' and hands their values to the callbacks.
 class box_type
@@ -229,48 +243,33 @@ public:
     if (base::_attribute_impl(ns, n, v))
       return true;
 
-    if (n == "count" && ns.empty()) {
-      this->_zemro_call_glue_count(v);
-      return true;
-    }
-
-    if (n == "open" && ns.empty()) {
-      this->_zemro_call_glue_open(v);
-      return true;
-    }
-
-    if (n == "size" && ns.empty()) {
-      this->_zemro_call_glue_size(v);
-      return true;
-    }
-
-    if (n == "fill" && ns.empty()) {
+    switch (zemro::cxx::parser::non_validating::find_name(_attribute_names, ns, n)) {
+    case 0:
       this->_zemro_call_glue_fill(v);
       return true;
-    }
-
-    if (n == "numbers" && ns.empty()) {
-      this->_zemro_call_glue_numbers(v);
-      return true;
-    }
-
-    if (n == "words" && ns.empty()) {
-      this->_zemro_call_glue_words(v);
-      return true;
-    }
-
-    if (n == "either" && ns.empty()) {
-      this->_zemro_call_glue_either(v);
-      return true;
-    }
-
-    if (n == "made" && ns.empty()) {
+    case 1:
       this->_zemro_call_glue_made(v);
       return true;
-    }
-
-    if (n == "price" && ns.empty()) {
+    case 2:
+      this->_zemro_call_glue_open(v);
+      return true;
+    case 3:
+      this->_zemro_call_glue_size(v);
+      return true;
+    case 4:
+      this->_zemro_call_glue_count(v);
+      return true;
+    case 5:
       this->_zemro_call_glue_price(v);
+      return true;
+    case 6:
+      this->_zemro_call_glue_words(v);
+      return true;
+    case 7:
+      this->_zemro_call_glue_either(v);
+      return true;
+    case 8:
+      this->_zemro_call_glue_numbers(v);
       return true;
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <cxx/parser/non-validating/attribute-value.hxx>
+#include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
@@ -887,6 +888,37 @@ protected:
   ::xml_schema::list<::xml_schema::int_> ints_parser_;
 };
 
+// The attributes of the anonymous type of element 'values', as the layer below
+// finds them.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _attribute_names[] = {
+    {"hex", 3, "", 0},
+    {"uri", 3, "", 0},
+    {"byte", 4, "", 0},
+    {"date", 4, "", 0},
+    {"flag", 4, "", 0},
+    {"gDay", 4, "", 0},
+    {"ints", 4, "", 0},
+    {"long", 4, "", 0},
+    {"time", 4, "", 0},
+    {"float", 5, "", 0},
+    {"gYear", 5, "", 0},
+    {"qname", 5, "", 0},
+    {"short", 5, "", 0},
+    {"token", 5, "", 0},
+    {"ubyte", 5, "", 0},
+    {"ulong", 5, "", 0},
+    {"base64", 6, "", 0},
+    {"double", 6, "", 0},
+    {"gMonth", 6, "", 0},
+    {"string", 6, "", 0},
+    {"tokens", 6, "", 0},
+    {"decimal", 7, "", 0},
+    {"integer", 7, "", 0},
+    {"dateTime", 8, "", 0},
+    {"duration", 8, "", 0},
+    {"gMonthDay", 9, "", 0},
+    {"gYearMonth", 10, "", 0}};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'values' and hands their values to the callbacks.
 // X1: d (xs:double)
@@ -1085,138 +1117,87 @@ public:
     if (base::_attribute_impl(ns, n, v))
       return true;
 
-    if (n == "string" && ns.empty()) {
-      this->_zemro_call_glue_string(v);
-      return true;
-    }
-
-    if (n == "token" && ns.empty()) {
-      this->_zemro_call_glue_token(v);
-      return true;
-    }
-
-    if (n == "uri" && ns.empty()) {
-      this->_zemro_call_glue_uri(v);
-      return true;
-    }
-
-    if (n == "flag" && ns.empty()) {
-      this->_zemro_call_glue_flag(v);
-      return true;
-    }
-
-    if (n == "byte" && ns.empty()) {
-      this->_zemro_call_glue_byte(v);
-      return true;
-    }
-
-    if (n == "ubyte" && ns.empty()) {
-      this->_zemro_call_glue_ubyte(v);
-      return true;
-    }
-
-    if (n == "short" && ns.empty()) {
-      this->_zemro_call_glue_short_(v);
-      return true;
-    }
-
-    if (n == "long" && ns.empty()) {
-      this->_zemro_call_glue_long_(v);
-      return true;
-    }
-
-    if (n == "ulong" && ns.empty()) {
-      this->_zemro_call_glue_ulong(v);
-      return true;
-    }
-
-    if (n == "integer" && ns.empty()) {
-      this->_zemro_call_glue_integer(v);
-      return true;
-    }
-
-    if (n == "decimal" && ns.empty()) {
-      this->_zemro_call_glue_decimal(v);
-      return true;
-    }
-
-    if (n == "float" && ns.empty()) {
-      this->_zemro_call_glue_float_(v);
-      return true;
-    }
-
-    if (n == "double" && ns.empty()) {
-      this->_zemro_call_glue_double_(v);
-      return true;
-    }
-
-    if (n == "date" && ns.empty()) {
-      this->_zemro_call_glue_date(v);
-      return true;
-    }
-
-    if (n == "time" && ns.empty()) {
-      this->_zemro_call_glue_time(v);
-      return true;
-    }
-
-    if (n == "dateTime" && ns.empty()) {
-      this->_zemro_call_glue_dateTime(v);
-      return true;
-    }
-
-    if (n == "gYearMonth" && ns.empty()) {
-      this->_zemro_call_glue_gYearMonth(v);
-      return true;
-    }
-
-    if (n == "gYear" && ns.empty()) {
-      this->_zemro_call_glue_gYear(v);
-      return true;
-    }
-
-    if (n == "gMonthDay" && ns.empty()) {
-      this->_zemro_call_glue_gMonthDay(v);
-      return true;
-    }
-
-    if (n == "gDay" && ns.empty()) {
-      this->_zemro_call_glue_gDay(v);
-      return true;
-    }
-
-    if (n == "gMonth" && ns.empty()) {
-      this->_zemro_call_glue_gMonth(v);
-      return true;
-    }
-
-    if (n == "duration" && ns.empty()) {
-      this->_zemro_call_glue_duration(v);
-      return true;
-    }
-
-    if (n == "qname" && ns.empty()) {
-      this->_zemro_call_glue_qname(v);
-      return true;
-    }
-
-    if (n == "hex" && ns.empty()) {
+    switch (zemro::cxx::parser::non_validating::find_name(_attribute_names, ns, n)) {
+    case 0:
       this->_zemro_call_glue_hex(v);
       return true;
-    }
-
-    if (n == "base64" && ns.empty()) {
+    case 1:
+      this->_zemro_call_glue_uri(v);
+      return true;
+    case 2:
+      this->_zemro_call_glue_byte(v);
+      return true;
+    case 3:
+      this->_zemro_call_glue_date(v);
+      return true;
+    case 4:
+      this->_zemro_call_glue_flag(v);
+      return true;
+    case 5:
+      this->_zemro_call_glue_gDay(v);
+      return true;
+    case 6:
+      this->_zemro_call_glue_ints(v);
+      return true;
+    case 7:
+      this->_zemro_call_glue_long_(v);
+      return true;
+    case 8:
+      this->_zemro_call_glue_time(v);
+      return true;
+    case 9:
+      this->_zemro_call_glue_float_(v);
+      return true;
+    case 10:
+      this->_zemro_call_glue_gYear(v);
+      return true;
+    case 11:
+      this->_zemro_call_glue_qname(v);
+      return true;
+    case 12:
+      this->_zemro_call_glue_short_(v);
+      return true;
+    case 13:
+      this->_zemro_call_glue_token(v);
+      return true;
+    case 14:
+      this->_zemro_call_glue_ubyte(v);
+      return true;
+    case 15:
+      this->_zemro_call_glue_ulong(v);
+      return true;
+    case 16:
       this->_zemro_call_glue_base64(v);
       return true;
-    }
-
-    if (n == "tokens" && ns.empty()) {
+    case 17:
+      this->_zemro_call_glue_double_(v);
+      return true;
+    case 18:
+      this->_zemro_call_glue_gMonth(v);
+      return true;
+    case 19:
+      this->_zemro_call_glue_string(v);
+      return true;
+    case 20:
       this->_zemro_call_glue_tokens(v);
       return true;
-    }
-
-    if (n == "ints" && ns.empty()) {
-      this->_zemro_call_glue_ints(v);
+    case 21:
+      this->_zemro_call_glue_decimal(v);
+      return true;
+    case 22:
+      this->_zemro_call_glue_integer(v);
+      return true;
+    case 23:
+      this->_zemro_call_glue_dateTime(v);
+      return true;
+    case 24:
+      this->_zemro_call_glue_duration(v);
+      return true;
+    case 25:
+      this->_zemro_call_glue_gMonthDay(v);
+      return true;
+    case 26:
+      this->_zemro_call_glue_gYearMonth(v);
       return true;
     }
 

@@ -1,0 +1,165 @@
+// Prints a document of tables.xsd, validating it: every element, attribute and
+// value as the print implementations receive them, indented by depth, on
+// standard output. Written by zemro-skel.
+
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include <cxx/parser/exceptions.hxx>
+#include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/non-validating/xml-schema.hxx>
+#include <cxx/parser/xerces/document.hxx>
+#include <cxx/parser/xerces/properties.hxx>
+
+#include "tables-print.hxx"
+
+namespace {
+
+// Every parser of the document type, each child's setter given the
+// parser of the child's type; one object serves every element of its
+// type, recursion included.
+struct parsers {
+  explicit parsers(::_zemro_print::context& c) : out(c), book_print_p(c), manual_print_p(c), volume_print_p(c), shelf_type_print_p(c) {
+    book_print_p.title_parser(string_p);
+    book_print_p.title1_parser(string_p);
+    book_print_p.ab_parser(string_p);
+    book_print_p.ba_parser(string_p);
+    book_print_p.pages_parser(int_p);
+    book_print_p.year_parser(g_year_p);
+    book_print_p.isbn_parser(string_p);
+    book_print_p.note_parser(string_p);
+    book_print_p.part_parser(book_print_p);
+    book_print_p.z_parser(boolean_p);
+    manual_print_p.title_parser(string_p);
+    manual_print_p.title1_parser(string_p);
+    manual_print_p.ab_parser(string_p);
+    manual_print_p.ba_parser(string_p);
+    manual_print_p.pages_parser(int_p);
+    manual_print_p.year_parser(g_year_p);
+    manual_print_p.isbn_parser(string_p);
+    manual_print_p.note_parser(string_p);
+    manual_print_p.part_parser(book_print_p);
+    manual_print_p.z_parser(boolean_p);
+    manual_print_p.c1_parser(string_p);
+    manual_print_p.c2_parser(string_p);
+    manual_print_p.c3_parser(string_p);
+    manual_print_p.c4_parser(string_p);
+    manual_print_p.c5_parser(string_p);
+    manual_print_p.c6_parser(string_p);
+    manual_print_p.c7_parser(string_p);
+    manual_print_p.c8_parser(string_p);
+    manual_print_p.c9_parser(string_p);
+    manual_print_p.c10_parser(int_p);
+    volume_print_p.title_parser(string_p);
+    volume_print_p.title1_parser(string_p);
+    volume_print_p.ab_parser(string_p);
+    volume_print_p.ba_parser(string_p);
+    volume_print_p.pages_parser(int_p);
+    volume_print_p.year_parser(g_year_p);
+    volume_print_p.isbn_parser(string_p);
+    volume_print_p.note_parser(string_p);
+    volume_print_p.part_parser(book_print_p);
+    volume_print_p.z_parser(boolean_p);
+    shelf_type_print_p.book_parser(book_print_p);
+    shelf_type_print_p.manual_parser(manual_print_p);
+    shelf_type_print_p.volume_parser(volume_print_p);
+  }
+
+  ::_zemro_print::context& out;
+  ::xml_schema::boolean boolean_p;
+  ::xml_schema::g_year g_year_p;
+  ::xml_schema::int_ int_p;
+  ::xml_schema::string string_p;
+  ::tables::book_print book_print_p;
+  ::tables::manual_print manual_print_p;
+  ::tables::volume_print volume_print_p;
+  ::tables::shelf_type_print shelf_type_print_p;
+};
+
+// Parses the document at file with the parser of the root element
+// ns#name; false when no root of the schemas has that name.
+bool parse_as(parsers& p, const std::string& ns, const std::string& name,
+              const char* file,
+              const zemro::cxx::parser::xerces::properties<char>& props) {
+  if (name == "shelf" && ns == "urn:example:tables") {
+    p.out.root("shelf");
+    ::tables::shelf_document<void> doc(p.shelf_type_print_p);
+    doc.parse(file, 0, props);
+    return true;
+  }
+  return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  // --schema URI=FILE validates the namespace URI (none when empty)
+  // against FILE in place of the schema the document names;
+  // --location-map URI=FILE reads the schema document at URI from
+  // FILE.
+  zemro::cxx::parser::xerces::properties<char> props;
+  int i = 1;
+  bool usable = true;
+  for (; usable && i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    std::string m = argv[i + 1];
+    std::size_t eq = m.find('=');
+    if (option != "--schema" && option != "--location-map")
+      break;
+    usable = eq != std::string::npos;
+    if (!usable)
+      break;
+    std::string schema = m.substr(eq + 1);
+    if (option == "--location-map") {
+      props.map_schema_location(m.substr(0, eq), schema);
+      continue;
+    }
+    std::string location = ::_zemro_print::schema_file_location(schema);
+    if (location.empty()) {
+      std::cerr << "error: --schema: cannot open the schema file '"
+                << schema << "'\n";
+      return 1;
+    }
+    if (eq == 0)
+      props.no_namespace_schema_location(location);
+    else
+      props.schema_location(m.substr(0, eq), location);
+  }
+  if (!usable || i + 1 != argc) {
+    std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")
+              << " [--schema URI=FILE] [--location-map URI=FILE]... "
+                 "document.xml\n";
+    return 1;
+  }
+  const char* file = argv[i];
+  try {
+    ::_zemro_print::context out(std::cout);
+    parsers p(out);
+    try {
+      parse_as(p, "urn:example:tables", "shelf", file, props);
+    } catch (const zemro::cxx::parser::expected_element<char>& e) {
+      // The document has another root: parse it again with that
+      // root's parser.
+      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
+                    file, props)) {
+        throw;
+      }
+    }
+    std::cout.flush();
+    if (!std::cout) {
+      std::cerr << "io failure\n";
+      return 1;
+    }
+    return 0;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::cerr << e << '\n';
+  } catch (const std::bad_alloc&) {
+    std::cerr << "out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+  }
+  return 1;
+}
