@@ -36,6 +36,7 @@ const std::size_t chain_limit = 8;
 template <typename Member>
 std::vector<const Member*> by_name(const std::vector<Member>& members) {
   std::vector<const Member*> r;
+  r.reserve(members.size());
   for (const Member& m : members)
     r.push_back(&m);
   auto key = [](const Member* m) {
