@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "code-text.hxx"
+#include "runtime-prefix.hxx"
 
 namespace zemro {
 namespace skel {
 
 namespace {
 
-const char* const zp = "zemro::cxx::parser::";
+const char* const zp = runtime_prefix;
 
 // The recognition test of an XML name, local name first.
 std::string test(const std::string& ns, const std::string& local) {

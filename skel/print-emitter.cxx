@@ -9,14 +9,15 @@
 #include "code-text.hxx"
 #include "names.hxx"
 #include "print-support.hxx"
+#include "runtime-prefix.hxx"
 
 namespace zemro {
 namespace skel {
 
 namespace {
 
-const char* const zp = "zemro::cxx::parser::";
-const char* const ro = "const zemro::cxx::parser::ro_string<char>&";
+const char* const zp = runtime_prefix;
+const std::string ro = std::string("const ") + zp + "ro_string<char>&";
 
 std::string stem_of(const std::string& header, const std::string& suffix) {
   if (header.size() > suffix.size() &&

@@ -7,6 +7,7 @@
 #include "code-text.hxx"
 #include "failure.hxx"
 #include "names.hxx"
+#include "runtime-prefix.hxx"
 
 namespace zemro {
 namespace skel {
@@ -37,7 +38,7 @@ void take_parts(const std::string& ns,
 // program names another; the header only declares that one, so a program
 // includes the binding it parses with and links that binding alone.
 std::string front(const global_element& g, const std::string& name) {
-  const char* const zp = "zemro::cxx::parser::";
+  const char* const zp = runtime_prefix;
   const std::string binding =
       std::string(",\n          template <typename, typename> class D =\n") +
       "              " + zp + "xerces::document>\n";

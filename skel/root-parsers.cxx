@@ -7,13 +7,14 @@
 
 #include "code-text.hxx"
 #include "names.hxx"
+#include "runtime-prefix.hxx"
 
 namespace zemro {
 namespace skel {
 
 namespace {
 
-const char* const zp = "zemro::cxx::parser::";
+const char* const zp = runtime_prefix;
 
 // The parser of one type that a root reaches, as its parsers object keeps
 // it.

@@ -6,6 +6,7 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "runtime-prefix.hxx"
 #include "xml-text.hxx"
 
 namespace zemro {
@@ -21,7 +22,7 @@ const std::map<std::string, value_mapping>& builtins() {
   static const std::string s = "std::string";
   static const std::string strings = "std::vector<std::string>";
   static const std::string octets = "std::vector<unsigned char>";
-  static const std::string p = "zemro::cxx::parser::";
+  static const std::string p = runtime_prefix;
   static const std::map<std::string, value_mapping> table = {
       {"anySimpleType", {"string", s}},
       {"string", {"string", s}},
