@@ -15,6 +15,7 @@
 #include "depfile.hxx"
 #include "emitter.hxx"
 #include "failure.hxx"
+#include "header-layout.hxx"
 #include "model-walk.hxx"
 #include "options.hxx"
 #include "output.hxx"
@@ -40,8 +41,8 @@ int generate(const zemro::skel::options& o) {
       throw failure(e.what());
     }
     schema_set set(o.schemas, o.location_map, o.load_external_dtd, &catalogs);
-    skeleton_set skeletons = walk_model(set, set.documents(), o.namespace_map,
-                                        o.header_suffix, maps);
+    skeleton_set skeletons = walk_model(set, o.namespace_map, maps);
+    lay_out_headers(skeletons, set.documents(), o.header_suffix);
     std::vector<const global_element*> roots =
         choose_roots(skeletons, o.root_elements, o.root_element_all);
     extra_names names = claim_extra_names(skeletons);

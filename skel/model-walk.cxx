@@ -1,7 +1,6 @@
 #include "model-walk.hxx"
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -56,18 +55,6 @@ struct found_type {
   location where;
 };
 
-std::string base_name(const std::string& file) {
-  std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? file : file.substr(slash + 1);
-}
-
-// "hello.xsd" -> "hello".
-std::string stem(const std::string& file) {
-  std::string b = base_name(file);
-  std::size_t dot = b.find_last_of('.');
-  return dot == std::string::npos || dot == 0 ? b : b.substr(0, dot);
-}
-
 std::string qualified(const std::string& ns, const std::string& local) {
   return ns.empty() ? local : ns + "#" + local;
 }
@@ -99,8 +86,7 @@ public:
          const type_maps& maps)
       : set_(set), namespace_map_(namespace_map), maps_(maps) {}
 
-  skeleton_set run(const std::vector<std::string>& schemas,
-                   const std::string& header_suffix);
+  skeleton_set run();
 
 private:
   void find_types();
@@ -160,7 +146,6 @@ private:
   value_mapping map(XSSimpleTypeDefinition* t, const std::string& owner);
   const enumeration_type* enumeration(const XSSimpleTypeDefinition* t,
                                       const std::string& owner);
-  void place_enumerations(skeleton_set& r);
 
   // Class names per C++ namespace: the complex types', then the enums'.
   namespace_scopes scopes_;
@@ -583,8 +568,7 @@ void walker::resolve_types(skeleton_set& r) {
             });
 }
 
-skeleton_set walker::run(const std::vector<std::string>& schemas,
-                         const std::string& header_suffix) {
+skeleton_set walker::run() {
   check_maps();
   find_types();
   find_substitutions();
@@ -633,149 +617,23 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   }
 
   skeleton_set r;
-  std::vector<complex_type*> types(found_.size());
-  for (std::size_t i = 0; i < found_.size(); ++i)
-    types[i] = &build(found_[i].xs);
+  for (const found_type& f : found_)
+    build(f.xs);
   resolve_types(r);
-  for (auto& b : built_)
-    r.types.push_back(std::move(b.second));
-
-  // Headers: one per schema document, those named on the command line
-  // first and always; a type without a known document goes to the first.
-  std::vector<std::string> files;
-  files.reserve(schemas.size());
-  for (const std::string& s : schemas)
-    files.push_back(document_path(s));
-  const std::set<std::string> named(files.begin(), files.end());
-  for (std::size_t i : by_location) {
-    if (!files_of[i].empty() &&
-        std::find(files.begin(), files.end(), files_of[i]) == files.end())
-      files.push_back(files_of[i]);
-  }
-  name_scope header_names(scope_kind::plain);
-  std::map<std::string, std::size_t> header_of_file;
-  for (const std::string& f : files) {
-    if (header_of_file.count(f) != 0)
-      continue;
-    header_of_file[f] = r.headers.size();
-    header_file h;
-    h.schema = base_name(f);
-    h.named = named.count(f) != 0;
-    h.name = header_names.claim(stem(f)) + header_suffix;
-    r.headers.push_back(h);
-  }
-
-  std::map<const complex_type*, std::size_t> header_of_type;
-  for (std::size_t i : by_location) {
-    std::size_t h = files_of[i].empty() ? 0 : header_of_file.at(files_of[i]);
-    header_of_type[types[i]] = h;
-    types[i]->header = r.headers[h].name;
-  }
-
-  // Within a header bases come first; across headers a base's header is
-  // included, which must not lead back to the header itself.
-  std::set<const complex_type*> placed;
-  std::function<void(const complex_type*)> place = [&](const complex_type* ct) {
-    if (placed.count(ct) != 0)
-      return;
-    std::size_t h = header_of_type.at(ct);
-    if (ct->base != nullptr) {
-      std::size_t bh = header_of_type.at(ct->base);
-      if (bh == h) {
-        place(ct->base);
-      } else {
-        std::vector<std::string>& inc = r.headers[h].includes;
-        if (std::find(inc.begin(), inc.end(), r.headers[bh].name) == inc.end())
-          inc.push_back(r.headers[bh].name);
-      }
-    }
-    placed.insert(ct);
-    r.headers[h].types.push_back(ct);
-  };
+  // In the order of their definitions, which the header layout keeps.
   for (std::size_t i : by_location)
-    place(types[i]);
-
-  // The headers of mapped types: the defaults of the complete skeletons
-  // name the value types of the type and of its children, the callbacks
-  // those of attributes and simple content.
-  for (header_file& h : r.headers) {
-    auto add = [&h](const std::vector<std::string>& headers) {
-      for (const std::string& i : headers) {
-        if (std::find(h.mapped_includes.begin(), h.mapped_includes.end(), i) ==
-            h.mapped_includes.end())
-          h.mapped_includes.push_back(i);
-      }
-    };
-    for (const complex_type* t : h.types) {
-      add(t->cxx_value_headers);
-      for (const element_member& e : t->elements)
-        add(e.type.complex != nullptr ? e.type.complex->cxx_value_headers
-                                      : e.type.headers);
-      for (const attribute_member& a : t->attributes)
-        add(a.headers);
-      add(t->value_headers);
-    }
-  }
-
-  std::vector<int> state(r.headers.size(), 0);
-  std::map<std::string, std::size_t> by_name;
-  for (std::size_t i = 0; i < r.headers.size(); ++i)
-    by_name[r.headers[i].name] = i;
-  std::function<void(std::size_t)> check = [&](std::size_t h) {
-    if (state[h] == 2)
-      return;
-    if (state[h] == 1)
-      throw failure(r.headers[h].schema +
-                    ": error: unsupported construct: schema documents whose "
-                    "types derive from each other's in a cycle");
-    state[h] = 1;
-    for (const std::string& inc : r.headers[h].includes)
-      check(by_name.at(inc));
-    state[h] = 2;
-  };
-  for (std::size_t i = 0; i < r.headers.size(); ++i)
-    check(i);
-  place_enumerations(r);
-  return r;
-}
-
-// Each header holds the enumerations its types use, in the order they
-// are met; the first header also those no type uses.
-void walker::place_enumerations(skeleton_set& r) {
-  std::set<const enumeration_type*> used;
-  for (header_file& h : r.headers) {
-    auto add = [&](const enumeration_type* e) {
-      if (e != nullptr &&
-          std::find(h.enumerations.begin(), h.enumerations.end(), e) ==
-              h.enumerations.end()) {
-        h.enumerations.push_back(e);
-        used.insert(e);
-      }
-    };
-    for (const complex_type* t : h.types) {
-      for (const element_member& e : t->elements)
-        add(e.type.enumeration);
-      for (const attribute_member& a : t->attributes)
-        add(a.enumeration);
-      add(t->value_enumeration);
-    }
-  }
-  for (const auto& e : enumerations_) {
-    if (used.count(e.get()) == 0 && !r.headers.empty())
-      r.headers.front().enumerations.push_back(e.get());
-  }
+    r.types.push_back(std::move(built_.at(found_[i].xs)));
   for (auto& e : enumerations_)
     r.enumerations.push_back(std::move(e));
+  return r;
 }
 
 } // namespace
 
 skeleton_set walk_model(const schema_set& set,
-                        const std::vector<std::string>& schemas,
                         const std::map<std::string, std::string>& namespace_map,
-                        const std::string& header_suffix,
                         const type_maps& maps) {
-  return walker(set, namespace_map, maps).run(schemas, header_suffix);
+  return walker(set, namespace_map, maps).run();
 }
 
 } // namespace skel

@@ -16,6 +16,7 @@
 
 #include "emitter.hxx"
 #include "failure.hxx"
+#include "header-layout.hxx"
 #include "model-walk.hxx"
 #include "output.hxx"
 #include "root-elements.hxx"
@@ -29,8 +30,8 @@ void generate(const std::vector<std::string>& args) {
   const std::string& ns = args[2];
   std::size_t eq = ns.find('=');
   schema_set set({args[1]}, {});
-  skeleton_set s =
-      walk_model(set, set.documents(), {{ns.substr(0, eq), ns.substr(eq + 1)}});
+  skeleton_set s = walk_model(set, {{ns.substr(0, eq), ns.substr(eq + 1)}});
+  lay_out_headers(s, set.documents(), "-skeleton.hxx");
   for (std::size_t i = 4; i < args.size(); ++i) {
     std::size_t e = args[i].find('=');
     bool found = false;
