@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "code-text.hxx"
+#include "include-set.hxx"
 #include "runtime-prefix.hxx"
 
 namespace zemro {
@@ -538,54 +539,20 @@ std::string emit_header(const header_file& h,
            "them.")
     << "\n";
 
-  // Attributes and simple content hold value parsers; the defaults of the
-  // complete skeletons name value types, the runtime's among them.
-  bool values = false;
-  std::string defaults;
-  std::string named;
-  for (const complex_type* t : h.types) {
-    for (const attribute_member& a : t->attributes) {
-      values = true;
-      named += " " + a.value_type;
-    }
-    if (t->simple) {
-      values = true;
-      named += " " + t->value_type;
-    }
-    defaults += " " + t->cxx_value_type;
-    for (const complex_type* c : chain(*t)) {
-      for (const element_member& e : c->elements)
-        defaults += " " + default_value(e.type);
+  // The standard headers first, then the runtime's.
+  bool standard = false;
+  for (const std::string& i : h.needs) {
+    if (standard_header(i)) {
+      o << "#include " << i << "\n";
+      standard = true;
     }
   }
-  named += defaults + h.roots;
-  bool strings = named.find("std::string") != std::string::npos;
-  bool vectors = named.find("std::vector") != std::string::npos;
-  // Enumerations hold parsers over the runtime's enumeration templates.
-  if (!h.enumerations.empty())
-    values = true;
-  // A front of a root of simple type defaults X to its value type.
-  bool runtime_values =
-      values || defaults.find(zp) != std::string::npos ||
-      h.roots.find("X = " + std::string(zp)) != std::string::npos;
-  if (!h.enumerations.empty())
-    o << "#include <ostream>\n";
-  if (strings)
-    o << "#include <string>\n";
-  if (vectors)
-    o << "#include <vector>\n";
-  if (strings || vectors || !h.enumerations.empty())
+  if (standard)
     o << "\n";
-  if (values)
-    o << "#include <cxx/parser/non-validating/attribute-value.hxx>\n";
-  o << "#include <cxx/parser/non-validating/parser.hxx>\n";
-  if (runtime_values)
-    o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";
-  o << "#include <cxx/parser/parser.hxx>\n"
-    << "#include <cxx/parser/ro-string.hxx>\n";
-  // The fronts name the Xerces-C document only as their default base.
-  if (!h.roots.empty())
-    o << "#include <cxx/parser/xerces/document-fwd.hxx>\n";
+  for (const std::string& i : h.needs) {
+    if (!standard_header(i))
+      o << "#include " << i << "\n";
+  }
   if (!h.mapped_includes.empty()) {
     o << "\n";
     for (const std::string& i : h.mapped_includes)

@@ -78,10 +78,8 @@ void place_enumerations(skeleton_set& s) {
   std::set<const enumeration_type*> used;
   for (header_file& h : s.headers) {
     auto add = [&](const enumeration_type* e) {
-      if (e != nullptr &&
-          std::find(h.enumerations.begin(), h.enumerations.end(), e) ==
-              h.enumerations.end()) {
-        h.enumerations.push_back(e);
+      if (e != nullptr) {
+        add_enumeration(h, *e);
         used.insert(e);
       }
     };
@@ -95,11 +93,62 @@ void place_enumerations(skeleton_set& s) {
   }
   for (const auto& e : s.enumerations) {
     if (used.count(e.get()) == 0 && !s.headers.empty())
-      s.headers.front().enumerations.push_back(e.get());
+      add_enumeration(s.headers.front(), *e);
+  }
+}
+
+// The value type of an element's parser, as a complete skeleton's default
+// names it: void for any content.
+const include_set& default_value_includes(const element_type& t) {
+  static const include_set none;
+  if (t.complex != nullptr)
+    return t.complex->cxx_value_includes;
+  return t.any ? none : t.value_includes;
+}
+
+// The standard and runtime headers of what the types name: the parser
+// interfaces always; value parsers for attributes and simple content,
+// with the headers of their value types; the defaults of the complete
+// skeletons, the value types of the type and of its children, its bases'
+// included.
+void add_type_needs(header_file& h) {
+  h.needs.insert({"<cxx/parser/non-validating/parser.hxx>",
+                  "<cxx/parser/parser.hxx>", "<cxx/parser/ro-string.hxx>"});
+  for (const complex_type* t : h.types) {
+    for (const attribute_member& a : t->attributes) {
+      h.needs.insert(value_parser_needs().begin(), value_parser_needs().end());
+      h.needs.insert(a.value_includes.begin(), a.value_includes.end());
+    }
+    if (t->simple) {
+      h.needs.insert(value_parser_needs().begin(), value_parser_needs().end());
+      h.needs.insert(t->value_includes.begin(), t->value_includes.end());
+    }
+    h.needs.insert(t->cxx_value_includes.begin(), t->cxx_value_includes.end());
+    for (const complex_type* c = t; c != nullptr; c = c->base) {
+      for (const element_member& e : c->elements) {
+        const include_set& i = default_value_includes(e.type);
+        h.needs.insert(i.begin(), i.end());
+      }
+    }
   }
 }
 
 } // namespace
+
+const include_set& value_parser_needs() {
+  static const include_set r{"<cxx/parser/non-validating/attribute-value.hxx>",
+                             value_parsers_header};
+  return r;
+}
+
+void add_enumeration(header_file& h, const enumeration_type& e) {
+  if (std::find(h.enumerations.begin(), h.enumerations.end(), &e) !=
+      h.enumerations.end())
+    return;
+  h.enumerations.push_back(&e);
+  h.needs.insert("<ostream>");
+  h.needs.insert(value_parser_needs().begin(), value_parser_needs().end());
+}
 
 void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
                      const std::string& header_suffix) {
@@ -158,8 +207,10 @@ void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
   for (const auto& t : s.types)
     place(t.get());
 
-  for (header_file& h : s.headers)
+  for (header_file& h : s.headers) {
     add_mapped_includes(h);
+    add_type_needs(h);
+  }
   check_cycles(s.headers);
   place_enumerations(s);
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "include-set.hxx"
 #include "model-walk.hxx"
+#include "model.hxx"
 
 namespace zemro {
 namespace skel {
@@ -18,6 +20,12 @@ namespace skel {
 // when documents' types derive from each other's in a cycle.
 void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
                      const std::string& header_suffix);
+
+// The runtime's headers that a value parser held by a skeleton needs.
+const include_set& value_parser_needs();
+
+// Gives h the enumeration e, unless it has it, with the headers it needs.
+void add_enumeration(header_file& h, const enumeration_type& e);
 
 } // namespace skel
 } // namespace zemro

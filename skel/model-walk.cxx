@@ -247,7 +247,12 @@ value_mapping walker::simple_value(XSSimpleTypeDefinition* t,
   if (m == nullptr)
     return map(t, owner);
   headers = m->headers;
-  return {m->parser, m->cxx_type};
+  value_mapping r;
+  r.parser = m->parser;
+  r.value_type = m->cxx_type;
+  r.value_includes = mapped_type_includes(m->cxx_type);
+  r.parser_includes = mapped_parser_includes(m->parser);
+  return r;
 }
 
 std::string walker::cxx_namespace(const XMLCh* uri) const {
@@ -390,6 +395,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   if (const type_mapping* m = mapped(t)) {
     ct->cxx_value_type = m->cxx_type;
     ct->cxx_value_headers = m->headers;
+    ct->cxx_value_includes = mapped_type_includes(m->cxx_type);
   }
   ct->description =
       f.anonymous ? "anonymous type of element '" +
@@ -474,7 +480,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     value_mapping m = simple_value(a->getTypeDefinition(), local, headers);
     ct->attributes.push_back({ns, local, claim(identifier(local), false),
                               m.parser, m.value_type, m.enumeration, m.list,
-                              headers});
+                              headers, m.value_includes});
   }
 
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&
@@ -488,6 +494,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     ct->value_name = claim("value", false);
     ct->value_parser = m.parser;
     ct->value_type = m.value_type;
+    ct->value_includes = m.value_includes;
     ct->value_enumeration = m.enumeration;
     ct->value_list = m.list;
   }
@@ -538,6 +545,8 @@ element_type walker::type_of(XSTypeDefinition* t, const std::string& owner) {
       simple_value(static_cast<XSSimpleTypeDefinition*>(t), owner, r.headers);
   r.parser = m.parser;
   r.value_type = m.value_type;
+  r.value_includes = m.value_includes;
+  r.parser_includes = m.parser_includes;
   r.enumeration = m.enumeration;
   r.list = m.list;
   return r;

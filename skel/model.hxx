@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "include-set.hxx"
 #include "schema-loader.hxx"
 
 namespace zemro {
@@ -40,6 +41,10 @@ struct element_type {
   bool list = false; // a list type read item by item
   // The headers a type map names for a simple type's parser and value.
   std::vector<std::string> headers;
+  // The standard and runtime headers that declare its value type and
+  // its value parser.
+  include_set value_includes;
+  include_set parser_includes;
 
   bool simple() const { return complex == nullptr && !any; }
 };
@@ -77,6 +82,7 @@ struct attribute_member {
   const enumeration_type* enumeration = nullptr;
   bool list = false;
   std::vector<std::string> headers; // those a type map names for them
+  include_set value_includes;       // those that declare the value type
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members
@@ -94,6 +100,7 @@ struct complex_type {
   // another, declared in the headers it names.
   std::string cxx_value_type = "void";
   std::vector<std::string> cxx_value_headers;
+  include_set cxx_value_includes; // the standard and runtime ones it needs
 
   const complex_type* base = nullptr; // extension base with its layer
 
@@ -104,6 +111,7 @@ struct complex_type {
   const enumeration_type* value_enumeration = nullptr;
   bool value_list = false;
   std::vector<std::string> value_headers; // those a type map names
+  include_set value_includes; // the standard and runtime ones it needs
 
   bool text = false; // mixed content: a text callback of its own
   std::string text_name;
@@ -131,6 +139,9 @@ struct header_file {
   // The headers the type maps name for what the header's code uses, each
   // as included: "a/b.hxx" or <b>.
   std::vector<std::string> mapped_includes;
+  // The standard and runtime headers that its code needs, gathered from
+  // the types it names.
+  include_set needs;
   // Code written after the types: the document fronts of root elements.
   std::string roots;
 };

@@ -6,6 +6,7 @@
 
 #include "code-text.hxx"
 #include "failure.hxx"
+#include "header-layout.hxx"
 #include "names.hxx"
 #include "runtime-prefix.hxx"
 
@@ -213,11 +214,15 @@ void add_fronts(skeleton_set& s,
     }
     h->roots += front(*g, names.fronts.at(g));
     // A front of an enumeration's root names the enum.
-    const enumeration_type* e = g->type.enumeration;
-    if (e != nullptr &&
-        std::find(h->enumerations.begin(), h->enumerations.end(), e) ==
-            h->enumerations.end())
-      h->enumerations.push_back(e);
+    if (g->type.enumeration != nullptr)
+      add_enumeration(*h, *g->type.enumeration);
+    // The fronts name the Xerces-C document only as their default base,
+    // and default X to the root's value type.
+    h->needs.insert("<cxx/parser/xerces/document-fwd.hxx>");
+    const include_set& value = g->type.complex != nullptr
+                                   ? g->type.complex->cxx_value_includes
+                                   : g->type.value_includes;
+    h->needs.insert(value.begin(), value.end());
     // The headers of the root's value type, which the front takes by
     // default.
     const std::vector<std::string>& mapped =

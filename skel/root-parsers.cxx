@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "code-text.hxx"
+#include "include-set.hxx"
 #include "names.hxx"
 #include "runtime-prefix.hxx"
 
@@ -20,10 +21,11 @@ const char* const zp = runtime_prefix;
 // it.
 struct slot {
   const complex_type* complex = nullptr; // or a simple type, or any
-  std::string name;        // the setter; the member is _zemro_slot_<name>
-  std::string description; // for the comments and the missing one
-  std::string interface;   // what the setter takes, and the children get
-  std::string fallback;    // the default's class; empty: none
+  std::string name;           // the setter; the member is _zemro_slot_<name>
+  std::string description;    // for the comments and the missing one
+  std::string interface;      // what the setter takes, and the children get
+  std::string fallback;       // the default's class; empty: none
+  include_set value_includes; // those of the value type it yields
 };
 
 // The type and its extension bases, the outermost base first.
@@ -115,6 +117,7 @@ private:
       candidate = e.complex->name;
       s.description = e.complex->description;
       s.interface = instantiation(*e.complex);
+      s.value_includes = e.complex->cxx_value_includes;
       if (e.complex->cxx_value_type == "void")
         s.fallback = s.interface;
     } else if (e.any) {
@@ -136,6 +139,7 @@ private:
         s.description = "simple type '" + e.schema_name + "'";
       }
       s.interface = std::string(zp) + "parser<" + e.value_type + ", char>";
+      s.value_includes = e.value_includes;
       s.fallback = e.parser;
     }
     s.name = scope_.claim(candidate);
@@ -280,6 +284,7 @@ void add_parsers(skeleton_set& s,
   struct section {
     std::string code;
     std::vector<std::string> headers;
+    include_set standard;
     bool values = false;
     bool any = false;
   };
@@ -298,6 +303,12 @@ void add_parsers(skeleton_set& s,
         sec.headers.push_back(sl.complex->header);
       sec.any = sec.any || sl.fallback.find("any_content") != std::string::npos;
       sec.values = sec.values || sl.fallback.find("::xml_schema::") == 0;
+      // The standard headers of the value types the class names; the
+      // runtime's it includes itself.
+      for (const std::string& i : sl.value_includes) {
+        if (standard_header(i))
+          sec.standard.insert(i);
+      }
     }
     sec.code += parsers_class(*g, name, names.fronts.at(g), r, header);
   }
@@ -306,6 +317,7 @@ void add_parsers(skeleton_set& s,
     if (i == sections.end())
       continue;
     const section& sec = i->second;
+    h.needs.insert(sec.standard.begin(), sec.standard.end());
     std::string inc = "\n// The parsers objects: their defaults and the "
                       "skeletons of the types they\n// reach.\n"
                       "#include <utility>\n\n";

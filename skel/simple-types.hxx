@@ -7,6 +7,7 @@
 
 #include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
 
+#include "include-set.hxx"
 #include "model.hxx"
 
 namespace zemro {
@@ -19,6 +20,9 @@ struct value_mapping {
   // The enumeration read, by the type itself or as a list's items.
   const enumeration_type* enumeration = nullptr;
   bool list = false; // a list type read item by item
+  // The headers that declare the value type and the parser.
+  include_set value_includes;
+  include_set parser_includes;
 };
 
 // What an enumeration type holds, its C++ names aside.

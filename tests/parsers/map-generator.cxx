@@ -17,6 +17,7 @@
 #include "emitter.hxx"
 #include "failure.hxx"
 #include "header-layout.hxx"
+#include "include-set.hxx"
 #include "model-walk.hxx"
 #include "output.hxx"
 #include "root-elements.hxx"
@@ -31,19 +32,20 @@ void generate(const std::vector<std::string>& args) {
   std::size_t eq = ns.find('=');
   schema_set set({args[1]}, {});
   skeleton_set s = walk_model(set, {{ns.substr(0, eq), ns.substr(eq + 1)}});
-  lay_out_headers(s, set.documents(), "-skeleton.hxx");
   for (std::size_t i = 4; i < args.size(); ++i) {
     std::size_t e = args[i].find('=');
     bool found = false;
     for (const std::unique_ptr<complex_type>& t : s.types) {
       if (t->name == args[i].substr(0, e)) {
         t->cxx_value_type = args[i].substr(e + 1);
+        t->cxx_value_includes = mapped_type_includes(t->cxx_value_type);
         found = true;
       }
     }
     if (!found)
       throw failure("no type " + args[i].substr(0, e));
   }
+  lay_out_headers(s, set.documents(), "-skeleton.hxx");
   std::vector<const global_element*> roots = choose_roots(s, {args[3]}, false);
   extra_names names = claim_extra_names(s);
   add_fronts(s, roots, names);
