@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "code-text.hxx"
+
 namespace zemro {
 namespace skel {
 
@@ -28,6 +30,12 @@ void code_printer::print(const std::string& text, const code_vars& vars) {
   }
 }
 
+void code_printer::comment(const std::string& text) {
+  if (!line_start_)
+    put("\n");
+  out_ += comment_lines(text, std::string(2 * level_, ' '));
+}
+
 void code_printer::outdent() {
   if (level_ == 0)
     throw std::logic_error("code_printer: outdent() without indent()");
@@ -42,6 +50,17 @@ void code_printer::put(const std::string& s) {
     out_ += c;
     line_start_ = c == '\n';
   }
+}
+
+void switch_namespace(code_printer& p, std::string& open,
+                      const std::string& next) {
+  if (next == open)
+    return;
+  if (!open.empty())
+    p.print("\n} // namespace $ns$\n", {{"ns", open}});
+  open = next;
+  if (!open.empty())
+    p.print("\nnamespace $ns$ {\n", {{"ns", open}});
 }
 
 } // namespace skel

@@ -20,6 +20,10 @@ using code_vars = std::map<std::string, std::string>;
 class code_printer {
 public:
   void print(const std::string& text, const code_vars& vars = {});
+  // Appends text with no substitution, indented as print() indents.
+  void print_raw(const std::string& text) { put(text); }
+  // Appends text as "// " comment lines, indented, of at most 80 columns.
+  void comment(const std::string& text);
 
   void indent() { ++level_; }
   void outdent();
@@ -33,6 +37,11 @@ private:
   std::size_t level_ = 0;
   bool line_start_ = true;
 };
+
+// Closes the C++ namespace open ("a::b", empty for the global one) and
+// opens next when they differ; open becomes next.
+void switch_namespace(code_printer& p, std::string& open,
+                      const std::string& next);
 
 } // namespace skel
 } // namespace zemro

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "code-text.hxx"
+#include "front-emitter.hxx"
 #include "include-set.hxx"
+#include "parsers-emitter.hxx"
 #include "runtime-prefix.hxx"
 
 namespace zemro {
@@ -575,7 +577,8 @@ std::string emit_header(const header_file& h,
     w.type(*t);
   }
   switch_namespace(o, open, std::string());
-  o << h.roots << "\n#endif // " << g << "\n";
+  o << emit_fronts(h) << emit_parsers(h, include_prefix) << "\n#endif // " << g
+    << "\n";
   return o.str();
 }
 

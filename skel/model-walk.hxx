@@ -2,9 +2,7 @@
 #define SKEL_MODEL_WALK_HXX
 
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model.hxx"
 #include "schema-loader.hxx"
@@ -12,19 +10,6 @@
 
 namespace zemro {
 namespace skel {
-
-// What the emitter writes: every complex type of the loaded schemas
-// (those of XML Schema's own namespace aside) and the headers that hold
-// them.
-struct skeleton_set {
-  // The types in the order of their definitions in the schema documents.
-  std::vector<std::unique_ptr<complex_type>> types;
-  std::vector<header_file> headers;
-  // Every global element, ordered by namespace and name.
-  std::vector<global_element> globals;
-  // Every enumeration type the skeletons declare an enum for.
-  std::vector<std::unique_ptr<enumeration_type>> enumerations;
-};
 
 // Walks the schema component model into the skeletons' types, in the
 // order of their definitions, and the global elements. namespace_map maps

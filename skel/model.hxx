@@ -1,6 +1,9 @@
 #ifndef SKEL_MODEL_HXX
 #define SKEL_MODEL_HXX
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,19 @@ struct element_member {
   std::string nil_name; // its nil callback, when nillable
 };
 
+// A type that a root element reaches, whose parser the root's parsers
+// object keeps: a complex type by its class, a built-in by its parser, a
+// named simple type by its name and parser, an anonymous one by its
+// element.
+struct reached_type {
+  element_type type;
+  std::string ns; // the element it is first reached through
+  std::string local;
+  std::string name; // its setter, given by the naming pass
+  // A complex type's children, its bases' first: their reached types.
+  std::vector<std::size_t> children;
+};
+
 // A global element declaration, which may be a document's root.
 struct global_element {
   std::string ns;
@@ -69,6 +85,11 @@ struct global_element {
   bool abstract = false;
   bool nillable = false;
   element_type type;
+  // Given by the naming pass: its document front and parsers object.
+  std::string front_name;
+  std::string parsers_name;
+  // As a root: every type it reaches, itself first.
+  std::vector<reached_type> reached;
 };
 
 // An attribute with a typed callback, read by a value parser the skeleton
@@ -103,6 +124,7 @@ struct complex_type {
   include_set cxx_value_includes; // the standard and runtime ones it needs
 
   const complex_type* base = nullptr; // extension base with its layer
+  std::string printer_name; // its print class, given by the naming pass
 
   bool simple = false; // simple content: a value callback
   std::string value_name;
@@ -142,8 +164,33 @@ struct header_file {
   // The standard and runtime headers that its code needs, gathered from
   // the types it names.
   include_set needs;
-  // Code written after the types: the document fronts of root elements.
-  std::string roots;
+  // The roots whose document fronts and parsers objects it holds.
+  std::vector<const global_element*> roots;
+  // What the parsers objects include themselves: the runtime's headers,
+  // and the other generated headers that hold types they reach.
+  include_set parsers_needs;
+  std::vector<std::string> parsers_includes;
+};
+
+// The print driver's members: a value parser per parser class, a print
+// object per complex type. Given by the naming pass.
+struct driver_names {
+  std::map<std::string, std::string> values;
+  std::map<const complex_type*, std::string> printers;
+};
+
+// What the emitters write: every complex type of the loaded schemas
+// (those of XML Schema's own namespace aside) and the headers that hold
+// them.
+struct skeleton_set {
+  // The types in the order of their definitions in the schema documents.
+  std::vector<std::unique_ptr<complex_type>> types;
+  std::vector<header_file> headers;
+  // Every global element, ordered by namespace and name.
+  std::vector<global_element> globals;
+  // Every enumeration type the skeletons declare an enum for.
+  std::vector<std::unique_ptr<enumeration_type>> enumerations;
+  driver_names driver;
 };
 
 } // namespace skel

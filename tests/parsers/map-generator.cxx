@@ -19,9 +19,9 @@
 #include "header-layout.hxx"
 #include "include-set.hxx"
 #include "model-walk.hxx"
+#include "naming.hxx"
 #include "output.hxx"
 #include "root-elements.hxx"
-#include "root-parsers.hxx"
 #include "schema-loader.hxx"
 
 namespace {
@@ -47,9 +47,8 @@ void generate(const std::vector<std::string>& args) {
   }
   lay_out_headers(s, set.documents(), "-skeleton.hxx");
   std::vector<const global_element*> roots = choose_roots(s, {args[3]}, false);
-  extra_names names = claim_extra_names(s);
-  add_fronts(s, roots, names);
-  add_parsers(s, roots, names, "");
+  place_roots(s, roots);
+  name_outputs(s, roots);
   std::vector<std::pair<std::string, std::string>> files;
   for (const header_file& h : s.headers)
     files.emplace_back(h.name, emit_header(h, ""));

@@ -44,12 +44,26 @@ TEST(SkelCodePrinter, IndentsEveryLineBegun) {
   p.print("int);\n\n");
   p.print("$body$", {{"body", "int x;\nint y;\n"}});
   p.indent();
-  p.print("deeper\n");
+  p.print_raw("$as is$\n");
   p.outdent();
   p.outdent();
   p.print("};\n");
   EXPECT_EQ(p.str(), "class a {\npublic:\n  void f(int);\n\n  int x;\n"
-                     "  int y;\n    deeper\n};\n");
+                     "  int y;\n    $as is$\n};\n");
+}
+
+TEST(SkelCodePrinter, CommentsFitTheIndentedWidth) {
+  code_printer p;
+  p.indent();
+  p.print("int x;");
+  // Begins a line of its own, and breaks at 80 columns, the indent counted.
+  p.comment("The words of a comment long enough to need a second line when "
+            "written two spaces in; $ stays as it is.");
+  EXPECT_EQ(p.str(),
+            "  int x;\n"
+            "  // The words of a comment long enough to need a second line "
+            "when written two\n"
+            "  // spaces in; $ stays as it is.\n");
 }
 
 TEST(SkelCodePrinter, RejectsWhatTheGeneratorGetsWrong) {
