@@ -33,20 +33,6 @@ bool in_schema_namespace(const XMLCh* ns) {
   return XMLString::equals(ns, SchemaSymbols::fgURI_SCHEMAFORSCHEMA);
 }
 
-// Takes each part of the C++ namespace ns ("a::b") in the scope that
-// holds it, so that no class there is named like it.
-void take_namespace_parts(namespace_scopes& scopes, const std::string& ns) {
-  std::string outer;
-  for (std::size_t from = 0; !ns.empty();) {
-    std::size_t sep = ns.find("::", from);
-    scopes[outer].take(ns.substr(from, sep - from));
-    if (sep == std::string::npos)
-      break;
-    outer = ns.substr(0, sep);
-    from = sep + 2;
-  }
-}
-
 // A complex type found in the model, with the name its class starts from.
 struct found_type {
   XSComplexTypeDefinition* xs;
@@ -114,7 +100,6 @@ private:
   std::map<std::u16string, XSComplexTypeDefinition*> named_;
   std::map<XSComplexTypeDefinition*, std::unique_ptr<complex_type>> built_;
   std::set<XSComplexTypeDefinition*> building_;
-  std::map<std::size_t, std::string> names_; // class name per found type
   // Head element -> the members that may stand in its place.
   std::map<XSElementDeclaration*, std::vector<XSElementDeclaration*>>
       substitutes_;
@@ -124,7 +109,6 @@ private:
   std::map<const complex_type*, std::map<std::string, XSTypeDefinition*>>
       element_types_;
   std::map<const complex_type*, std::set<std::string>> attribute_names_;
-  std::map<const complex_type*, std::vector<std::string>> member_names_;
   // Element members whose declared types are resolved once every type is
   // built: the type, the index of the member and the member's type.
   std::vector<std::tuple<complex_type*, std::size_t, XSTypeDefinition*>>
@@ -147,8 +131,6 @@ private:
   const enumeration_type* enumeration(const XSSimpleTypeDefinition* t,
                                       const std::string& owner);
 
-  // Class names per C++ namespace: the complex types', then the enums'.
-  namespace_scopes scopes_;
   std::vector<XSSimpleTypeDefinition*> named_simple_;
   std::map<std::u16string, const enumeration_type*> named_enumerations_;
   std::map<const XSSimpleTypeDefinition*, const enumeration_type*>
@@ -179,17 +161,10 @@ const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
   auto e = std::make_unique<enumeration_type>();
   e->cxx_namespace = cxx_namespace(type->getNamespace());
   e->schema_name = anonymous ? owner : xml_text(type->getName());
-  // The parser's name mapped as a whole, so that time_ gives time_parser.
-  name_scope& scope = scopes_[e->cxx_namespace];
-  e->name =
-      scope.claim(identifier(anonymous ? owner + "_type" : e->schema_name));
-  e->parser = scope.claim(identifier(e->name + "_parser"));
+  e->anonymous = anonymous;
   e->base_parser = f.base_parser;
   e->whitespace = f.whitespace;
   e->values = f.values;
-  name_scope enumerators(scope_kind::nested);
-  for (const std::string& v : e->values)
-    e->enumerators.push_back(enumerators.claim(identifier(v)));
   const enumeration_type* r = e.get();
   if (anonymous)
     anonymous_enumerations_[t] = r;
@@ -389,7 +364,8 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     throw failure(f.where.error() + "type derives from itself");
 
   auto ct = std::make_unique<complex_type>();
-  ct->name = names_.at(index_.at(t));
+  ct->candidate = f.candidate;
+  ct->anonymous = f.anonymous;
   ct->cxx_namespace = cxx_namespace(t->getNamespace());
   ct->where = f.where;
   if (const type_mapping* m = mapped(t)) {
@@ -411,30 +387,16 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
 
   std::map<std::string, XSTypeDefinition*> elements;
   std::set<std::string> attributes;
-  std::vector<std::string> taken{ct->name};
   bool base_text = false;
   bool base_value = false;
   if (ct->base != nullptr) {
     elements = element_types_[ct->base];
     attributes = attribute_names_[ct->base];
-    const std::vector<std::string>& bn = member_names_[ct->base];
-    taken.insert(taken.end(), bn.begin(), bn.end());
     for (const complex_type* c = ct->base; c != nullptr; c = c->base) {
       base_text = base_text || c->text;
       base_value = base_value || c->simple;
     }
   }
-  name_scope scope(scope_kind::nested, taken);
-  std::vector<std::string>& mine = member_names_[ct.get()];
-  mine.assign(taken.begin() + 1, taken.end());
-  auto claim = [&](const std::string& candidate, bool setter) {
-    std::string n =
-        setter ? scope.claim(candidate, {"_parser"}) : scope.claim(candidate);
-    mine.push_back(n);
-    if (setter)
-      mine.push_back(n + "_parser");
-    return n;
-  };
 
   std::vector<XSElementDeclaration*> decls;
   collect_elements(t->getParticle(), *ct, decls);
@@ -462,7 +424,6 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     element_member m;
     m.ns = ns;
     m.local = local;
-    m.name = claim(identifier(local), true);
     m.nillable = e->getNillable();
     ct->elements.push_back(m);
     member_types_.emplace_back(ct.get(), ct->elements.size() - 1,
@@ -478,9 +439,9 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
       continue;
     std::vector<std::string> headers;
     value_mapping m = simple_value(a->getTypeDefinition(), local, headers);
-    ct->attributes.push_back({ns, local, claim(identifier(local), false),
-                              m.parser, m.value_type, m.enumeration, m.list,
-                              headers, m.value_includes});
+    ct->attributes.push_back({ns, local, std::string(), m.parser, m.value_type,
+                              m.enumeration, m.list, headers,
+                              m.value_includes});
   }
 
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&
@@ -491,7 +452,6 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
                     : xml_text(t->getName()) + "_value",
         ct->value_headers);
     ct->simple = true;
-    ct->value_name = claim("value", false);
     ct->value_parser = m.parser;
     ct->value_type = m.value_type;
     ct->value_includes = m.value_includes;
@@ -501,13 +461,6 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_MIXED &&
       !base_text) {
     ct->text = true;
-    ct->text_name = claim("text", false);
-  }
-  // The nil callbacks come last, so that no other member's name depends
-  // on whether a child is nillable.
-  for (element_member& e : ct->elements) {
-    if (e.nillable)
-      e.nil_name = claim(identifier(e.name + "_nil"), false);
   }
   if (ct->base != nullptr && ct->base->simple != ct->simple && !base_value)
     unsupported(*ct, "an extension that changes simple content to "
@@ -598,31 +551,11 @@ skeleton_set walker::run() {
   std::sort(by_location.begin(), by_location.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
 
-  // A class may not take the name of a namespace beside it: each part of
-  // every C++ namespace in use is taken in its enclosing one first. The
-  // global namespace keeps clear of what the included headers declare
-  // there too.
-  namespace_scopes& scopes = scopes_;
-  for (const found_type& f : found_) {
-    take_namespace_parts(scopes, cxx_namespace(f.xs->getNamespace()));
-  }
-  // Then class names per C++ namespace: named types first, then anonymous
-  // ones, each in the order of their definitions.
-  std::vector<std::size_t> naming = by_location;
-  std::stable_partition(naming.begin(), naming.end(),
-                        [&](std::size_t i) { return !found_[i].anonymous; });
-  for (std::size_t i : naming) {
-    const found_type& f = found_[i];
-    names_[i] = scopes[cxx_namespace(f.xs->getNamespace())].claim(f.candidate);
-  }
-
-  // The named enumerations next, in the order of the model, each in a
-  // namespace whose parts are taken too; anonymous ones as they are met.
+  // The named enumerations first, in the order of the model; anonymous
+  // ones as they are met.
   for (XSSimpleTypeDefinition* t : named_simple_) {
-    if (is_enumeration(t) && enumeration_owner(t) == t) {
-      take_namespace_parts(scopes, cxx_namespace(t->getNamespace()));
+    if (is_enumeration(t) && enumeration_owner(t) == t)
       enumeration(t, std::string());
-    }
   }
 
   skeleton_set r;

@@ -18,8 +18,8 @@ struct complex_type;
 // An enumeration simple type, which the skeleton headers declare as an
 // enum class with a value parser of its own.
 struct enumeration_type {
-  std::string name;          // the enum class
-  std::string parser;        // its value parser, <name>_parser
+  std::string name;          // the enum class, given by the naming pass
+  std::string parser;        // its value parser, <name>_parser, too
   std::string cxx_namespace; // "a::b", or empty for the global namespace
   std::string schema_name;   // as invalid_value reports it
   // The parser of the built-in base whose values the texts are compared
@@ -28,6 +28,7 @@ struct enumeration_type {
   std::string whitespace;               // "preserve", "replace" or "collapse"
   std::vector<std::string> values;      // the texts, in schema order
   std::vector<std::string> enumerators; // their C++ names, in that order
+  bool anonymous = false; // named after what declares it (schema_name)
 };
 
 // What an element's declared type asks of the parser that serves it: the
@@ -36,8 +37,10 @@ struct enumeration_type {
 struct element_type {
   const complex_type* complex = nullptr;
   bool any = false;
-  std::string parser;      // simple type: the value parser
-  std::string value_type;  // and its value's C++ type
+  // A simple type's value parser and its value's C++ type; an
+  // enumeration's are spelt by the naming pass, which names its enum.
+  std::string parser;
+  std::string value_type;
   std::string schema_name; // "xs:int", "item_type", "anonymous type"
   // The enumeration the value parser reads, itself or as a list's items.
   const enumeration_type* enumeration = nullptr;
@@ -54,7 +57,8 @@ struct element_type {
 
 // A child element a skeleton recognises: its XML name and its C++ name
 // (the callback; the setter and member add _parser and _parser_). A
-// nillable one has a callback of its own for its nil elements.
+// nillable one has a callback of its own for its nil elements. The
+// members' C++ names are given by the naming pass.
 struct element_member {
   std::string ns;
   std::string local;
@@ -69,8 +73,8 @@ struct element_member {
 // named simple type by its name and parser, an anonymous one by its
 // element.
 struct reached_type {
-  element_type type;
-  std::string ns; // the element it is first reached through
+  const element_type* type; // an element's or a global element's
+  std::string ns;           // the element it is first reached through
   std::string local;
   std::string name; // its setter, given by the naming pass
   // A complex type's children, its bases' first: their reached types.
@@ -110,7 +114,9 @@ struct attribute_member {
 // are the type's own: those of an extension base with a layer of its own
 // are that layer's.
 struct complex_type {
-  std::string name;          // C++ class name
+  std::string candidate;     // the name its class starts from
+  bool anonymous = false;    // an element's own type
+  std::string name;          // C++ class name, given by the naming pass
   std::string cxx_namespace; // "a::b", or empty for the global namespace
   std::string header;        // the header that holds it
   std::string description;   // "type 'item'", "anonymous type of 'hello'"

@@ -1,12 +1,14 @@
 #include "naming.hxx"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 #include "names.hxx"
 #include "root-elements.hxx"
+#include "simple-types.hxx"
 
 namespace zemro {
 namespace skel {
@@ -25,6 +27,121 @@ void take_parts(const std::string& ns,
     outer = ns.substr(0, sep);
     from = sep + 2;
   }
+}
+
+// Takes each part of the C++ namespace ns ("a::b") in the scope that
+// holds it, so that no class there is named like it.
+void take_namespace_parts(namespace_scopes& scopes, const std::string& ns) {
+  std::string outer;
+  for (std::size_t from = 0; !ns.empty();) {
+    std::size_t sep = ns.find("::", from);
+    scopes[outer].take(ns.substr(from, sep - from));
+    if (sep == std::string::npos)
+      break;
+    outer = ns.substr(0, sep);
+    from = sep + 2;
+  }
+}
+
+// The members of t, after those of its bases, which named[t] keeps: the
+// callbacks of its children (each with a setter <name>_parser), of its
+// attributes, of its value and text, then those of its nil children, so
+// that no other member's name depends on whether a child is nillable.
+void name_members(
+    complex_type& t,
+    std::map<const complex_type*, std::vector<std::string>>& named) {
+  std::vector<std::string> taken{t.name};
+  if (t.base != nullptr) {
+    const std::vector<std::string>& b = named.at(t.base);
+    taken.insert(taken.end(), b.begin(), b.end());
+  }
+  name_scope scope(scope_kind::nested, taken);
+  std::vector<std::string>& mine = named[&t];
+  mine.assign(taken.begin() + 1, taken.end());
+  auto claim = [&](const std::string& candidate, bool setter) {
+    std::string n =
+        setter ? scope.claim(candidate, {"_parser"}) : scope.claim(candidate);
+    mine.push_back(n);
+    if (setter)
+      mine.push_back(n + "_parser");
+    return n;
+  };
+  for (element_member& e : t.elements)
+    e.name = claim(identifier(e.local), true);
+  for (attribute_member& a : t.attributes)
+    a.name = claim(identifier(a.local), false);
+  if (t.simple)
+    t.value_name = claim("value", false);
+  if (t.text)
+    t.text_name = claim("text", false);
+  for (element_member& e : t.elements) {
+    if (e.nillable)
+      e.nil_name = claim(identifier(e.name + "_nil"), false);
+  }
+}
+
+// A value of an enumeration is read by the parser of its enum.
+void spell(element_type& t) {
+  if (t.enumeration != nullptr)
+    spell_enumeration_use(*t.enumeration, t.list, t.parser, t.value_type);
+}
+
+// The skeletons' classes in each C++ namespace, after every part of the
+// namespaces in use: named types first, then anonymous ones, each in the
+// order of their definitions; then the enums, the named ones' namespaces
+// taken too, each with its value parser and its enumerators. Then the
+// members of each type, and the uses of the enums spelt.
+void name_types(skeleton_set& s) {
+  namespace_scopes scopes;
+  for (const auto& t : s.types)
+    take_namespace_parts(scopes, t->cxx_namespace);
+  for (bool anonymous : {false, true}) {
+    for (const auto& t : s.types) {
+      if (t->anonymous == anonymous)
+        t->name = scopes[t->cxx_namespace].claim(t->candidate);
+    }
+  }
+  for (const auto& e : s.enumerations) {
+    if (!e->anonymous)
+      take_namespace_parts(scopes, e->cxx_namespace);
+    name_scope& scope = scopes[e->cxx_namespace];
+    e->name = scope.claim(
+        identifier(e->anonymous ? e->schema_name + "_type" : e->schema_name));
+    // Mapped as a whole, so that time_ gives time_parser.
+    e->parser = scope.claim(identifier(e->name + "_parser"));
+    name_scope enumerators(scope_kind::nested);
+    for (const std::string& v : e->values)
+      e->enumerators.push_back(enumerators.claim(identifier(v)));
+  }
+
+  // Bases before the types that extend them.
+  std::map<const complex_type*, std::vector<std::string>> named;
+  std::map<const complex_type*, complex_type*> types;
+  for (const auto& t : s.types)
+    types[t.get()] = t.get();
+  std::function<void(complex_type&)> name = [&](complex_type& t) {
+    if (named.count(&t) != 0)
+      return;
+    if (t.base != nullptr)
+      name(*types.at(t.base));
+    name_members(t, named);
+  };
+  for (const auto& t : s.types)
+    name(*t);
+
+  for (const auto& t : s.types) {
+    for (element_member& e : t->elements)
+      spell(e.type);
+    for (attribute_member& a : t->attributes) {
+      if (a.enumeration != nullptr)
+        spell_enumeration_use(*a.enumeration, a.list, a.parser, a.value_type);
+    }
+    if (t->value_enumeration != nullptr)
+      spell_enumeration_use(*t->value_enumeration, t->value_list,
+                            t->value_parser, t->value_type);
+  }
+  for (global_element& g : s.globals)
+    spell(g.type);
 }
 
 // The names of t's members, its bases' included: a print class of one of
@@ -91,7 +208,7 @@ void name_classes(skeleton_set& s) {
 // class, its parser for a built-in one, its element's for an anonymous
 // one.
 std::string setter_candidate(const reached_type& r) {
-  const element_type& e = r.type;
+  const element_type& e = *r.type;
   if (e.complex != nullptr)
     return e.complex->name;
   if (e.any)
@@ -158,6 +275,7 @@ void name_driver(skeleton_set& s,
 
 void name_outputs(skeleton_set& s,
                   const std::vector<const global_element*>& driver_roots) {
+  name_types(s);
   name_classes(s);
   for (global_element& g : s.globals) {
     if (g.reached.empty())

@@ -80,7 +80,7 @@ std::string instantiation(const complex_type& t) {
 // type) may define it after it.
 slot slot_of(const reached_type& r, const std::string& header) {
   const std::string rt = runtime_prefix;
-  const element_type& e = r.type;
+  const element_type& e = *r.type;
   slot s{&r, {}, {}, {}};
   if (e.complex != nullptr) {
     s.description = e.complex->description;
@@ -121,7 +121,7 @@ std::string declarations(const std::vector<slot>& slots,
                          const std::string& header) {
   code_printer p;
   for (const slot& s : slots) {
-    const complex_type* t = s.reached->type.complex;
+    const complex_type* t = s.reached->type->complex;
     if (t == nullptr || t->header == header)
       continue;
     std::string parameters = "typename";
@@ -192,7 +192,7 @@ void write_parsers(code_printer& p, const global_element& g,
   p.print(parse_head, v);
   p.indent();
   for (const slot& s : slots) {
-    const complex_type* t = s.reached->type.complex;
+    const complex_type* t = s.reached->type->complex;
     if (t == nullptr)
       continue;
     std::size_t child = 0;

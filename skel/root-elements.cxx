@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <map>
 #include <set>
+#include <tuple>
 
-#include "code-text.hxx"
 #include "failure.hxx"
 #include "header-layout.hxx"
 #include "include-set.hxx"
@@ -19,35 +19,39 @@ std::string shown(const global_element& g) {
   return g.ns.empty() ? g.local : "{" + g.ns + "}" + g.local;
 }
 
-// The key of a type that a root reaches: a complex type by its class,
+// The key of a type that a root reaches: a complex type by its skeleton,
 // built-ins by their parser, a named simple type by its name and parser,
-// an anonymous one by its element.
-std::string reach_key(const element_type& e, const std::string& ns,
-                      const std::string& local) {
+// an anonymous one by its element. An enumeration's parser is its enum's,
+// or a list over it.
+using reach_key = std::tuple<int, const void*, bool, std::string>;
+
+reach_key key_of(const element_type& e, const std::string& ns,
+                 const std::string& local) {
   if (e.complex != nullptr)
-    return "c " + qualified_name(e.complex->cxx_namespace, e.complex->name);
+    return {0, e.complex, false, std::string()};
   if (e.any)
-    return "any";
+    return {1, nullptr, false, std::string()};
+  const void* parser = e.enumeration;
   if (builtin_type(e))
-    return "b " + e.parser;
+    return {2, parser, e.list, e.parser};
   if (e.schema_name == "anonymous type")
-    return "a " + e.parser + " {" + ns + "}" + local;
-  return "n " + e.parser + " " + e.schema_name;
+    return {3, parser, e.list, e.parser + " {" + ns + "}" + local};
+  return {4, parser, e.list, e.parser + " " + e.schema_name};
 }
 
 // The types g reaches, each once, in the order they are met from the root
 // through the children of each complex type, its bases' included.
 std::vector<reached_type> reach(const global_element& g) {
   std::vector<reached_type> r;
-  std::map<std::string, std::size_t> index;
+  std::map<reach_key, std::size_t> index;
   auto add = [&](const element_type& e, const std::string& ns,
                  const std::string& local) {
-    std::string k = reach_key(e, ns, local);
+    reach_key k = key_of(e, ns, local);
     auto i = index.find(k);
     if (i != index.end())
       return i->second;
     index[k] = r.size();
-    r.push_back({e, ns, local, std::string(), {}});
+    r.push_back({&e, ns, local, std::string(), {}});
     return r.size() - 1;
   };
   add(g.type, g.ns, g.local);
@@ -55,7 +59,7 @@ std::vector<reached_type> reach(const global_element& g) {
   std::size_t next = 0;
   while (next < r.size()) {
     std::size_t at = next++;
-    const complex_type* t = r[at].type.complex;
+    const complex_type* t = r[at].type->complex;
     if (t == nullptr)
       continue;
     for (const complex_type* c : base_chain(*t)) {
@@ -73,7 +77,7 @@ std::vector<reached_type> reach(const global_element& g) {
 void add_parsers_needs(header_file& h, const global_element& g) {
   h.parsers_needs.insert({"<utility>", "<cxx/parser/parser-slot.hxx>"});
   for (const reached_type& r : g.reached) {
-    const element_type& e = r.type;
+    const element_type& e = *r.type;
     const include_set* value = &e.value_includes;
     if (e.complex != nullptr) {
       value = &e.complex->cxx_value_includes;

@@ -178,6 +178,18 @@ bool text_valued(const std::string& builtin) {
 
 } // namespace
 
+void spell_enumeration_use(const enumeration_type& e, bool list,
+                           std::string& parser, std::string& value_type) {
+  std::string scope =
+      "::" + (e.cxx_namespace.empty() ? "" : e.cxx_namespace + "::");
+  parser = scope + e.parser;
+  value_type = scope + e.name;
+  if (list) {
+    parser = "::xml_schema::list<" + parser + ">";
+    value_type = "std::vector<" + value_type + ">";
+  }
+}
+
 bool is_enumeration(const XSSimpleTypeDefinition* t) {
   return t != nullptr && !is_builtin(t) &&
          const_cast<XSSimpleTypeDefinition*>(t)->getVariety() ==
@@ -255,8 +267,11 @@ value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
       if (name == "ENTITY")
         return qualified(builtins().at("ENTITIES"));
     }
-    m.parser = "::xml_schema::list<" + m.parser + ">";
-    m.value_type = "std::vector<" + m.value_type + ">";
+    // An enumeration's are spelt once the naming pass names its enum.
+    if (m.enumeration == nullptr) {
+      m.parser = "::xml_schema::list<" + m.parser + ">";
+      m.value_type = "std::vector<" + m.value_type + ">";
+    }
     m.value_includes.insert("<vector>");
     m.parser_includes = {value_parsers_header};
     m.list = true;
@@ -269,12 +284,6 @@ value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
       const enumeration_type* e = enumerations(enumeration_owner(t));
       if (e != nullptr) {
         value_mapping m;
-        m.parser =
-            "::" + (e->cxx_namespace.empty() ? "" : e->cxx_namespace + "::") +
-            e->parser;
-        m.value_type =
-            "::" + (e->cxx_namespace.empty() ? "" : e->cxx_namespace + "::") +
-            e->name;
         m.enumeration = e;
         return m;
       }

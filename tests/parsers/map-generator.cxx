@@ -36,7 +36,7 @@ void generate(const std::vector<std::string>& args) {
     std::size_t e = args[i].find('=');
     bool found = false;
     for (const std::unique_ptr<complex_type>& t : s.types) {
-      if (t->name == args[i].substr(0, e)) {
+      if (t->candidate == args[i].substr(0, e)) {
         t->cxx_value_type = args[i].substr(e + 1);
         t->cxx_value_includes = mapped_type_includes(t->cxx_value_type);
         found = true;
