@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "include-set.hxx"
-#include "model-walk.hxx"
 #include "model.hxx"
 
 namespace zemro {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "model-walk.hxx"
 #include "model.hxx"
 
 namespace zemro {
