@@ -73,8 +73,8 @@ struct element_member {
 // named simple type by its name and parser, an anonymous one by its
 // element.
 struct reached_type {
-  const element_type* type; // an element's or a global element's
-  std::string ns;           // the element it is first reached through
+  const element_type* type = nullptr; // an element's or a global one's
+  std::string ns;                     // the element it is first reached through
   std::string local;
   std::string name; // its setter, given by the naming pass
   // A complex type's children, its bases' first: their reached types.
