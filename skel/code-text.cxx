@@ -58,6 +58,12 @@ std::string include_guard(const std::string& header) {
   return "ZEMRO_SKEL_" + g;
 }
 
+std::string qualified_name(const std::string& cxx_namespace,
+                           const std::string& name) {
+  return cxx_namespace.empty() ? "::" + name
+                               : "::" + cxx_namespace + "::" + name;
+}
+
 void switch_namespace(std::ostream& o, std::string& open,
                       const std::string& next) {
   if (next == open)

@@ -20,6 +20,11 @@ std::string comment_lines(const std::string& text,
 // case, every other character than a letter or digit as '_'.
 std::string include_guard(const std::string& header);
 
+// "::a::b::name" for a name of namespace "a::b", "::name" for the global
+// one.
+std::string qualified_name(const std::string& cxx_namespace,
+                           const std::string& name);
+
 // Closes the C++ namespace open ("a::b", empty for the global one) and
 // opens next when they differ; open becomes next.
 void switch_namespace(std::ostream& o, std::string& open,

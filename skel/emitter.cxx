@@ -11,25 +11,24 @@
 #include <vector>
 
 #include "code-text.hxx"
+#include "enumeration-emitter.hxx"
+#include "front-emitter.hxx"
+#include "include-set.hxx"
+#include "parsers-emitter.hxx"
+#include "runtime-prefix.hxx"
 
 namespace zemro {
 namespace skel {
 
 namespace {
 
-const char* const zp = "zemro::cxx::parser::";
+const char* const zp = runtime_prefix;
 
 // The recognition test of an XML name, local name first.
 std::string test(const std::string& ns, const std::string& local) {
   return "n == " + string_literal(local) +
          (ns.empty() ? " && ns.empty()" : " && ns == " + string_literal(ns));
 }
-
-// Up to this many children (or attributes) a layer recognises them by a
-// chain of comparisons, which reads as the schema does; past it by one
-// lookup in a table, which compiles in a fraction of the time and finds a
-// name in a few comparisons.
-const std::size_t chain_limit = 8;
 
 // The members in the order of the runtime's find_name: local name, then
 // namespace, each by length first.
@@ -147,95 +146,6 @@ std::string callee(const std::string& name,
       return "this->" + name;
   }
   return name;
-}
-
-// The guard of an enumeration's block: its C++ name, each part after its
-// length, so that no two names give one guard.
-std::string enumeration_guard(const enumeration_type& e) {
-  std::string g = "ZEMRO_ENUM";
-  std::string q =
-      e.cxx_namespace.empty() ? e.name : e.cxx_namespace + "::" + e.name;
-  for (std::size_t from = 0;;) {
-    std::size_t sep = q.find("::", from);
-    std::string part = q.substr(from, sep - from);
-    g += "_" + std::to_string(part.size()) + part;
-    if (sep == std::string::npos)
-      break;
-    from = sep + 2;
-  }
-  return g;
-}
-
-// An enumeration: the enum class, its value parser over the runtime's
-// table-driven one, which knows the values by their texts sorted as
-// std::string orders them, and operator<<, which writes a value's text.
-void write_enumeration(std::ostream& o, const enumeration_type& e) {
-  const std::string q =
-      (e.cxx_namespace.empty() ? "::" : "::" + e.cxx_namespace + "::") + e.name;
-  const std::string g = enumeration_guard(e);
-  const bool by_value = !e.base_parser.empty();
-  o << "\n#ifndef " << g << "\n#define " << g << "\n\n"
-    << comment_lines("The values of the enumeration " + e.schema_name + ".")
-    << "enum class " << e.name << " {";
-  for (std::size_t i = 0; i < e.enumerators.size(); ++i)
-    o << (i == 0 ? "\n  " : ",\n  ") << e.enumerators[i];
-  o << "\n};\n\n";
-
-  const char* base = by_value ? "value_enumeration" : "enumeration";
-  std::string args =
-      "<" + q + ", " + (by_value ? e.base_parser + ", " : "") + "char>";
-  o << comment_lines(
-           "Reads a value of " + e.schema_name +
-           (by_value
-                ? ": a text whose value, as " + e.base_parser.substr(2) +
-                      " reads it, is one of the enumeration's"
-                : ": one of the enumeration's texts, whitespace " +
-                      std::string(e.whitespace == "preserve"  ? "preserved"
-                                  : e.whitespace == "replace" ? "replaced"
-                                                              : "collapsed")) +
-           "; any other text throws invalid_value.")
-    << "class " << e.parser << "\n    : public " << zp
-    << "non_validating::" << base << args << " {\n"
-    << "public:\n"
-    << "  " << e.parser << "()\n      : " << base << "("
-    << string_literal(e.schema_name) << ",\n";
-  if (!by_value)
-    o << "            " << zp << "non_validating::whitespace::" << e.whitespace
-      << ",\n";
-  o << "            _zemro_values) {}\n\n"
-    << "  // The text of v, as the schema gives it.\n"
-    << "  static const char* to_string(" << q << " v) {\n"
-    << "    switch (v) {\n";
-  for (std::size_t i = 0; i < e.enumerators.size(); ++i)
-    o << "    case " << q << "::" << e.enumerators[i] << ":\n"
-      << "      return " << string_literal(e.values[i]) << ";\n";
-  o << "    }\n"
-    << "    return \"\";\n"
-    << "  }\n\n"
-    << "private:\n"
-    << "  static constexpr " << zp << "non_validating::enumerator<" << q
-    << ", char>\n      _zemro_values[] = {";
-  // By text for the lookup, which only a text compare needs.
-  std::vector<std::size_t> order(e.values.size());
-  for (std::size_t i = 0; i < order.size(); ++i)
-    order[i] = i;
-  if (!by_value)
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return e.values[a] < e.values[b];
-    });
-  for (std::size_t i = 0; i < order.size(); ++i)
-    o << (i == 0 ? "\n          " : ",\n          ") << "{"
-      << string_literal(e.values[order[i]]) << ", " << q
-      << "::" << e.enumerators[order[i]] << "}";
-  o << "};\n"
-    << "};\n\n"
-    << "// Writes v as its text in the schema.\n"
-    << "inline std::ostream& operator<<(std::ostream& o, " << q << " v) {\n"
-    << "  return o << "
-    << (e.cxx_namespace.empty() ? "::" : "::" + e.cxx_namespace + "::")
-    << e.parser << "::to_string(v);\n"
-    << "}\n\n"
-    << "#endif // " << g << "\n";
 }
 
 class writer {
@@ -662,60 +572,20 @@ std::string emit_header(const header_file& h,
            "them.")
     << "\n";
 
-  // Attributes and simple content hold value parsers; the defaults of the
-  // complete skeletons name value types, the runtime's among them.
-  bool values = false;
-  std::string defaults;
-  std::string named;
-  for (const complex_type* t : h.types) {
-    for (const attribute_member& a : t->attributes) {
-      values = true;
-      named += " " + a.value_type;
-    }
-    if (t->simple) {
-      values = true;
-      named += " " + t->value_type;
-    }
-    defaults += " " + t->cxx_value_type;
-    for (const complex_type* c : chain(*t)) {
-      for (const element_member& e : c->elements)
-        defaults += " " + default_value(e.type);
+  // The standard headers first, then the runtime's.
+  bool standard = false;
+  for (const std::string& i : h.needs) {
+    if (standard_header(i)) {
+      o << "#include " << i << "\n";
+      standard = true;
     }
   }
-  named += defaults + h.roots;
-  bool strings = named.find("std::string") != std::string::npos;
-  bool vectors = named.find("std::vector") != std::string::npos;
-  // Enumerations hold parsers over the runtime's enumeration templates.
-  if (!h.enumerations.empty())
-    values = true;
-  // A front of a root of simple type defaults X to its value type.
-  bool runtime_values =
-      values || defaults.find(zp) != std::string::npos ||
-      h.roots.find("X = " + std::string(zp)) != std::string::npos;
-  if (!h.enumerations.empty())
-    o << "#include <ostream>\n";
-  if (strings)
-    o << "#include <string>\n";
-  if (vectors)
-    o << "#include <vector>\n";
-  if (strings || vectors || !h.enumerations.empty())
+  if (standard)
     o << "\n";
-  if (values)
-    o << "#include <cxx/parser/non-validating/attribute-value.hxx>\n";
-  bool tables = false;
-  for (const complex_type* t : h.types)
-    tables = tables || t->elements.size() > chain_limit ||
-             t->attributes.size() > chain_limit;
-  if (tables)
-    o << "#include <cxx/parser/non-validating/name-table.hxx>\n";
-  o << "#include <cxx/parser/non-validating/parser.hxx>\n";
-  if (runtime_values)
-    o << "#include <cxx/parser/non-validating/xml-schema.hxx>\n";
-  o << "#include <cxx/parser/parser.hxx>\n"
-    << "#include <cxx/parser/ro-string.hxx>\n";
-  // The fronts name the Xerces-C document only as their default base.
-  if (!h.roots.empty())
-    o << "#include <cxx/parser/xerces/document-fwd.hxx>\n";
+  for (const std::string& i : h.needs) {
+    if (!standard_header(i))
+      o << "#include " << i << "\n";
+  }
   if (!h.mapped_includes.empty()) {
     o << "\n";
     for (const std::string& i : h.mapped_includes)
@@ -731,14 +601,15 @@ std::string emit_header(const header_file& h,
   std::string open;
   for (const enumeration_type* e : h.enumerations) {
     switch_namespace(o, open, e->cxx_namespace);
-    write_enumeration(o, *e);
+    o << emit_enumeration(*e);
   }
   for (const complex_type* t : h.types) {
     switch_namespace(o, open, t->cxx_namespace);
     w.type(*t);
   }
   switch_namespace(o, open, std::string());
-  o << h.roots << "\n#endif // " << g << "\n";
+  o << emit_fronts(h) << emit_parsers(h, include_prefix) << "\n#endif // " << g
+    << "\n";
   return o.str();
 }
 

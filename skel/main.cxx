@@ -15,12 +15,13 @@
 #include "depfile.hxx"
 #include "emitter.hxx"
 #include "failure.hxx"
+#include "header-layout.hxx"
 #include "model-walk.hxx"
+#include "naming.hxx"
 #include "options.hxx"
 #include "output.hxx"
 #include "print-emitter.hxx"
 #include "root-elements.hxx"
-#include "root-parsers.hxx"
 #include "schema-loader.hxx"
 #include "xml-text.hxx"
 
@@ -40,34 +41,30 @@ int generate(const zemro::skel::options& o) {
       throw failure(e.what());
     }
     schema_set set(o.schemas, o.location_map, o.load_external_dtd, &catalogs);
-    skeleton_set skeletons = walk_model(set, set.documents(), o.namespace_map,
-                                        o.header_suffix, maps);
+    skeleton_set skeletons = walk_model(set, o.namespace_map, maps);
+    lay_out_headers(skeletons, set.documents(), o.header_suffix);
     std::vector<const global_element*> roots =
         choose_roots(skeletons, o.root_elements, o.root_element_all);
-    extra_names names = claim_extra_names(skeletons);
-    add_fronts(skeletons, roots, names);
-    add_parsers(skeletons, roots, names, o.include_prefix);
+    place_roots(skeletons, roots);
+    // Without roots chosen, the print driver takes any global element that
+    // may be a document's root.
+    const bool fronts = !roots.empty();
+    const std::vector<const global_element*> driver_roots =
+        fronts ? roots : choose_roots(skeletons, {}, true);
+    name_outputs(skeletons, driver_roots);
     for (const header_file& h : skeletons.headers) {
-      std::string text = emit_header(h, o.include_prefix);
-      files.emplace_back(h.name, text);
+      files.emplace_back(h.name, emit_header(h, o.include_prefix));
       if (o.print_impl)
         files.emplace_back(
             print_header_name(h.name, o.header_suffix),
-            emit_print_header(h, names, o.header_suffix, o.include_prefix));
+            emit_print_header(h, o.header_suffix, o.include_prefix));
     }
-    if (o.print_impl) {
-      // Without roots chosen, the driver takes any global element that may
-      // be a document's root.
-      bool fronts = !roots.empty();
-      if (!fronts)
-        roots = choose_roots(skeletons, {}, true);
-      for (const header_file& h : skeletons.headers) {
-        if (h.named)
-          files.emplace_back(print_driver_name(h.name, o.header_suffix),
-                             emit_print_driver(skeletons, h, names, roots,
-                                               fronts, o.header_suffix,
-                                               o.include_prefix));
-      }
+    for (const header_file& h : skeletons.headers) {
+      if (o.print_impl && h.named)
+        files.emplace_back(print_driver_name(h.name, o.header_suffix),
+                           emit_print_driver(skeletons, h, driver_roots, fronts,
+                                             o.header_suffix,
+                                             o.include_prefix));
     }
     read = set.files_read();
     // The headers depend on the type maps as on the schemas.

@@ -1,7 +1,6 @@
 #include "model-walk.hxx"
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -34,20 +33,6 @@ bool in_schema_namespace(const XMLCh* ns) {
   return XMLString::equals(ns, SchemaSymbols::fgURI_SCHEMAFORSCHEMA);
 }
 
-// Takes each part of the C++ namespace ns ("a::b") in the scope that
-// holds it, so that no class there is named like it.
-void take_namespace_parts(namespace_scopes& scopes, const std::string& ns) {
-  std::string outer;
-  for (std::size_t from = 0; !ns.empty();) {
-    std::size_t sep = ns.find("::", from);
-    scopes[outer].take(ns.substr(from, sep - from));
-    if (sep == std::string::npos)
-      break;
-    outer = ns.substr(0, sep);
-    from = sep + 2;
-  }
-}
-
 // A complex type found in the model, with the name its class starts from.
 struct found_type {
   XSComplexTypeDefinition* xs;
@@ -55,18 +40,6 @@ struct found_type {
   bool anonymous;
   location where;
 };
-
-std::string base_name(const std::string& file) {
-  std::size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? file : file.substr(slash + 1);
-}
-
-// "hello.xsd" -> "hello".
-std::string stem(const std::string& file) {
-  std::string b = base_name(file);
-  std::size_t dot = b.find_last_of('.');
-  return dot == std::string::npos || dot == 0 ? b : b.substr(0, dot);
-}
 
 std::string qualified(const std::string& ns, const std::string& local) {
   return ns.empty() ? local : ns + "#" + local;
@@ -99,8 +72,7 @@ public:
          const type_maps& maps)
       : set_(set), namespace_map_(namespace_map), maps_(maps) {}
 
-  skeleton_set run(const std::vector<std::string>& schemas,
-                   const std::string& header_suffix);
+  skeleton_set run();
 
 private:
   void find_types();
@@ -128,7 +100,6 @@ private:
   std::map<std::u16string, XSComplexTypeDefinition*> named_;
   std::map<XSComplexTypeDefinition*, std::unique_ptr<complex_type>> built_;
   std::set<XSComplexTypeDefinition*> building_;
-  std::map<std::size_t, std::string> names_; // class name per found type
   // Head element -> the members that may stand in its place.
   std::map<XSElementDeclaration*, std::vector<XSElementDeclaration*>>
       substitutes_;
@@ -138,7 +109,6 @@ private:
   std::map<const complex_type*, std::map<std::string, XSTypeDefinition*>>
       element_types_;
   std::map<const complex_type*, std::set<std::string>> attribute_names_;
-  std::map<const complex_type*, std::vector<std::string>> member_names_;
   // Element members whose declared types are resolved once every type is
   // built: the type, the index of the member and the member's type.
   std::vector<std::tuple<complex_type*, std::size_t, XSTypeDefinition*>>
@@ -160,10 +130,7 @@ private:
   value_mapping map(XSSimpleTypeDefinition* t, const std::string& owner);
   const enumeration_type* enumeration(const XSSimpleTypeDefinition* t,
                                       const std::string& owner);
-  void place_enumerations(skeleton_set& r);
 
-  // Class names per C++ namespace: the complex types', then the enums'.
-  namespace_scopes scopes_;
   std::vector<XSSimpleTypeDefinition*> named_simple_;
   std::map<std::u16string, const enumeration_type*> named_enumerations_;
   std::map<const XSSimpleTypeDefinition*, const enumeration_type*>
@@ -194,17 +161,10 @@ const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
   auto e = std::make_unique<enumeration_type>();
   e->cxx_namespace = cxx_namespace(type->getNamespace());
   e->schema_name = anonymous ? owner : xml_text(type->getName());
-  // The parser's name mapped as a whole, so that time_ gives time_parser.
-  name_scope& scope = scopes_[e->cxx_namespace];
-  e->name =
-      scope.claim(identifier(anonymous ? owner + "_type" : e->schema_name));
-  e->parser = scope.claim(identifier(e->name + "_parser"));
+  e->anonymous = anonymous;
   e->base_parser = f.base_parser;
   e->whitespace = f.whitespace;
   e->values = f.values;
-  name_scope enumerators(scope_kind::nested);
-  for (const std::string& v : e->values)
-    e->enumerators.push_back(enumerators.claim(identifier(v)));
   const enumeration_type* r = e.get();
   if (anonymous)
     anonymous_enumerations_[t] = r;
@@ -262,7 +222,12 @@ value_mapping walker::simple_value(XSSimpleTypeDefinition* t,
   if (m == nullptr)
     return map(t, owner);
   headers = m->headers;
-  return {m->parser, m->cxx_type};
+  value_mapping r;
+  r.parser = m->parser;
+  r.value_type = m->cxx_type;
+  r.value_includes = mapped_type_includes(m->cxx_type);
+  r.parser_includes = mapped_parser_includes(m->parser);
+  return r;
 }
 
 std::string walker::cxx_namespace(const XMLCh* uri) const {
@@ -399,12 +364,14 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     throw failure(f.where.error() + "type derives from itself");
 
   auto ct = std::make_unique<complex_type>();
-  ct->name = names_.at(index_.at(t));
+  ct->candidate = f.candidate;
+  ct->anonymous = f.anonymous;
   ct->cxx_namespace = cxx_namespace(t->getNamespace());
   ct->where = f.where;
   if (const type_mapping* m = mapped(t)) {
     ct->cxx_value_type = m->cxx_type;
     ct->cxx_value_headers = m->headers;
+    ct->cxx_value_includes = mapped_type_includes(m->cxx_type);
   }
   ct->description =
       f.anonymous ? "anonymous type of element '" +
@@ -420,30 +387,16 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
 
   std::map<std::string, XSTypeDefinition*> elements;
   std::set<std::string> attributes;
-  std::vector<std::string> taken{ct->name};
   bool base_text = false;
   bool base_value = false;
   if (ct->base != nullptr) {
     elements = element_types_[ct->base];
     attributes = attribute_names_[ct->base];
-    const std::vector<std::string>& bn = member_names_[ct->base];
-    taken.insert(taken.end(), bn.begin(), bn.end());
     for (const complex_type* c = ct->base; c != nullptr; c = c->base) {
       base_text = base_text || c->text;
       base_value = base_value || c->simple;
     }
   }
-  name_scope scope(scope_kind::nested, taken);
-  std::vector<std::string>& mine = member_names_[ct.get()];
-  mine.assign(taken.begin() + 1, taken.end());
-  auto claim = [&](const std::string& candidate, bool setter) {
-    std::string n =
-        setter ? scope.claim(candidate, {"_parser"}) : scope.claim(candidate);
-    mine.push_back(n);
-    if (setter)
-      mine.push_back(n + "_parser");
-    return n;
-  };
 
   std::vector<XSElementDeclaration*> decls;
   collect_elements(t->getParticle(), *ct, decls);
@@ -471,7 +424,6 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     element_member m;
     m.ns = ns;
     m.local = local;
-    m.name = claim(identifier(local), true);
     m.nillable = e->getNillable();
     ct->elements.push_back(m);
     member_types_.emplace_back(ct.get(), ct->elements.size() - 1,
@@ -487,9 +439,9 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
       continue;
     std::vector<std::string> headers;
     value_mapping m = simple_value(a->getTypeDefinition(), local, headers);
-    ct->attributes.push_back({ns, local, claim(identifier(local), false),
-                              m.parser, m.value_type, m.enumeration, m.list,
-                              headers});
+    ct->attributes.push_back({ns, local, std::string(), m.parser, m.value_type,
+                              m.enumeration, m.list, headers,
+                              m.value_includes});
   }
 
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&
@@ -500,22 +452,15 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
                     : xml_text(t->getName()) + "_value",
         ct->value_headers);
     ct->simple = true;
-    ct->value_name = claim("value", false);
     ct->value_parser = m.parser;
     ct->value_type = m.value_type;
+    ct->value_includes = m.value_includes;
     ct->value_enumeration = m.enumeration;
     ct->value_list = m.list;
   }
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_MIXED &&
       !base_text) {
     ct->text = true;
-    ct->text_name = claim("text", false);
-  }
-  // The nil callbacks come last, so that no other member's name depends
-  // on whether a child is nillable.
-  for (element_member& e : ct->elements) {
-    if (e.nillable)
-      e.nil_name = claim(identifier(e.name + "_nil"), false);
   }
   if (ct->base != nullptr && ct->base->simple != ct->simple && !base_value)
     unsupported(*ct, "an extension that changes simple content to "
@@ -553,6 +498,8 @@ element_type walker::type_of(XSTypeDefinition* t, const std::string& owner) {
       simple_value(static_cast<XSSimpleTypeDefinition*>(t), owner, r.headers);
   r.parser = m.parser;
   r.value_type = m.value_type;
+  r.value_includes = m.value_includes;
+  r.parser_includes = m.parser_includes;
   r.enumeration = m.enumeration;
   r.list = m.list;
   return r;
@@ -583,8 +530,7 @@ void walker::resolve_types(skeleton_set& r) {
             });
 }
 
-skeleton_set walker::run(const std::vector<std::string>& schemas,
-                         const std::string& header_suffix) {
+skeleton_set walker::run() {
   check_maps();
   find_types();
   find_substitutions();
@@ -605,177 +551,31 @@ skeleton_set walker::run(const std::vector<std::string>& schemas,
   std::sort(by_location.begin(), by_location.end(),
             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
 
-  // A class may not take the name of a namespace beside it: each part of
-  // every C++ namespace in use is taken in its enclosing one first. The
-  // global namespace keeps clear of what the included headers declare
-  // there too.
-  namespace_scopes& scopes = scopes_;
-  for (const found_type& f : found_) {
-    take_namespace_parts(scopes, cxx_namespace(f.xs->getNamespace()));
-  }
-  // Then class names per C++ namespace: named types first, then anonymous
-  // ones, each in the order of their definitions.
-  std::vector<std::size_t> naming = by_location;
-  std::stable_partition(naming.begin(), naming.end(),
-                        [&](std::size_t i) { return !found_[i].anonymous; });
-  for (std::size_t i : naming) {
-    const found_type& f = found_[i];
-    names_[i] = scopes[cxx_namespace(f.xs->getNamespace())].claim(f.candidate);
-  }
-
-  // The named enumerations next, in the order of the model, each in a
-  // namespace whose parts are taken too; anonymous ones as they are met.
+  // The named enumerations first, in the order of the model; anonymous
+  // ones as they are met.
   for (XSSimpleTypeDefinition* t : named_simple_) {
-    if (is_enumeration(t) && enumeration_owner(t) == t) {
-      take_namespace_parts(scopes, cxx_namespace(t->getNamespace()));
+    if (is_enumeration(t) && enumeration_owner(t) == t)
       enumeration(t, std::string());
-    }
   }
 
   skeleton_set r;
-  std::vector<complex_type*> types(found_.size());
-  for (std::size_t i = 0; i < found_.size(); ++i)
-    types[i] = &build(found_[i].xs);
+  for (const found_type& f : found_)
+    build(f.xs);
   resolve_types(r);
-  for (auto& b : built_)
-    r.types.push_back(std::move(b.second));
-
-  // Headers: one per schema document, those named on the command line
-  // first and always; a type without a known document goes to the first.
-  std::vector<std::string> files;
-  files.reserve(schemas.size());
-  for (const std::string& s : schemas)
-    files.push_back(document_path(s));
-  const std::set<std::string> named(files.begin(), files.end());
-  for (std::size_t i : by_location) {
-    if (!files_of[i].empty() &&
-        std::find(files.begin(), files.end(), files_of[i]) == files.end())
-      files.push_back(files_of[i]);
-  }
-  name_scope header_names(scope_kind::plain);
-  std::map<std::string, std::size_t> header_of_file;
-  for (const std::string& f : files) {
-    if (header_of_file.count(f) != 0)
-      continue;
-    header_of_file[f] = r.headers.size();
-    header_file h;
-    h.schema = base_name(f);
-    h.named = named.count(f) != 0;
-    h.name = header_names.claim(stem(f)) + header_suffix;
-    r.headers.push_back(h);
-  }
-
-  std::map<const complex_type*, std::size_t> header_of_type;
-  for (std::size_t i : by_location) {
-    std::size_t h = files_of[i].empty() ? 0 : header_of_file.at(files_of[i]);
-    header_of_type[types[i]] = h;
-    types[i]->header = r.headers[h].name;
-  }
-
-  // Within a header bases come first; across headers a base's header is
-  // included, which must not lead back to the header itself.
-  std::set<const complex_type*> placed;
-  std::function<void(const complex_type*)> place = [&](const complex_type* ct) {
-    if (placed.count(ct) != 0)
-      return;
-    std::size_t h = header_of_type.at(ct);
-    if (ct->base != nullptr) {
-      std::size_t bh = header_of_type.at(ct->base);
-      if (bh == h) {
-        place(ct->base);
-      } else {
-        std::vector<std::string>& inc = r.headers[h].includes;
-        if (std::find(inc.begin(), inc.end(), r.headers[bh].name) == inc.end())
-          inc.push_back(r.headers[bh].name);
-      }
-    }
-    placed.insert(ct);
-    r.headers[h].types.push_back(ct);
-  };
+  // In the order of their definitions, which the header layout keeps.
   for (std::size_t i : by_location)
-    place(types[i]);
-
-  // The headers of mapped types: the defaults of the complete skeletons
-  // name the value types of the type and of its children, the callbacks
-  // those of attributes and simple content.
-  for (header_file& h : r.headers) {
-    auto add = [&h](const std::vector<std::string>& headers) {
-      for (const std::string& i : headers) {
-        if (std::find(h.mapped_includes.begin(), h.mapped_includes.end(), i) ==
-            h.mapped_includes.end())
-          h.mapped_includes.push_back(i);
-      }
-    };
-    for (const complex_type* t : h.types) {
-      add(t->cxx_value_headers);
-      for (const element_member& e : t->elements)
-        add(e.type.complex != nullptr ? e.type.complex->cxx_value_headers
-                                      : e.type.headers);
-      for (const attribute_member& a : t->attributes)
-        add(a.headers);
-      add(t->value_headers);
-    }
-  }
-
-  std::vector<int> state(r.headers.size(), 0);
-  std::map<std::string, std::size_t> by_name;
-  for (std::size_t i = 0; i < r.headers.size(); ++i)
-    by_name[r.headers[i].name] = i;
-  std::function<void(std::size_t)> check = [&](std::size_t h) {
-    if (state[h] == 2)
-      return;
-    if (state[h] == 1)
-      throw failure(r.headers[h].schema +
-                    ": error: unsupported construct: schema documents whose "
-                    "types derive from each other's in a cycle");
-    state[h] = 1;
-    for (const std::string& inc : r.headers[h].includes)
-      check(by_name.at(inc));
-    state[h] = 2;
-  };
-  for (std::size_t i = 0; i < r.headers.size(); ++i)
-    check(i);
-  place_enumerations(r);
-  return r;
-}
-
-// Each header holds the enumerations its types use, in the order they
-// are met; the first header also those no type uses.
-void walker::place_enumerations(skeleton_set& r) {
-  std::set<const enumeration_type*> used;
-  for (header_file& h : r.headers) {
-    auto add = [&](const enumeration_type* e) {
-      if (e != nullptr &&
-          std::find(h.enumerations.begin(), h.enumerations.end(), e) ==
-              h.enumerations.end()) {
-        h.enumerations.push_back(e);
-        used.insert(e);
-      }
-    };
-    for (const complex_type* t : h.types) {
-      for (const element_member& e : t->elements)
-        add(e.type.enumeration);
-      for (const attribute_member& a : t->attributes)
-        add(a.enumeration);
-      add(t->value_enumeration);
-    }
-  }
-  for (const auto& e : enumerations_) {
-    if (used.count(e.get()) == 0 && !r.headers.empty())
-      r.headers.front().enumerations.push_back(e.get());
-  }
+    r.types.push_back(std::move(built_.at(found_[i].xs)));
   for (auto& e : enumerations_)
     r.enumerations.push_back(std::move(e));
+  return r;
 }
 
 } // namespace
 
 skeleton_set walk_model(const schema_set& set,
-                        const std::vector<std::string>& schemas,
                         const std::map<std::string, std::string>& namespace_map,
-                        const std::string& header_suffix,
                         const type_maps& maps) {
-  return walker(set, namespace_map, maps).run(schemas, header_suffix);
+  return walker(set, namespace_map, maps).run();
 }
 
 } // namespace skel

@@ -2,9 +2,7 @@
 #define SKEL_MODEL_WALK_HXX
 
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "model.hxx"
 #include "schema-loader.hxx"
@@ -13,30 +11,16 @@
 namespace zemro {
 namespace skel {
 
-// What the emitter writes: every complex type of the loaded schemas
-// (those of XML Schema's own namespace aside) and the headers that hold
-// them.
-struct skeleton_set {
-  std::vector<std::unique_ptr<complex_type>> types;
-  std::vector<header_file> headers;
-  // Every global element, ordered by namespace and name.
-  std::vector<global_element> globals;
-  // Every enumeration type the skeletons declare an enum for.
-  std::vector<std::unique_ptr<enumeration_type>> enumerations;
-};
-
-// Walks the schema component model. namespace_map maps a target namespace
-// URI (empty: none) to a C++ namespace; unmapped ones take
-// default_namespace(), no namespace the global one. schemas are the files
-// named on the command line, each of which gets a header even without
-// types; each header is named <schema stem><header_suffix>. maps give
-// schema types C++ types of their own. Throws failure for a construct the
+// Walks the schema component model into the skeletons' types, in the
+// order of their definitions, and the global elements. namespace_map maps
+// a target namespace URI (empty: none) to a C++ namespace; unmapped ones
+// take default_namespace(), no namespace the global one. maps give schema
+// types C++ types of their own. Throws failure for a construct the
 // skeletons cannot express and for a mapping of a type the schemas do not
-// have, or of a simple type as a complex one or the reverse.
+// have, or of a simple type as a complex one or the reverse. The headers
+// are laid out after, by lay_out_headers().
 skeleton_set walk_model(const schema_set& set,
-                        const std::vector<std::string>& schemas,
                         const std::map<std::string, std::string>& namespace_map,
-                        const std::string& header_suffix = "-skeleton.hxx",
                         const type_maps& maps = type_maps());
 
 } // namespace skel

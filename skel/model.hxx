@@ -1,9 +1,13 @@
 #ifndef SKEL_MODEL_HXX
 #define SKEL_MODEL_HXX
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "include-set.hxx"
 #include "schema-loader.hxx"
 
 namespace zemro {
@@ -11,11 +15,17 @@ namespace skel {
 
 struct complex_type;
 
+// Up to this many children (or attributes) a layer recognises them by a
+// chain of comparisons, which reads as the schema does; past it by one
+// lookup in a table, which compiles in a fraction of the time and finds a
+// name in a few comparisons.
+inline constexpr std::size_t chain_limit = 8;
+
 // An enumeration simple type, which the skeleton headers declare as an
 // enum class with a value parser of its own.
 struct enumeration_type {
-  std::string name;          // the enum class
-  std::string parser;        // its value parser, <name>_parser
+  std::string name;          // the enum class, given by the naming pass
+  std::string parser;        // its value parser, <name>_parser, too
   std::string cxx_namespace; // "a::b", or empty for the global namespace
   std::string schema_name;   // as invalid_value reports it
   // The parser of the built-in base whose values the texts are compared
@@ -24,6 +34,7 @@ struct enumeration_type {
   std::string whitespace;               // "preserve", "replace" or "collapse"
   std::vector<std::string> values;      // the texts, in schema order
   std::vector<std::string> enumerators; // their C++ names, in that order
+  bool anonymous = false; // named after what declares it (schema_name)
 };
 
 // What an element's declared type asks of the parser that serves it: the
@@ -32,21 +43,28 @@ struct enumeration_type {
 struct element_type {
   const complex_type* complex = nullptr;
   bool any = false;
-  std::string parser;      // simple type: the value parser
-  std::string value_type;  // and its value's C++ type
+  // A simple type's value parser and its value's C++ type; an
+  // enumeration's are spelt by the naming pass, which names its enum.
+  std::string parser;
+  std::string value_type;
   std::string schema_name; // "xs:int", "item_type", "anonymous type"
   // The enumeration the value parser reads, itself or as a list's items.
   const enumeration_type* enumeration = nullptr;
   bool list = false; // a list type read item by item
   // The headers a type map names for a simple type's parser and value.
   std::vector<std::string> headers;
+  // The standard and runtime headers that declare its value type and
+  // its value parser.
+  include_set value_includes;
+  include_set parser_includes;
 
   bool simple() const { return complex == nullptr && !any; }
 };
 
 // A child element a skeleton recognises: its XML name and its C++ name
 // (the callback; the setter and member add _parser and _parser_). A
-// nillable one has a callback of its own for its nil elements.
+// nillable one has a callback of its own for its nil elements. The
+// members' C++ names are given by the naming pass.
 struct element_member {
   std::string ns;
   std::string local;
@@ -54,6 +72,19 @@ struct element_member {
   element_type type;
   bool nillable = false;
   std::string nil_name; // its nil callback, when nillable
+};
+
+// A type that a root element reaches, whose parser the root's parsers
+// object keeps: a complex type by its class, a built-in by its parser, a
+// named simple type by its name and parser, an anonymous one by its
+// element.
+struct reached_type {
+  const element_type* type = nullptr; // an element's or a global one's
+  std::string ns;                     // the element it is first reached through
+  std::string local;
+  std::string name; // its setter, given by the naming pass
+  // A complex type's children, its bases' first: their reached types.
+  std::vector<std::size_t> children;
 };
 
 // A global element declaration, which may be a document's root.
@@ -64,6 +95,11 @@ struct global_element {
   bool abstract = false;
   bool nillable = false;
   element_type type;
+  // Given by the naming pass: its document front and parsers object.
+  std::string front_name;
+  std::string parsers_name;
+  // As a root: every type it reaches, itself first.
+  std::vector<reached_type> reached;
 };
 
 // An attribute with a typed callback, read by a value parser the skeleton
@@ -77,13 +113,16 @@ struct attribute_member {
   const enumeration_type* enumeration = nullptr;
   bool list = false;
   std::vector<std::string> headers; // those a type map names for them
+  include_set value_includes;       // those that declare the value type
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members
 // are the type's own: those of an extension base with a layer of its own
 // are that layer's.
 struct complex_type {
-  std::string name;          // C++ class name
+  std::string candidate;     // the name its class starts from
+  bool anonymous = false;    // an element's own type
+  std::string name;          // C++ class name, given by the naming pass
   std::string cxx_namespace; // "a::b", or empty for the global namespace
   std::string header;        // the header that holds it
   std::string description;   // "type 'item'", "anonymous type of 'hello'"
@@ -94,8 +133,10 @@ struct complex_type {
   // another, declared in the headers it names.
   std::string cxx_value_type = "void";
   std::vector<std::string> cxx_value_headers;
+  include_set cxx_value_includes; // the standard and runtime ones it needs
 
   const complex_type* base = nullptr; // extension base with its layer
+  std::string printer_name; // its print class, given by the naming pass
 
   bool simple = false; // simple content: a value callback
   std::string value_name;
@@ -104,6 +145,7 @@ struct complex_type {
   const enumeration_type* value_enumeration = nullptr;
   bool value_list = false;
   std::vector<std::string> value_headers; // those a type map names
+  include_set value_includes; // the standard and runtime ones it needs
 
   bool text = false; // mixed content: a text callback of its own
   std::string text_name;
@@ -131,8 +173,36 @@ struct header_file {
   // The headers the type maps name for what the header's code uses, each
   // as included: "a/b.hxx" or <b>.
   std::vector<std::string> mapped_includes;
-  // Code written after the types: the document fronts of root elements.
-  std::string roots;
+  // The standard and runtime headers that its code needs, gathered from
+  // the types it names.
+  include_set needs;
+  // The roots whose document fronts and parsers objects it holds.
+  std::vector<const global_element*> roots;
+  // What the parsers objects include themselves: the runtime's headers,
+  // and the other generated headers that hold types they reach.
+  include_set parsers_needs;
+  std::vector<std::string> parsers_includes;
+};
+
+// The print driver's members: a value parser per parser class, a print
+// object per complex type. Given by the naming pass.
+struct driver_names {
+  std::map<std::string, std::string> values;
+  std::map<const complex_type*, std::string> printers;
+};
+
+// What the emitters write: every complex type of the loaded schemas
+// (those of XML Schema's own namespace aside) and the headers that hold
+// them.
+struct skeleton_set {
+  // The types in the order of their definitions in the schema documents.
+  std::vector<std::unique_ptr<complex_type>> types;
+  std::vector<header_file> headers;
+  // Every global element, ordered by namespace and name.
+  std::vector<global_element> globals;
+  // Every enumeration type the skeletons declare an enum for.
+  std::vector<std::unique_ptr<enumeration_type>> enumerations;
+  driver_names driver;
 };
 
 } // namespace skel

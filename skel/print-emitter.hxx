@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model-walk.hxx"
 #include "model.hxx"
-#include "root-elements.hxx"
 
 namespace zemro {
 namespace skel {
@@ -23,15 +21,15 @@ std::string print_driver_name(const std::string& header,
 // <type>_print deriving from its complete skeleton, with a value type for
 // every child (the value type of a simple type, void for a complex one),
 // printing all it receives.
-std::string emit_print_header(const header_file& h, const extra_names& names,
+std::string emit_print_header(const header_file& h,
                               const std::string& header_suffix,
                               const std::string& include_prefix);
 
 // A program printing one document: every print class and value parser
-// wired, the root one of roots, through their document fronts when
+// wired (their members named by the naming pass, for these roots), the
+// root one of roots, through their document fronts when
 // fronts, else one of the global elements that may be roots.
 std::string emit_print_driver(const skeleton_set& s, const header_file& h,
-                              const extra_names& names,
                               const std::vector<const global_element*>& roots,
                               bool fronts, const std::string& header_suffix,
                               const std::string& include_prefix);

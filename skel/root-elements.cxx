@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
+#include <tuple>
 
-#include "code-text.hxx"
 #include "failure.hxx"
-#include "names.hxx"
+#include "header-layout.hxx"
+#include "include-set.hxx"
 
 namespace zemro {
 namespace skel {
@@ -17,98 +19,86 @@ std::string shown(const global_element& g) {
   return g.ns.empty() ? g.local : "{" + g.ns + "}" + g.local;
 }
 
-// Takes every part of ns in the namespace enclosing it.
-void take_parts(const std::string& ns,
-                std::map<std::string, std::vector<std::string>>& taken) {
-  std::string outer;
-  for (std::size_t from = 0; !ns.empty();) {
-    std::size_t sep = ns.find("::", from);
-    taken[outer].push_back(ns.substr(from, sep - from));
-    if (sep == std::string::npos)
-      break;
-    outer = ns.substr(0, sep);
-    from = sep + 2;
-  }
+// The key of a type that a root reaches: a complex type by its skeleton,
+// built-ins by their parser, a named simple type by its name and parser,
+// an anonymous one by its element. An enumeration's parser is its enum's,
+// or a list over it.
+using reach_key = std::tuple<int, const void*, bool, std::string>;
+
+reach_key key_of(const element_type& e, const std::string& ns,
+                 const std::string& local) {
+  if (e.complex != nullptr)
+    return {0, e.complex, false, std::string()};
+  if (e.any)
+    return {1, nullptr, false, std::string()};
+  const void* parser = e.enumeration;
+  if (builtin_type(e))
+    return {2, parser, e.list, e.parser};
+  if (e.schema_name == "anonymous type")
+    return {3, parser, e.list, e.parser + " {" + ns + "}" + local};
+  return {4, parser, e.list, e.parser + " " + e.schema_name};
 }
 
-// The front of one root element: a document bound to the root's name and
-// namespace that takes only a parser of the root's type. It derives from D,
-// the document class template of a binding, the Xerces-C one unless the
-// program names another; the header only declares that one, so a program
-// includes the binding it parses with and links that binding alone.
-std::string front(const global_element& g, const std::string& name) {
-  const char* const zp = "zemro::cxx::parser::";
-  const std::string binding =
-      std::string(",\n          template <typename, typename> class D =\n") +
-      "              " + zp + "xerces::document>\n";
-  const std::string doc = "D<X, char>";
-  std::string r = "\n";
-  if (!g.cxx_namespace.empty())
-    r += "namespace " + g.cxx_namespace + " {\n\n";
-  std::string parameter;
-  std::string what;
-  if (g.type.complex != nullptr) {
-    r += "template <typename X = " + g.type.complex->cxx_value_type + binding;
-    // A skeleton without children takes X alone, and clang refuses an
-    // empty pack after it.
-    std::string skeleton =
-        qualified_name(g.type.complex->cxx_namespace, g.type.complex->name);
-    parameter = g.type.complex->element_count() == 0
-                    ? "explicit " + name + "(" + skeleton + "<X>& root)"
-                    : "template <typename... Xn>\n  explicit " + name + "(" +
-                          skeleton + "<X, Xn...>& root)";
-    what = "a parser implementing the skeleton of its type, " +
-           g.type.complex->name + ",";
-  } else {
-    r += g.type.any ? "template <typename X" + binding
-                    : "template <typename X = " + g.type.value_type + binding;
-    parameter = "explicit " + name + "(" + zp + "parser<X, char>& root)";
-    what = g.type.any ? "any parser (its type is xs:anyType)"
-                      : "a value parser of its simple type (" +
-                            g.type.parser.substr(2) + ")";
-  }
-  std::string head = comment_lines(
-      "The document front of the root element " + shown(g) + ": parses " +
-      "documents whose root is " + g.local + " with " + what +
-      " as the root's parser; parse() returns that parser's post()" +
-      (g.nillable ? ", or X() for a nil root, whose parser is not asked "
-                    "for a value (nil() is then true)"
-                  : "") +
-      ". D is " +
-      "the binding's document, by default the Xerces-C one (include " +
-      "<cxx/parser/xerces/document.hxx>), or zemro::cxx::parser::expat::" +
-      "document (include <cxx/parser/expat/document.hxx>).");
-  r.insert(r.find("template"), head);
-  r += "class " + name + " : public " + doc + " {\npublic:\n  " + parameter +
-       "\n      : " + doc + "(root, root_namespace(), root_name()) {}\n\n" +
-       "  static const char* root_namespace() { return " +
-       string_literal(g.ns) + "; }\n" +
-       "  static const char* root_name() { return " + string_literal(g.local) +
-       "; }\n};\n";
-  if (!g.cxx_namespace.empty())
-    r += "\n} // namespace " + g.cxx_namespace + "\n";
-  return r;
-}
-
-// The names of t's members, its bases' included: a print class of one of
-// these names would take the member for its constructor.
-std::set<std::string> member_names(const complex_type& t) {
-  std::set<std::string> r;
-  for (const complex_type* c = &t; c != nullptr; c = c->base) {
-    for (const element_member& e : c->elements) {
-      r.insert(e.name);
-      r.insert(e.name + "_parser");
-      if (e.nillable)
-        r.insert(e.nil_name);
+// The types g reaches, each once, in the order they are met from the root
+// through the children of each complex type, its bases' included.
+std::vector<reached_type> reach(const global_element& g) {
+  std::vector<reached_type> r;
+  std::map<reach_key, std::size_t> index;
+  auto add = [&](const element_type& e, const std::string& ns,
+                 const std::string& local) {
+    reach_key k = key_of(e, ns, local);
+    auto i = index.find(k);
+    if (i != index.end())
+      return i->second;
+    index[k] = r.size();
+    r.push_back({&e, ns, local, std::string(), {}});
+    return r.size() - 1;
+  };
+  add(g.type, g.ns, g.local);
+  // Each in turn, the ones its children add included.
+  std::size_t next = 0;
+  while (next < r.size()) {
+    std::size_t at = next++;
+    const complex_type* t = r[at].type->complex;
+    if (t == nullptr)
+      continue;
+    for (const complex_type* c : base_chain(*t)) {
+      for (const element_member& e : c->elements) {
+        std::size_t child = add(e.type, e.ns, e.local);
+        r[at].children.push_back(child);
+      }
     }
-    for (const attribute_member& a : c->attributes)
-      r.insert(a.name);
-    if (c->simple)
-      r.insert(c->value_name);
-    if (c->text)
-      r.insert(c->text_name);
   }
   return r;
+}
+
+// The parsers object's own needs, and the standard headers of the value
+// types it names for the header's.
+void add_parsers_needs(header_file& h, const global_element& g) {
+  h.parsers_needs.insert({"<utility>", "<cxx/parser/parser-slot.hxx>"});
+  for (const reached_type& r : g.reached) {
+    const element_type& e = *r.type;
+    const include_set* value = &e.value_includes;
+    if (e.complex != nullptr) {
+      value = &e.complex->cxx_value_includes;
+      const std::string& other = e.complex->header;
+      if (other != h.name &&
+          std::find(h.includes.begin(), h.includes.end(), other) ==
+              h.includes.end() &&
+          std::find(h.parsers_includes.begin(), h.parsers_includes.end(),
+                    other) == h.parsers_includes.end())
+        h.parsers_includes.push_back(other);
+    } else if (e.any) {
+      h.parsers_needs.insert("<cxx/parser/non-validating/any-content.hxx>");
+    } else {
+      h.parsers_needs.insert(e.parser_includes.begin(),
+                             e.parser_includes.end());
+    }
+    for (const std::string& i : *value) {
+      if (standard_header(i))
+        h.needs.insert(i);
+    }
+  }
 }
 
 } // namespace
@@ -157,76 +147,60 @@ choose_roots(const skeleton_set& s, const std::vector<std::string>& names,
   return r;
 }
 
-extra_names claim_extra_names(const skeleton_set& s) {
-  std::map<std::string, std::vector<std::string>> taken;
-  for (const auto& t : s.types) {
-    take_parts(t->cxx_namespace, taken);
-    taken[t->cxx_namespace].push_back(t->name);
-  }
-  for (const global_element& g : s.globals)
-    take_parts(g.cxx_namespace, taken);
-  for (const auto& e : s.enumerations) {
-    take_parts(e->cxx_namespace, taken);
-    taken[e->cxx_namespace].push_back(e->name);
-    taken[e->cxx_namespace].push_back(e->parser);
-  }
-  namespace_scopes scopes;
-  for (const auto& t : taken) {
-    for (const std::string& n : t.second)
-      scopes[t.first].take(n);
-  }
+bool builtin_type(const element_type& e) {
+  return e.schema_name.empty() || e.schema_name.compare(0, 3, "xs:") == 0;
+}
 
-  // Mapped again as a whole, so that a name with a trailing _ (class_)
-  // does not give a reserved one (class__print).
-  extra_names r;
-  for (const global_element& g : s.globals)
-    r.fronts[&g] =
-        scopes[g.cxx_namespace].claim(identifier(g.local + "_document"));
-  for (const header_file& h : s.headers) {
-    for (const complex_type* t : h.types)
-      r.printers[t] = scopes[t->cxx_namespace].claim(
-          identifier(t->name + "_print"), {}, member_names(*t));
-  }
-  for (const global_element& g : s.globals)
-    r.parsers[&g] =
-        scopes[g.cxx_namespace].claim(identifier(g.local + "_parsers"));
+std::vector<const complex_type*> base_chain(const complex_type& t) {
+  std::vector<const complex_type*> r;
+  for (const complex_type* c = &t; c != nullptr; c = c->base)
+    r.insert(r.begin(), c);
   return r;
 }
 
-std::string qualified_name(const std::string& cxx_namespace,
-                           const std::string& name) {
-  return cxx_namespace.empty() ? "::" + name
-                               : "::" + cxx_namespace + "::" + name;
-}
-
-void add_fronts(skeleton_set& s,
-                const std::vector<const global_element*>& roots,
-                const extra_names& names) {
-  for (const global_element* g : roots) {
+void place_roots(skeleton_set& s,
+                 const std::vector<const global_element*>& roots) {
+  for (const global_element* root : roots) {
+    global_element& g = s.globals.at(root - s.globals.data());
     header_file* h = &s.headers.front();
-    if (g->type.complex != nullptr) {
+    if (g.type.complex != nullptr) {
       for (header_file& c : s.headers) {
-        if (c.name == g->type.complex->header)
+        if (c.name == g.type.complex->header)
           h = &c;
       }
     }
-    h->roots += front(*g, names.fronts.at(g));
+    h->roots.push_back(&g);
     // A front of an enumeration's root names the enum.
-    const enumeration_type* e = g->type.enumeration;
-    if (e != nullptr &&
-        std::find(h->enumerations.begin(), h->enumerations.end(), e) ==
-            h->enumerations.end())
-      h->enumerations.push_back(e);
-    // The headers of the root's value type, which the front takes by
-    // default.
+    if (g.type.enumeration != nullptr)
+      add_enumeration(*h, *g.type.enumeration);
+    // The fronts name the Xerces-C document only as their default base,
+    // and default X to the root's value type, declared in the headers a
+    // type map names for it and in those its value type needs.
+    h->needs.insert("<cxx/parser/xerces/document-fwd.hxx>");
+    const bool complex = g.type.complex != nullptr;
+    const include_set& value =
+        complex ? g.type.complex->cxx_value_includes : g.type.value_includes;
+    h->needs.insert(value.begin(), value.end());
     const std::vector<std::string>& mapped =
-        g->type.complex != nullptr ? g->type.complex->cxx_value_headers
-                                   : g->type.headers;
+        complex ? g.type.complex->cxx_value_headers : g.type.headers;
     for (const std::string& i : mapped) {
       if (std::find(h->mapped_includes.begin(), h->mapped_includes.end(), i) ==
           h->mapped_includes.end())
         h->mapped_includes.push_back(i);
     }
+  }
+  // The parsers objects after every front, as the header writes them.
+  for (const global_element* root : roots) {
+    global_element& g = s.globals.at(root - s.globals.data());
+    g.reached = reach(g);
+    header_file* h = &s.headers.front();
+    if (g.type.complex != nullptr) {
+      for (header_file& c : s.headers) {
+        if (c.name == g.type.complex->header)
+          h = &c;
+      }
+    }
+    add_parsers_needs(*h, g);
   }
 }
 

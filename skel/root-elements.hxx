@@ -1,11 +1,9 @@
 #ifndef SKEL_ROOT_ELEMENTS_HXX
 #define SKEL_ROOT_ELEMENTS_HXX
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "model-walk.hxx"
 #include "model.hxx"
 
 namespace zemro {
@@ -19,29 +17,20 @@ std::vector<const global_element*>
 choose_roots(const skeleton_set& s, const std::vector<std::string>& names,
              bool all);
 
-// The names of the classes written beside the skeletons: the document
-// front <element>_document of every global element, the print class
-// <type>_print of every complex type, then the parsers object
-// <element>_parsers of every global element, each claimed in its C++
-// namespace after the namespaces and the types already there.
-struct extra_names {
-  std::map<const global_element*, std::string> fronts;
-  std::map<const complex_type*, std::string> printers;
-  std::map<const global_element*, std::string> parsers;
-};
+// Gives each root to the header that holds its type, or to the first
+// header when its type has no skeleton of its own, with what its document
+// front and parsers object need: the enumeration it names, the headers of
+// its value type, the types it reaches and the headers that hold them.
+void place_roots(skeleton_set& s,
+                 const std::vector<const global_element*>& roots);
 
-extra_names claim_extra_names(const skeleton_set& s);
+// A type of XML Schema's own, or none declared: its value parser stands
+// for it.
+bool builtin_type(const element_type& e);
 
-// "::a::b::name" for a type of namespace "a::b", "::name" for the global
-// one.
-std::string qualified_name(const std::string& cxx_namespace,
-                           const std::string& name);
-
-// Puts the document front of each root into the header that holds its
-// type, or into the first header when its type has no skeleton of its own.
-void add_fronts(skeleton_set& s,
-                const std::vector<const global_element*>& roots,
-                const extra_names& names);
+// The type and its extension bases, the outermost base first: the order
+// of the complete skeleton's template parameters.
+std::vector<const complex_type*> base_chain(const complex_type& t);
 
 } // namespace skel
 } // namespace zemro

@@ -6,6 +6,8 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "include-set.hxx"
+#include "runtime-prefix.hxx"
 #include "xml-text.hxx"
 
 namespace zemro {
@@ -15,65 +17,87 @@ namespace {
 
 using xercesc::XSSimpleTypeDefinition;
 
-// XML Schema's built-in types by local name: the xml_schema name of the
-// parser and its value type.
-const std::map<std::string, value_mapping>& builtins() {
-  static const std::string s = "std::string";
-  static const std::string strings = "std::vector<std::string>";
-  static const std::string octets = "std::vector<unsigned char>";
-  static const std::string p = "zemro::cxx::parser::";
-  static const std::map<std::string, value_mapping> table = {
-      {"anySimpleType", {"string", s}},
-      {"string", {"string", s}},
-      {"normalizedString", {"normalized_string", s}},
-      {"token", {"token", s}},
-      {"language", {"language", s}},
-      {"Name", {"name", s}},
-      {"NCName", {"ncname", s}},
-      {"NMTOKEN", {"nmtoken", s}},
-      {"ID", {"id", s}},
-      {"IDREF", {"idref", s}},
-      {"ENTITY", {"entity", s}},
-      {"anyURI", {"any_uri", s}},
-      {"boolean", {"boolean", "bool"}},
-      {"byte", {"byte", "signed char"}},
-      {"unsignedByte", {"unsigned_byte", "unsigned char"}},
-      {"short", {"short_", "short"}},
-      {"unsignedShort", {"unsigned_short", "unsigned short"}},
-      {"int", {"int_", "int"}},
-      {"unsignedInt", {"unsigned_int", "unsigned int"}},
-      {"long", {"long_", "long long"}},
-      {"unsignedLong", {"unsigned_long", "unsigned long long"}},
-      {"integer", {"integer", "long long"}},
-      {"nonPositiveInteger", {"non_positive_integer", "long long"}},
-      {"negativeInteger", {"negative_integer", "long long"}},
-      {"nonNegativeInteger", {"non_negative_integer", "long long"}},
-      {"positiveInteger", {"positive_integer", "long long"}},
-      {"decimal", {"decimal", p + "decimal"}},
-      {"float", {"float_", "float"}},
-      {"double", {"double_", "double"}},
-      {"date", {"date", p + "date"}},
-      {"time", {"time", p + "time"}},
-      {"dateTime", {"date_time", p + "date_time"}},
-      {"gYearMonth", {"g_year_month", p + "g_year_month"}},
-      {"gYear", {"g_year", p + "g_year"}},
-      {"gMonthDay", {"g_month_day", p + "g_month_day"}},
-      {"gDay", {"g_day", p + "g_day"}},
-      {"gMonth", {"g_month", p + "g_month"}},
-      {"duration", {"duration", p + "duration"}},
-      {"QName", {"qname", p + "qname<char>"}},
-      {"NOTATION", {"notation", p + "qname<char>"}},
-      {"NMTOKENS", {"nmtokens", strings}},
-      {"IDREFS", {"idrefs", strings}},
-      {"ENTITIES", {"entities", strings}},
-      {"hexBinary", {"hex_binary", octets}},
-      {"base64Binary", {"base64_binary", octets}},
+// A built-in type's value parser, its xml_schema name, and the C++ type
+// of its values with the headers that declare that type.
+struct builtin {
+  std::string parser;
+  std::string value_type;
+  include_set value_includes;
+};
+
+// XML Schema's built-in types by local name.
+const std::map<std::string, builtin>& builtins() {
+  using value = std::pair<std::string, include_set>;
+  static const value s{"std::string", {"<string>"}};
+  static const value strings{"std::vector<std::string>",
+                             {"<string>", "<vector>"}};
+  static const value octets{"std::vector<unsigned char>", {"<vector>"}};
+  auto runtime = [](const char* type) {
+    return value{runtime_prefix + std::string(type), {value_parsers_header}};
+  };
+  auto plain = [](const char* type) { return value{type, {}}; };
+  auto row = [](const char* parser, const value& v) {
+    return builtin{parser, v.first, v.second};
+  };
+  static const std::map<std::string, builtin> table = {
+      {"anySimpleType", row("string", s)},
+      {"string", row("string", s)},
+      {"normalizedString", row("normalized_string", s)},
+      {"token", row("token", s)},
+      {"language", row("language", s)},
+      {"Name", row("name", s)},
+      {"NCName", row("ncname", s)},
+      {"NMTOKEN", row("nmtoken", s)},
+      {"ID", row("id", s)},
+      {"IDREF", row("idref", s)},
+      {"ENTITY", row("entity", s)},
+      {"anyURI", row("any_uri", s)},
+      {"boolean", row("boolean", plain("bool"))},
+      {"byte", row("byte", plain("signed char"))},
+      {"unsignedByte", row("unsigned_byte", plain("unsigned char"))},
+      {"short", row("short_", plain("short"))},
+      {"unsignedShort", row("unsigned_short", plain("unsigned short"))},
+      {"int", row("int_", plain("int"))},
+      {"unsignedInt", row("unsigned_int", plain("unsigned int"))},
+      {"long", row("long_", plain("long long"))},
+      {"unsignedLong", row("unsigned_long", plain("unsigned long long"))},
+      {"integer", row("integer", plain("long long"))},
+      {"nonPositiveInteger", row("non_positive_integer", plain("long long"))},
+      {"negativeInteger", row("negative_integer", plain("long long"))},
+      {"nonNegativeInteger", row("non_negative_integer", plain("long long"))},
+      {"positiveInteger", row("positive_integer", plain("long long"))},
+      {"decimal", row("decimal", runtime("decimal"))},
+      {"float", row("float_", plain("float"))},
+      {"double", row("double_", plain("double"))},
+      {"date", row("date", runtime("date"))},
+      {"time", row("time", runtime("time"))},
+      {"dateTime", row("date_time", runtime("date_time"))},
+      {"gYearMonth", row("g_year_month", runtime("g_year_month"))},
+      {"gYear", row("g_year", runtime("g_year"))},
+      {"gMonthDay", row("g_month_day", runtime("g_month_day"))},
+      {"gDay", row("g_day", runtime("g_day"))},
+      {"gMonth", row("g_month", runtime("g_month"))},
+      {"duration", row("duration", runtime("duration"))},
+      {"QName", row("qname", runtime("qname<char>"))},
+      {"NOTATION", row("notation", runtime("qname<char>"))},
+      {"NMTOKENS", row("nmtokens", strings)},
+      {"IDREFS", row("idrefs", strings)},
+      {"ENTITIES", row("entities", strings)},
+      {"hexBinary", row("hex_binary", octets)},
+      {"base64Binary", row("base64_binary", octets)},
   };
   return table;
 }
 
-value_mapping qualified(const value_mapping& m) {
-  return {"::xml_schema::" + m.parser, m.value_type};
+// The mapping of a built-in type: its parser, which the runtime's value
+// parsers' header declares, and its value type.
+value_mapping qualified(const builtin& b) {
+  value_mapping m;
+  m.parser = "::xml_schema::" + b.parser;
+  m.value_type = b.value_type;
+  m.value_includes = b.value_includes;
+  m.parser_includes = {value_parsers_header};
+  return m;
 }
 
 bool is_builtin(const XSSimpleTypeDefinition* t) {
@@ -154,6 +178,18 @@ bool text_valued(const std::string& builtin) {
 
 } // namespace
 
+void spell_enumeration_use(const enumeration_type& e, bool list,
+                           std::string& parser, std::string& value_type) {
+  std::string scope =
+      "::" + (e.cxx_namespace.empty() ? "" : e.cxx_namespace + "::");
+  parser = scope + e.parser;
+  value_type = scope + e.name;
+  if (list) {
+    parser = "::xml_schema::list<" + parser + ">";
+    value_type = "std::vector<" + value_type + ">";
+  }
+}
+
 bool is_enumeration(const XSSimpleTypeDefinition* t) {
   return t != nullptr && !is_builtin(t) &&
          const_cast<XSSimpleTypeDefinition*>(t)->getVariety() ==
@@ -207,7 +243,7 @@ enumeration_facts describe_enumeration(const XSSimpleTypeDefinition* t) {
 
 value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
                               const enumeration_lookup& enumerations) {
-  const value_mapping& string = builtins().at("string");
+  const builtin& string = builtins().at("string");
   if (t == nullptr)
     return qualified(string);
   if (is_builtin(t))
@@ -231,8 +267,13 @@ value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
       if (name == "ENTITY")
         return qualified(builtins().at("ENTITIES"));
     }
-    m.parser = "::xml_schema::list<" + m.parser + ">";
-    m.value_type = "std::vector<" + m.value_type + ">";
+    // An enumeration's are spelt once the naming pass names its enum.
+    if (m.enumeration == nullptr) {
+      m.parser = "::xml_schema::list<" + m.parser + ">";
+      m.value_type = "std::vector<" + m.value_type + ">";
+    }
+    m.value_includes.insert("<vector>");
+    m.parser_includes = {value_parsers_header};
     m.list = true;
     return m;
   }
@@ -243,12 +284,6 @@ value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
       const enumeration_type* e = enumerations(enumeration_owner(t));
       if (e != nullptr) {
         value_mapping m;
-        m.parser =
-            "::" + (e->cxx_namespace.empty() ? "" : e->cxx_namespace + "::") +
-            e->parser;
-        m.value_type =
-            "::" + (e->cxx_namespace.empty() ? "" : e->cxx_namespace + "::") +
-            e->name;
         m.enumeration = e;
         return m;
       }

@@ -7,6 +7,7 @@
 
 #include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
 
+#include "include-set.hxx"
 #include "model.hxx"
 
 namespace zemro {
@@ -19,6 +20,9 @@ struct value_mapping {
   // The enumeration read, by the type itself or as a list's items.
   const enumeration_type* enumeration = nullptr;
   bool list = false; // a list type read item by item
+  // The headers that declare the value type and the parser.
+  include_set value_includes;
+  include_set parser_includes;
 };
 
 // What an enumeration type holds, its C++ names aside.
@@ -43,7 +47,8 @@ using enumeration_lookup = std::function<const enumeration_type*(
     const xercesc::XSSimpleTypeDefinition*)>;
 
 // Built-in types map to their own parser; an enumeration to the parser of
-// its enum, which enumerations gives (without it, as a type derived by
+// its enum (spelt by spell_enumeration_use() once the enum is named), which
+// enumerations gives (without it, as a type derived by
 // restriction); a type derived by restriction to its nearest built-in
 // ancestor's; a list of NMTOKEN, IDREF or ENTITY to that list's parser, a
 // list of any other item type with a mapping of its own to the list
@@ -51,6 +56,11 @@ using enumeration_lookup = std::function<const enumeration_type*(
 // union, and a list of unions, to string.
 value_mapping map_simple_type(const xercesc::XSSimpleTypeDefinition* t,
                               const enumeration_lookup& enumerations = {});
+
+// The parser and the value type of a use of the enumeration e, or of a
+// list of its values: "::ns::mode_parser" and "::ns::mode".
+void spell_enumeration_use(const enumeration_type& e, bool list,
+                           std::string& parser, std::string& value_type);
 
 } // namespace skel
 } // namespace zemro

@@ -16,10 +16,12 @@
 
 #include "emitter.hxx"
 #include "failure.hxx"
+#include "header-layout.hxx"
+#include "include-set.hxx"
 #include "model-walk.hxx"
+#include "naming.hxx"
 #include "output.hxx"
 #include "root-elements.hxx"
-#include "root-parsers.hxx"
 #include "schema-loader.hxx"
 
 namespace {
@@ -29,24 +31,24 @@ void generate(const std::vector<std::string>& args) {
   const std::string& ns = args[2];
   std::size_t eq = ns.find('=');
   schema_set set({args[1]}, {});
-  skeleton_set s =
-      walk_model(set, set.documents(), {{ns.substr(0, eq), ns.substr(eq + 1)}});
+  skeleton_set s = walk_model(set, {{ns.substr(0, eq), ns.substr(eq + 1)}});
   for (std::size_t i = 4; i < args.size(); ++i) {
     std::size_t e = args[i].find('=');
     bool found = false;
     for (const std::unique_ptr<complex_type>& t : s.types) {
-      if (t->name == args[i].substr(0, e)) {
+      if (t->candidate == args[i].substr(0, e)) {
         t->cxx_value_type = args[i].substr(e + 1);
+        t->cxx_value_includes = mapped_type_includes(t->cxx_value_type);
         found = true;
       }
     }
     if (!found)
       throw failure("no type " + args[i].substr(0, e));
   }
+  lay_out_headers(s, set.documents(), "-skeleton.hxx");
   std::vector<const global_element*> roots = choose_roots(s, {args[3]}, false);
-  extra_names names = claim_extra_names(s);
-  add_fronts(s, roots, names);
-  add_parsers(s, roots, names, "");
+  place_roots(s, roots);
+  name_outputs(s, roots);
   std::vector<std::pair<std::string, std::string>> files;
   for (const header_file& h : s.headers)
     files.emplace_back(h.name, emit_header(h, ""));

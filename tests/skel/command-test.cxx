@@ -1143,4 +1143,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelBadTypeMap,
                            return std::string(i.param.name);
                          });
 
+// A type map's C++ type is only text, which the map's line need not
+// declare: the header includes the standard and runtime headers it names.
+TEST(SkelCommand, MappedTypesGetTheHeadersTheyName) {
+  struct row {
+    const char* name;
+    const char* map; // the lines after the namespace's
+    bool string;
+    bool vector;
+    bool values; // the runtime's value types
+  };
+  const row rows[] = {
+      {"none", "", false, false, false},
+      {"strings", "simple size std::vector<std::string> ::m::p\n", true, true,
+       false},
+      {"runtime", "simple size zemro::cxx::parser::decimal ::m::p\n", false,
+       false, true},
+      {"own", "simple size ::m::size ::m::p\ncomplex box ::m::box\n", false,
+       false, false},
+      {"complex", "complex box std::string\n", true, false, false},
+  };
+  std::string dir = fresh_dir("mapped-headers");
+  const std::string schema = dir + "/box.xsd";
+  write_file(schema, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:simpleType name="size">
+    <xs:restriction base="xs:int"/>
+  </xs:simpleType>
+  <xs:complexType name="box">
+    <xs:sequence>
+      <xs:element name="size" type="size"/>
+    </xs:sequence>
+  </xs:complexType>
+</xs:schema>
+)");
+  for (const row& c : rows) {
+    std::string out = dir + "/" + c.name;
+    child::run("/bin/mkdir", {"mkdir", out});
+    std::string map = out + ".map";
+    write_file(map, std::string("namespace\n") + c.map);
+    child::outcome r =
+        run_skel({"--output-dir", out, "--type-map", map, schema});
+    ASSERT_EQ(r.status, 0) << c.name << ": " << child::describe(r);
+    std::string h = read_file(out + "/box-skeleton.hxx");
+    EXPECT_EQ(h.find("#include <string>\n") != std::string::npos, c.string)
+        << c.name;
+    EXPECT_EQ(h.find("#include <vector>\n") != std::string::npos, c.vector)
+        << c.name;
+    EXPECT_EQ(h.find("#include <cxx/parser/non-validating/xml-schema.hxx>\n") !=
+                  std::string::npos,
+              c.values)
+        << c.name;
+  }
+}
+
 } // namespace
