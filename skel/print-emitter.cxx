@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "code-printer.hxx"
 #include "code-text.hxx"
@@ -15,9 +17,15 @@ namespace skel {
 
 namespace {
 
+// The constructor and destructor stay calls: a driver makes hundreds of
+// print objects in one constructor, and with every base and value parser of
+// every object inlined into it the optimiser takes minutes over that one
+// function.
 const char* const print_class_head = R"(class $name$ : public $skeleton$ {
 public:
-  explicit $name$(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit $name$(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~$name$() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -227,10 +235,33 @@ void write_parsers(code_printer& p, const skeleton_set& s,
           "  explicit parsers(::_zemro_print::context& c) : out(c)");
   for (const complex_type* t : types)
     p.print(", $member$(c)", {{"member", s.driver.printers.at(t)}});
+  // The setters of each object in a function of their own, wire_<n>():
+  // thousands of them in the constructor make one function as slow to
+  // optimise as the objects' construction. Members end in _p, so these
+  // names meet none.
+  std::vector<const complex_type*> wired;
+  for (const complex_type* t : types) {
+    for (const complex_type* c : base_chain(*t)) {
+      if (!c->elements.empty()) {
+        wired.push_back(t);
+        break;
+      }
+    }
+  }
   p.print(" {\n");
   p.indent();
   p.indent();
-  for (const complex_type* t : types) {
+  for (std::size_t i = 0; i < wired.size(); ++i)
+    p.print("wire_$n$();\n", {{"n", std::to_string(i + 1)}});
+  p.outdent();
+  p.print("}\n");
+  for (std::size_t i = 0; i < wired.size(); ++i) {
+    const complex_type* t = wired[i];
+    p.print(
+        "\n// The children's parsers of $member$.\n"
+        "void wire_$n$() {\n",
+        {{"member", s.driver.printers.at(t)}, {"n", std::to_string(i + 1)}});
+    p.indent();
     for (const complex_type* c : base_chain(*t)) {
       for (const element_member& e : c->elements)
         p.print("$member$.$child$_parser($given$);\n",
@@ -238,9 +269,10 @@ void write_parsers(code_printer& p, const skeleton_set& s,
                  {"child", e.name},
                  {"given", parser_of(s, e.type)}});
     }
+    p.outdent();
+    p.print("}\n");
   }
-  p.outdent();
-  p.print("}\n\n::_zemro_print::context& out;\n");
+  p.print("\n::_zemro_print::context& out;\n");
   for (const auto& v : s.driver.values)
     p.print("$parser$ $member$;\n",
             {{"parser", v.first}, {"member", v.second}});

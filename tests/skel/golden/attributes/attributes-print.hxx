@@ -365,7 +365,9 @@ any_element::_characters_impl(const zemro::cxx::parser::ro_string<char>& s) {
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class box_type_print : public ::box_type<void> {
 public:
-  explicit box_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit box_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~box_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -23,6 +23,11 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), bounds_type_print_p(c) {
+    wire_1();
+  }
+
+  // The children's parsers of bounds_type_print_p.
+  void wire_1() {
     bounds_type_print_p.duration_parser(duration_p);
     bounds_type_print_p.date_parser(date_p);
     bounds_type_print_p.year_parser(g_year_p);

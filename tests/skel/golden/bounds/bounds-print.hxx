@@ -365,7 +365,9 @@ any_element::_characters_impl(const zemro::cxx::parser::ro_string<char>& s) {
 // (any).
 class bounds_type_print : public ::bounds_type<void, zemro::cxx::parser::duration, zemro::cxx::parser::date, zemro::cxx::parser::g_year> {
 public:
-  explicit bounds_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit bounds_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~bounds_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

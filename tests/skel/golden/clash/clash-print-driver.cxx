@@ -24,6 +24,11 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), shop1_print_p(c), item_type_print_p(c) {
+    wire_1();
+  }
+
+  // The children's parsers of shop1_print_p.
+  void wire_1() {
     shop1_print_p.item_parser(item_type_print_p);
   }
 

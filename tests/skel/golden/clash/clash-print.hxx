@@ -364,7 +364,9 @@ any_element::_characters_impl(const zemro::cxx::parser::ro_string<char>& s) {
 // text), and what reaches the wildcard hooks, marked (any).
 class shop1_print : public ::shop1<void, void> {
 public:
-  explicit shop1_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit shop1_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~shop1_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -367,7 +367,9 @@ namespace shop {
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class item_type_print : public ::shop::item_type<void> {
 public:
-  explicit item_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit item_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~item_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -23,14 +23,39 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), shape_print_p(c), circle_print_p(c), ring_print_p(c), dot_print_p(c), drawing_type_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+    wire_4();
+    wire_5();
+  }
+
+  // The children's parsers of shape_print_p.
+  void wire_1() {
     shape_print_p.name_parser(string_p);
+  }
+
+  // The children's parsers of circle_print_p.
+  void wire_2() {
     circle_print_p.name_parser(string_p);
     circle_print_p.radius_parser(double_p);
+  }
+
+  // The children's parsers of ring_print_p.
+  void wire_3() {
     ring_print_p.name_parser(string_p);
     ring_print_p.radius_parser(double_p);
     ring_print_p.inner_parser(double_p);
+  }
+
+  // The children's parsers of dot_print_p.
+  void wire_4() {
     dot_print_p.name_parser(string_p);
     dot_print_p.radius_parser(double_p);
+  }
+
+  // The children's parsers of drawing_type_print_p.
+  void wire_5() {
     drawing_type_print_p.ring_parser(ring_print_p);
     drawing_type_print_p.dot_parser(dot_print_p);
   }

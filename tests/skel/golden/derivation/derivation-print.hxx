@@ -367,7 +367,9 @@ namespace derivation {
 // text), and what reaches the wildcard hooks, marked (any).
 class shape_print : public ::derivation::shape<void, std::string> {
 public:
-  explicit shape_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit shape_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~shape_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -417,7 +419,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class circle_print : public ::derivation::circle<void, std::string, double> {
 public:
-  explicit circle_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit circle_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~circle_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -475,7 +479,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class ring_print : public ::derivation::ring<void, std::string, double, double> {
 public:
-  explicit ring_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit ring_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~ring_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -537,7 +543,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class dot_print : public ::derivation::dot<void, std::string, double> {
 public:
-  explicit dot_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit dot_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~dot_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -596,7 +604,9 @@ private:
 // (any).
 class drawing_type_print : public ::derivation::drawing_type<void, void, void> {
 public:
-  explicit drawing_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit drawing_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~drawing_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -367,7 +367,9 @@ namespace enumerations {
 // text), and what reaches the wildcard hooks, marked (any).
 class swatch_print : public ::enumerations::swatch<void> {
 public:
-  explicit swatch_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit swatch_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~swatch_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -24,6 +24,11 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), tagged_print_p(c), paint_type_print_p(c), swatch_print_p(c) {
+    wire_1();
+  }
+
+  // The children's parsers of paint_type_print_p.
+  void wire_1() {
     paint_type_print_p.level_parser(level_parser_p);
     paint_type_print_p.counts_parser(list_int_p);
     paint_type_print_p.tone_parser(tone_type_parser_p);

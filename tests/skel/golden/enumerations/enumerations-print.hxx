@@ -367,7 +367,9 @@ namespace enumerations {
 // text), and what reaches the wildcard hooks, marked (any).
 class tagged_print : public ::enumerations::tagged<void> {
 public:
-  explicit tagged_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit tagged_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~tagged_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -397,7 +399,9 @@ private:
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class paint_type_print : public ::enumerations::paint_type<void, ::enumerations::level, std::vector<int>, ::enumerations::tone_type, void, void> {
 public:
-  explicit paint_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit paint_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~paint_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

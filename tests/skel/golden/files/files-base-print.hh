@@ -365,7 +365,9 @@ any_element::_characters_impl(const zemro::cxx::parser::ro_string<char>& s) {
 // text), and what reaches the wildcard hooks, marked (any).
 class person_print : public ::person<void, std::string> {
 public:
-  explicit person_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit person_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~person_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -24,9 +24,24 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), employee_print_p(c), staff_type_print_p(c), person_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+  }
+
+  // The children's parsers of employee_print_p.
+  void wire_1() {
     employee_print_p.name_parser(string_p);
     employee_print_p.role_parser(string_p);
+  }
+
+  // The children's parsers of staff_type_print_p.
+  void wire_2() {
     staff_type_print_p.employee_parser(employee_print_p);
+  }
+
+  // The children's parsers of person_print_p.
+  void wire_3() {
     person_print_p.name_parser(string_p);
   }
 

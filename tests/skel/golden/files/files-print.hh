@@ -365,7 +365,9 @@ any_element::_characters_impl(const zemro::cxx::parser::ro_string<char>& s) {
 // (#text: text), and what reaches the wildcard hooks, marked (any).
 class employee_print : public ::employee<void, std::string, std::string> {
 public:
-  explicit employee_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit employee_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~employee_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -415,7 +417,9 @@ private:
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class staff_type_print : public ::staff_type<void, void> {
 public:
-  explicit staff_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit staff_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~staff_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

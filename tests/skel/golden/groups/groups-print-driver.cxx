@@ -23,12 +23,22 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), order_print_p(c), flags_print_p(c) {
+    wire_1();
+    wire_2();
+  }
+
+  // The children's parsers of order_print_p.
+  void wire_1() {
     order_print_p.id_parser(int_p);
     order_print_p.item_parser(string_p);
     order_print_p.gift_parser(string_p);
     order_print_p.wrap_parser(string_p);
     order_print_p.flags_parser(flags_print_p);
     order_print_p.note_parser(string_p);
+  }
+
+  // The children's parsers of flags_print_p.
+  void wire_2() {
     flags_print_p.rush_parser(boolean_p);
     flags_print_p.fragile_parser(boolean_p);
   }

@@ -366,7 +366,9 @@ namespace groups {
 // text), and what reaches the wildcard hooks, marked (any).
 class order_print : public ::groups::order<void, int, std::string, std::string, std::string, void, std::string> {
 public:
-  explicit order_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit order_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~order_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -428,7 +430,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class flags_print : public ::groups::flags<void, bool, bool> {
 public:
-  explicit flags_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit flags_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~flags_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

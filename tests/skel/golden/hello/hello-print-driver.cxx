@@ -23,6 +23,11 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), hello_type_print_p(c) {
+    wire_1();
+  }
+
+  // The children's parsers of hello_type_print_p.
+  void wire_1() {
     hello_type_print_p.greeting_parser(string_p);
     hello_type_print_p.name_parser(string_p);
   }

@@ -23,6 +23,11 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), para_type_print_p(c) {
+    wire_1();
+  }
+
+  // The children's parsers of para_type_print_p.
+  void wire_1() {
     para_type_print_p.em_parser(string_p);
   }
 

@@ -366,7 +366,9 @@ namespace mixed {
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class para_type_print : public ::mixed::para_type<void, std::string> {
 public:
-  explicit para_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit para_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~para_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

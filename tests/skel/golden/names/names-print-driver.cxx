@@ -23,6 +23,14 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), a_b_print_p(c), a_b1_print_p(c), base_print_p(c), derived_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+    wire_4();
+  }
+
+  // The children's parsers of a_b_print_p.
+  void wire_1() {
     a_b_print_p.class__parser(string_p);
     a_b_print_p.first_name_parser(string_p);
     a_b_print_p.v_2_parser(string_p);
@@ -30,10 +38,22 @@ struct parsers {
     a_b_print_p.id_parser(string_p);
     a_b_print_p.a_b1_parser(string_p);
     a_b_print_p.post__parser(string_p);
+  }
+
+  // The children's parsers of a_b1_print_p.
+  void wire_2() {
     a_b1_print_p.x_parser(a_b_print_p);
     a_b1_print_p.d_parser(derived_print_p);
+  }
+
+  // The children's parsers of base_print_p.
+  void wire_3() {
     base_print_p.p_parser(string_p);
     base_print_p.X1__parser(string_p);
+  }
+
+  // The children's parsers of derived_print_p.
+  void wire_4() {
     derived_print_p.p_parser(string_p);
     derived_print_p.X1__parser(string_p);
     derived_print_p.base_parser(string_p);

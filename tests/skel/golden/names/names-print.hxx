@@ -366,7 +366,9 @@ namespace names {
 // text), and what reaches the wildcard hooks, marked (any).
 class a_b_print : public ::names::a_b<void, std::string, std::string, std::string, std::string, std::string, std::string, std::string> {
 public:
-  explicit a_b_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit a_b_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~a_b_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -444,7 +446,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class a_b1_print : public ::names::a_b1<void, void, void> {
 public:
-  explicit a_b1_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit a_b1_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~a_b1_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -486,7 +490,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class base_print : public ::names::base<void, std::string, std::string> {
 public:
-  explicit base_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit base_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~base_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -540,7 +546,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class derived_print : public ::names::derived<void, std::string, std::string, std::string, std::string> {
 public:
-  explicit derived_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit derived_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~derived_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

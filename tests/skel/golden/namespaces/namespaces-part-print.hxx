@@ -367,7 +367,9 @@ namespace parts::v1 {
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class part_type_print : public ::parts::v1::part_type<void, std::string> {
 public:
-  explicit part_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit part_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~part_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -24,8 +24,18 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), doc_type_print_p(c), part_type_print_p(c) {
+    wire_1();
+    wire_2();
+  }
+
+  // The children's parsers of doc_type_print_p.
+  void wire_1() {
     doc_type_print_p.title_parser(string_p);
     doc_type_print_p.part_parser(part_type_print_p);
+  }
+
+  // The children's parsers of part_type_print_p.
+  void wire_2() {
     part_type_print_p.title_parser(string_p);
   }
 

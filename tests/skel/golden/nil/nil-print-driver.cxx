@@ -23,7 +23,17 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), point_print_p(c), readings_type_print_p(c) {
+    wire_1();
+    wire_2();
+  }
+
+  // The children's parsers of point_print_p.
+  void wire_1() {
     point_print_p.x_parser(int_p);
+  }
+
+  // The children's parsers of readings_type_print_p.
+  void wire_2() {
     readings_type_print_p.count_parser(int_p);
     readings_type_print_p.note_parser(string_p);
     readings_type_print_p.count_nil_parser(string_p);

@@ -366,7 +366,9 @@ namespace nil {
 // text), and what reaches the wildcard hooks, marked (any).
 class point_print : public ::nil::point<void, int> {
 public:
-  explicit point_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit point_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~point_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -417,7 +419,9 @@ private:
 // (any).
 class readings_type_print : public ::nil::readings_type<void, int, std::string, std::string, void, int> {
 public:
-  explicit readings_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit readings_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~readings_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -23,8 +23,18 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), item_print_p(c), order_print_p(c) {
+    wire_1();
+    wire_2();
+  }
+
+  // The children's parsers of item_print_p.
+  void wire_1() {
     item_print_p.name_parser(string_p);
     item_print_p.price_parser(cents_parser_p);
+  }
+
+  // The children's parsers of order_print_p.
+  void wire_2() {
     order_print_p.item_parser(item_print_p);
     order_print_p.total_parser(cents_parser_p);
   }

@@ -366,7 +366,9 @@ namespace ready {
 // text), and what reaches the wildcard hooks, marked (any).
 class item_print : public ::ready::item<void, std::string, ::ready_values::cents> {
 public:
-  explicit item_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit item_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~item_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -420,7 +422,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class order_print : public ::ready::order<void, void, ::ready_values::cents> {
 public:
-  explicit order_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit order_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~order_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -23,10 +23,25 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), category_print_p(c), list_print_p(c), item_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+  }
+
+  // The children's parsers of category_print_p.
+  void wire_1() {
     category_print_p.label_parser(string_p);
     category_print_p.category1_parser(category_print_p);
     category_print_p.list_parser(list_print_p);
+  }
+
+  // The children's parsers of list_print_p.
+  void wire_2() {
     list_print_p.item_parser(item_print_p);
+  }
+
+  // The children's parsers of item_print_p.
+  void wire_3() {
     item_print_p.text_parser(string_p);
     item_print_p.list_parser(list_print_p);
   }

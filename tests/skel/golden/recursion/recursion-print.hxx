@@ -367,7 +367,9 @@ namespace recursion {
 // (#text: text), and what reaches the wildcard hooks, marked (any).
 class category_print : public ::recursion::category<void, std::string, void, void> {
 public:
-  explicit category_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit category_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~category_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -413,7 +415,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class list_print : public ::recursion::list<void, void> {
 public:
-  explicit list_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit list_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~list_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -455,7 +459,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class item_print : public ::recursion::item<void, std::string, void> {
 public:
-  explicit item_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit item_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~item_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

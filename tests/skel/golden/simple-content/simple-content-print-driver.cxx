@@ -23,6 +23,11 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), price_print_p(c), taxed_price_print_p(c), prices_type_print_p(c) {
+    wire_1();
+  }
+
+  // The children's parsers of prices_type_print_p.
+  void wire_1() {
     prices_type_print_p.net_parser(price_print_p);
     prices_type_print_p.gross_parser(taxed_price_print_p);
   }

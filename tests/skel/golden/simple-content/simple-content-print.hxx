@@ -367,7 +367,9 @@ namespace simple_content {
 // text), and what reaches the wildcard hooks, marked (any).
 class price_print : public ::simple_content::price<void> {
 public:
-  explicit price_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit price_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~price_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -397,7 +399,9 @@ private:
 // (#text: text), and what reaches the wildcard hooks, marked (any).
 class taxed_price_print : public ::simple_content::taxed_price<void> {
 public:
-  explicit taxed_price_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit taxed_price_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~taxed_price_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -432,7 +436,9 @@ private:
 // (any).
 class prices_type_print : public ::simple_content::prices_type<void, void, void> {
 public:
-  explicit prices_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit prices_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~prices_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

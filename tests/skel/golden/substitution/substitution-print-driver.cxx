@@ -23,9 +23,24 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), animal_print_p(c), bird_print_p(c), zoo_type_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+  }
+
+  // The children's parsers of animal_print_p.
+  void wire_1() {
     animal_print_p.name_parser(string_p);
+  }
+
+  // The children's parsers of bird_print_p.
+  void wire_2() {
     bird_print_p.name_parser(string_p);
     bird_print_p.wings_parser(int_p);
+  }
+
+  // The children's parsers of zoo_type_print_p.
+  void wire_3() {
     zoo_type_print_p.dog_parser(animal_print_p);
     zoo_type_print_p.bird_parser(bird_print_p);
     zoo_type_print_p.owl_parser(bird_print_p);

@@ -367,7 +367,9 @@ namespace substitution {
 // text), and what reaches the wildcard hooks, marked (any).
 class animal_print : public ::substitution::animal<void, std::string> {
 public:
-  explicit animal_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit animal_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~animal_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -413,7 +415,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class bird_print : public ::substitution::bird<void, std::string, int> {
 public:
-  explicit bird_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit bird_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~bird_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -463,7 +467,9 @@ private:
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class zoo_type_print : public ::substitution::zoo_type<void, void, void, void> {
 public:
-  explicit zoo_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit zoo_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~zoo_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -23,6 +23,14 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), book_print_p(c), manual_print_p(c), volume_print_p(c), shelf_type_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+    wire_4();
+  }
+
+  // The children's parsers of book_print_p.
+  void wire_1() {
     book_print_p.title_parser(string_p);
     book_print_p.title1_parser(string_p);
     book_print_p.ab_parser(string_p);
@@ -33,6 +41,10 @@ struct parsers {
     book_print_p.note_parser(string_p);
     book_print_p.part_parser(book_print_p);
     book_print_p.z_parser(boolean_p);
+  }
+
+  // The children's parsers of manual_print_p.
+  void wire_2() {
     manual_print_p.title_parser(string_p);
     manual_print_p.title1_parser(string_p);
     manual_print_p.ab_parser(string_p);
@@ -53,6 +65,10 @@ struct parsers {
     manual_print_p.c8_parser(string_p);
     manual_print_p.c9_parser(string_p);
     manual_print_p.c10_parser(int_p);
+  }
+
+  // The children's parsers of volume_print_p.
+  void wire_3() {
     volume_print_p.title_parser(string_p);
     volume_print_p.title1_parser(string_p);
     volume_print_p.ab_parser(string_p);
@@ -63,6 +79,10 @@ struct parsers {
     volume_print_p.note_parser(string_p);
     volume_print_p.part_parser(book_print_p);
     volume_print_p.z_parser(boolean_p);
+  }
+
+  // The children's parsers of shelf_type_print_p.
+  void wire_4() {
     shelf_type_print_p.book_parser(book_print_p);
     shelf_type_print_p.manual_parser(manual_print_p);
     shelf_type_print_p.volume_parser(volume_print_p);

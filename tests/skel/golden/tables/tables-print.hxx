@@ -366,7 +366,9 @@ namespace tables {
 // text), and what reaches the wildcard hooks, marked (any).
 class book_print : public ::tables::book<void, std::string, std::string, std::string, std::string, int, zemro::cxx::parser::g_year, std::string, std::string, void, bool> {
 public:
-  explicit book_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit book_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~book_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -484,7 +486,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class manual_print : public ::tables::manual<void, std::string, std::string, std::string, std::string, int, zemro::cxx::parser::g_year, std::string, std::string, void, bool, std::string, std::string, std::string, std::string, std::string, std::string, std::string, std::string, std::string, int> {
 public:
-  explicit manual_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit manual_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~manual_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -642,7 +646,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class volume_print : public ::tables::volume<void, std::string, std::string, std::string, std::string, int, zemro::cxx::parser::g_year, std::string, std::string, void, bool> {
 public:
-  explicit volume_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit volume_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~volume_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -760,7 +766,9 @@ private:
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
 class shelf_type_print : public ::tables::shelf_type<void, void, void, void> {
 public:
-  explicit shelf_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit shelf_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~shelf_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }

@@ -23,9 +23,24 @@ namespace {
 // type, recursion included.
 struct parsers {
   explicit parsers(::_zemro_print::context& c) : out(c), base_print_p(c), derived_print_p(c), values_type_print_p(c) {
+    wire_1();
+    wire_2();
+    wire_3();
+  }
+
+  // The children's parsers of base_print_p.
+  void wire_1() {
     base_print_p.label_parser(string_p);
+  }
+
+  // The children's parsers of derived_print_p.
+  void wire_2() {
     derived_print_p.label_parser(string_p);
     derived_print_p.extra_parser(int_p);
+  }
+
+  // The children's parsers of values_type_print_p.
+  void wire_3() {
     values_type_print_p.d_parser(double_p);
     values_type_print_p.f_parser(float_p);
     values_type_print_p.when_parser(date_time_p);

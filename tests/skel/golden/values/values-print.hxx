@@ -364,7 +364,9 @@ any_element::_characters_impl(const zemro::cxx::parser::ro_string<char>& s) {
 // text), and what reaches the wildcard hooks, marked (any).
 class base_print : public ::base<void, std::string> {
 public:
-  explicit base_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit base_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~base_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -410,7 +412,9 @@ private:
 // text), and what reaches the wildcard hooks, marked (any).
 class derived_print : public ::derived<void, std::string, int> {
 public:
-  explicit derived_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit derived_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~derived_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
@@ -465,7 +469,9 @@ private:
 // (any).
 class values_type_print : public ::values_type<void, double, float, zemro::cxx::parser::date_time, std::string, std::vector<std::string>, void, void> {
 public:
-  explicit values_type_print(::_zemro_print::context& out) : _zemro_out_(out) {}
+  [[gnu::noinline]] explicit values_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~values_type_print() override = default;
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
