@@ -18,7 +18,7 @@
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 
-#include "recording.hxx"
+#include "recording-root.hxx"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +26,7 @@ namespace {
 
 using zemro::cxx::parser::expected_element;
 using zemro::cxx::parser::parsing;
+using recording = test_support::recording_root;
 
 struct outcome {
   std::vector<std::string> events;
@@ -216,7 +217,7 @@ TEST_P(same_events, through_both_bindings) {
   // which the error lies, but what they reported before agrees.
   auto trimmed = [](std::vector<std::string> v) {
     while (!v.empty() &&
-           (v.back() == "reset" || v.back().compare(0, 6, "chars ") == 0))
+           (v.back() == "_reset" || v.back().compare(0, 6, "chars ") == 0))
       v.pop_back();
     return v;
   };

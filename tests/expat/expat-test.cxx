@@ -18,12 +18,13 @@
 
 #include "child.hxx"
 #include "hello-parser.hxx"
-#include "recording.hxx"
+#include "recording-root.hxx"
 
 namespace {
 
 namespace expat = zemro::cxx::parser::expat;
 using zemro::cxx::parser::parsing;
+using recording = test_support::recording_root;
 using properties = expat::properties<char>;
 
 const std::string e2e = ZEMRO_E2E_FIXTURES;
@@ -159,7 +160,7 @@ TEST(expat_diagnostics, the_first_error_ends_the_parse) {
   expat::document<void, char> d(r, "r");
   std::string text = "<r><a></b><c>late</c></r>";
   EXPECT_THROW(d.parse(text.data(), text.size()), parsing<char>);
-  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "reset"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "_reset"}));
 }
 
 TEST(expat_diagnostics, a_file_that_cannot_be_read) {
@@ -446,7 +447,7 @@ TEST(expat_handlers, a_handler_exception_stops_the_parse_and_passes_out) {
   std::string text = "<r><a/><b/><c/>text</r>";
   EXPECT_THROW(d.parse(text.data(), text.size()), stop);
   EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "end a",
-                                                "start b", "reset"}));
+                                                "start b", "_reset"}));
 }
 
 TEST(expat_handlers, the_same_objects_parse_again_after_failures) {
