@@ -16,6 +16,7 @@
 #include "loopback-server.hxx"
 #include "quiet-regex.hxx"
 #include "recording-root.hxx"
+#include "scratch-folder.hxx"
 
 #include <gtest/gtest.h>
 
@@ -520,7 +521,8 @@ TEST_F(namespaced, catalog_maps_to_a_url) {
   schema << in.rdbuf();
   loopback::server server(loopback::mode::serve, schema.str());
   ASSERT_TRUE(server.listening());
-  std::string catalog = testing::TempDir() + "mirror-catalog.xml";
+  test_support::scratch_folder folder("driver");
+  std::string catalog = folder.file("mirror-catalog.xml");
   std::ofstream(catalog)
       << "<catalog xmlns='urn:oasis:names:tc:entity:xmlns:xml:catalog'>"
       << "<uri name='http://127.0.0.1:9/ns.xsd' uri='" << server.url()
