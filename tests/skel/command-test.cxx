@@ -86,7 +86,7 @@ TEST(SkelCommand, HelpAndVersion) {
 
 TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
   test_support::scratch_folder out_folder("hello");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, hello_sources + "/sample/hello.xsd"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -100,7 +100,7 @@ TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
 
 TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
   test_support::scratch_folder out_folder("remote");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--location-map",
                 "http://example.com/schemas/remote.xsd=remote.xsd",
@@ -118,7 +118,7 @@ TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
 // too, and its header is named after that file.
 TEST(SkelCommand, RemoteSchemaNamedReadFromItsMappedFile) {
   test_support::scratch_folder out_folder("remote-named");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--location-map",
                 "http://example.com/schemas/remote.xsd=remote.xsd",
@@ -134,7 +134,7 @@ TEST(SkelCommand, RemoteSchemaNamedReadFromItsMappedFile) {
 // lists every schema document read, the included one too.
 TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
   test_support::scratch_folder out_folder("suffix");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r = run_skel({"--output-dir", out, "--header-suffix", ".hh",
                                "--include-prefix", "gen/", "--depfile",
                                out + "/files.d", cases + "/files.xsd"});
@@ -164,7 +164,7 @@ TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
 // dependency file lists them as targets.
 TEST(SkelCommand, PrintFilesFollowSuffixPrefixAndDependencyFile) {
   test_support::scratch_folder out_folder("print-suffix");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--generate-print-impl", "--header-suffix",
                 ".hh", "--include-prefix", "gen/", "--depfile",
@@ -197,11 +197,11 @@ TEST(SkelCommand, PrintFilesFollowSuffixPrefixAndDependencyFile) {
 // nothing else.
 TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
   test_support::scratch_folder plain_folder("plain");
-  std::string plain = plain_folder.path();
+  const std::string& plain = plain_folder.path();
   test_support::scratch_folder print_folder("print");
-  std::string print = print_folder.path();
+  const std::string& print = print_folder.path();
   test_support::scratch_folder front_folder("front");
-  std::string front = front_folder.path();
+  const std::string& front = front_folder.path();
   std::string schema = hello_sources + "/sample/hello.xsd";
   ASSERT_EQ(run_skel({"--output-dir", plain, schema}).status, 0);
   ASSERT_EQ(
@@ -239,7 +239,7 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
 // of that.
 TEST(SkelCommand, ImportWithoutLocationFromAnEarlierDocument) {
   test_support::scratch_folder out_folder("import-no-location");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, cases + "/namespaces-part.xsd",
                 cases + "/part-user.xsd"});
@@ -255,7 +255,7 @@ TEST(SkelCommand, ImportWithoutLocationFromAnEarlierDocument) {
 // External DTDs are read only when asked; then the make rule lists them.
 TEST(SkelCommand, ExternalDtdOnlyWhenAsked) {
   test_support::scratch_folder out_folder("external-dtd");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome refused =
       run_skel({"--output-dir", out, cases + "/dtd-names.xsd"});
   EXPECT_EQ(refused.status, 1);
@@ -279,7 +279,7 @@ TEST(SkelCommand, ExternalDtdOnlyWhenAsked) {
 // generated code may live in shop::time.
 TEST(SkelCommand, GlobalNameAcceptedInsideANamespace) {
   test_support::scratch_folder out_folder("inside");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r = run_skel({"--output-dir", out, "--namespace-map",
                                "=shop::time", cases + "/groups.xsd"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -333,13 +333,13 @@ class SkelOneDocument : public ::testing::TestWithParam<spelling_case> {};
 TEST_P(SkelOneDocument, LoadedOnce) {
   const spelling_case& c = GetParam();
   test_support::scratch_folder links_folder(std::string("one-links-") + c.name);
-  std::string links = links_folder.path();
+  const std::string& links = links_folder.path();
   ASSERT_EQ(
       symlink((locations + "/b.xsd").c_str(), (links + "/b-link.xsd").c_str()),
       0);
   ASSERT_EQ(symlink(locations.c_str(), (links + "/folder").c_str()), 0);
   test_support::scratch_folder out_folder(std::string("one-") + c.name);
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   std::vector<std::string> args{"--output-dir", out, "--depfile", out + "/d.d"};
   for (std::string a : c.args) {
     std::size_t i = a.find("LINKS/");
@@ -421,7 +421,7 @@ class SkelCatalog : public ::testing::TestWithParam<catalog_case> {};
 TEST_P(SkelCatalog, MapsNetworkLocations) {
   const catalog_case& c = GetParam();
   test_support::scratch_folder out_folder(std::string("catalog-") + c.name);
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   std::vector<std::string> args{"--output-dir", out, "--depfile", out + "/d.d"};
   args.insert(args.end(), c.args.begin(), c.args.end());
   child::outcome r = run_skel(args);
@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelCatalog,
 // catalog maps it to, and its header named after that file.
 TEST(SkelCommand, SchemaNamedThroughACatalog) {
   test_support::scratch_folder out_folder("catalog-named");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--catalog", catalog_xml, b_uri});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -475,7 +475,7 @@ TEST(SkelCommand, SchemaNamedThroughACatalog) {
 // refused.
 TEST(SkelCommand, DtdThroughACatalog) {
   test_support::scratch_folder out_folder("catalog-dtd");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   std::string schema = locations + "/remote-dtd.xsd";
   child::outcome refused =
       run_skel({"--output-dir", out, "--load-external-dtd", schema});
@@ -667,7 +667,7 @@ class SkelBadInput : public ::testing::TestWithParam<bad_case> {};
 TEST_P(SkelBadInput, OneReportStatusOneNothingWritten) {
   const bad_case& c = GetParam();
   test_support::scratch_folder out_folder(std::string("bad-") + c.name);
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   std::vector<std::string> args{"--output-dir", out};
   args.insert(args.end(), c.args.begin(), c.args.end());
   child::outcome r = run_skel(args);
@@ -821,7 +821,7 @@ class SkelEntityExpansion : public ::testing::TestWithParam<expansion_case> {};
 TEST_P(SkelEntityExpansion, BoundedWithADiagnostic) {
   const expansion_case& c = GetParam();
   test_support::scratch_folder dir_folder(std::string("expansion-") + c.name);
-  std::string dir = dir_folder.path();
+  const std::string& dir = dir_folder.path();
   std::string out = dir + "/out";
   child::run("/bin/mkdir", {"mkdir", out});
   for (const auto& f : c.files)
@@ -864,7 +864,7 @@ TEST(SkelCommand, MissingOutputDirectory) {
 // that in place and no temporary file behind.
 TEST(SkelCommand, FailedRenameLeavesNoTemporary) {
   test_support::scratch_folder out_folder("in-the-way");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::run("/bin/mkdir", {"mkdir", "-p", out + "/groups-skeleton.hxx/x"});
   child::outcome r = run_skel({"--output-dir", out, "../groups.xsd"});
   EXPECT_EQ(r.status, 1);
@@ -884,7 +884,7 @@ constexpr unsigned long small_file_limit = 1024;
 // limit, and leaves no temporary file.
 TEST(SkelCommand, FailedWriteReportsItsReason) {
   test_support::scratch_folder out_folder("file-too-large");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   child::options o;
   o.file_size_limit = small_file_limit;
   child::outcome r =
@@ -965,7 +965,7 @@ class SkelOutputTarget : public ::testing::TestWithParam<target_case> {};
 TEST_P(SkelOutputTarget, KeepsWhatStandsThere) {
   const target_case& c = GetParam();
   test_support::scratch_folder dir_folder(std::string("target-") + c.name);
-  std::string dir = dir_folder.path();
+  const std::string& dir = dir_folder.path();
   std::string out = dir + "/out";
   ASSERT_EQ(mkdir(out.c_str(), 0755), 0);
   std::string header = out + "/groups-skeleton.hxx";
@@ -1044,7 +1044,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelOutputTarget,
 
 TEST(SkelCommand, TypeMapOfABuiltInTypeAndTheDependencyFile) {
   test_support::scratch_folder out_folder("type-map");
-  std::string out = out_folder.path();
+  const std::string& out = out_folder.path();
   std::string map = out + "/count.map";
   write_file(map, "namespace http://www.w3.org/2001/XMLSchema\n"
                   "simple int ::my::count ::my::count_parser <my/count.hxx>\n");
@@ -1132,7 +1132,7 @@ class SkelBadTypeMap : public ::testing::TestWithParam<type_map_case> {};
 TEST_P(SkelBadTypeMap, ReportedAtItsLineStatusOneNothingWritten) {
   const type_map_case& c = GetParam();
   test_support::scratch_folder dir_folder(std::string("type-map-") + c.name);
-  std::string dir = dir_folder.path();
+  const std::string& dir = dir_folder.path();
   std::string out = dir + "/out";
   child::run("/bin/mkdir", {"mkdir", out});
   std::string map = dir + "/bad.map";

@@ -13,7 +13,6 @@
 // so that several parsers can share one list: "A start ns#d".
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <cxx/parser/ro-string.hxx>
@@ -29,7 +28,8 @@ class event_log {
 public:
   using ro = zemro::cxx::parser::ro_string<char>;
 
-  explicit event_log(std::vector<std::string>& lines, std::string id = {},
+  explicit event_log(std::vector<std::string>& lines,
+                     const std::string& id = std::string(),
                      text_pieces text = text_pieces::kept)
       : lines_(lines), prefix_(id.empty() ? id : id + " "), text_(text) {}
 

@@ -1,9 +1,7 @@
 #ifndef ZEMRO_TESTS_SUPPORT_SCRATCH_FOLDER_HXX
 #define ZEMRO_TESTS_SUPPORT_SCRATCH_FOLDER_HXX
 
-#include <stdlib.h> // mkdtemp
-
-#include <cstdlib>
+#include <cstdlib> // getenv, and mkdtemp on POSIX systems
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -31,7 +29,7 @@ public:
     std::string pattern = base + "/zemro-" + tag + "-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr)
+    if (::mkdtemp(name.data()) == nullptr)
       throw std::runtime_error("cannot make a folder like " + pattern);
     // The real path, so that a test can compare it with paths the code
     // under test resolves.
