@@ -4,6 +4,7 @@
 #include <string>
 
 #include <cxx/parser/non-validating/value-parser.hxx>
+#include <cxx/parser/ro-string.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -20,6 +21,13 @@ public:
   string()
       : value_parser<std::basic_string<C>, C>("string", whitespace::preserve) {}
   ~string() override = default;
+
+  // The text as it comes, without the dispatch on the whitespace rule, so
+  // that the append inlines where the text is taken.
+  bool _characters_impl(const ro_string<C>& s) override {
+    this->append_text(s);
+    return true;
+  }
 
   // Hands the storage itself over, so no character is copied and the next
   // element starts from an empty buffer.
