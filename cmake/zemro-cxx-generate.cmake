@@ -13,7 +13,10 @@
 #
 # TARGET     a target defined in the current directory; it gets the headers
 #            as sources (so it waits for them) and OUTPUT_DIR as an include
-#            directory (PUBLIC, INTERFACE for an interface library).
+#            directory (PUBLIC, INTERFACE for an interface library). A
+#            custom target (add_custom_target) only runs the generator: the
+#            targets that compile the headers depend on it and add OUTPUT_DIR
+#            themselves, so that several share one run.
 # SCHEMAS    the schemas named on zemro-skel's command line, relative to the
 #            current source directory. Each gives the header <stem><suffix>.
 # OUTPUT_DIR the include directory, relative to the current binary
@@ -330,12 +333,14 @@ function(zemro_cxx_generate)
 
   target_sources(${target} PRIVATE ${headers})
   get_target_property(type ${target} TYPE)
-  set(scope PUBLIC)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    set(scope INTERFACE)
+  if(NOT type STREQUAL "UTILITY")
+    set(scope PUBLIC)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      set(scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope}
+      "$<BUILD_INTERFACE:${include_dir}>")
   endif()
-  target_include_directories(${target} ${scope}
-    "$<BUILD_INTERFACE:${include_dir}>")
 
   if(arg_OUT_VAR)
     set(${arg_OUT_VAR} ${headers} PARENT_SCOPE)

@@ -11,8 +11,10 @@ namespace zemro {
 namespace cxx {
 namespace parser {
 
-// Readers of the lexical forms of the date and time types. Each takes the
-// whole text, whitespace already collapsed away, and returns true after
+// Readers of the lexical forms of the date and time types, read_date and
+// its siblings, named and called like the other value readers of the
+// runtime (read_integer, read_decimal, ...): each takes the whole text
+// [b, e), whitespace already collapsed away, and returns true after
 // storing the value, or false, leaving the value as it was, for any text
 // outside the type's lexical space. None allocates.
 //
@@ -223,7 +225,8 @@ bool seconds_ahead(const C* s, std::size_t n, std::size_t i) {
 } // namespace date_time_lexical
 
 template <typename C>
-bool parse_date(const C* s, std::size_t n, date& v) {
+bool read_date(const C* s, const C* e, date& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -237,7 +240,8 @@ bool parse_date(const C* s, std::size_t n, date& v) {
 }
 
 template <typename C>
-bool parse_time(const C* s, std::size_t n, time& v) {
+bool read_time(const C* s, const C* e, time& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int h = 0;
@@ -252,7 +256,8 @@ bool parse_time(const C* s, std::size_t n, time& v) {
 }
 
 template <typename C>
-bool parse_date_time(const C* s, std::size_t n, date_time& v) {
+bool read_date_time(const C* s, const C* e, date_time& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -271,7 +276,8 @@ bool parse_date_time(const C* s, std::size_t n, date_time& v) {
 }
 
 template <typename C>
-bool parse_g_year_month(const C* s, std::size_t n, g_year_month& v) {
+bool read_g_year_month(const C* s, const C* e, g_year_month& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -286,7 +292,8 @@ bool parse_g_year_month(const C* s, std::size_t n, g_year_month& v) {
 }
 
 template <typename C>
-bool parse_g_year(const C* s, std::size_t n, g_year& v) {
+bool read_g_year(const C* s, const C* e, g_year& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   std::size_t i = 0;
   int y = 0;
@@ -298,7 +305,8 @@ bool parse_g_year(const C* s, std::size_t n, g_year& v) {
 }
 
 template <typename C>
-bool parse_g_month_day(const C* s, std::size_t n, g_month_day& v) {
+bool read_g_month_day(const C* s, const C* e, g_month_day& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   int m = 0;
   int d = 0;
@@ -313,7 +321,8 @@ bool parse_g_month_day(const C* s, std::size_t n, g_month_day& v) {
 }
 
 template <typename C>
-bool parse_g_day(const C* s, std::size_t n, g_day& v) {
+bool read_g_day(const C* s, const C* e, g_day& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   int d = 0;
   std::optional<time_zone> z;
@@ -325,7 +334,8 @@ bool parse_g_day(const C* s, std::size_t n, g_day& v) {
 }
 
 template <typename C>
-bool parse_g_month(const C* s, std::size_t n, g_month& v) {
+bool read_g_month(const C* s, const C* e, g_month& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   int m = 0;
   std::optional<time_zone> z;
@@ -337,7 +347,8 @@ bool parse_g_month(const C* s, std::size_t n, g_month& v) {
 }
 
 template <typename C>
-bool parse_duration(const C* s, std::size_t n, duration& v) {
+bool read_duration(const C* s, const C* e, duration& v) {
+  std::size_t n = static_cast<std::size_t>(e - s);
   namespace l = date_time_lexical;
   std::size_t i = 0;
   bool negative = n > 0 && s[0] == C('-');
@@ -387,6 +398,61 @@ bool parse_duration(const C* s, std::size_t n, duration& v) {
     return false;
   v = duration(negative, f[0], f[1], f[2], f[3], f[4], f[5], ns);
   return true;
+}
+
+// The readers under their former names, which took a length.
+template <typename C>
+[[deprecated("use read_date")]] bool parse_date(const C* s, std::size_t n,
+                                                date& v) {
+  return read_date(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_time")]] bool parse_time(const C* s, std::size_t n,
+                                                time& v) {
+  return read_time(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_date_time")]] bool
+parse_date_time(const C* s, std::size_t n, date_time& v) {
+  return read_date_time(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_g_year_month")]] bool
+parse_g_year_month(const C* s, std::size_t n, g_year_month& v) {
+  return read_g_year_month(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_g_year")]] bool parse_g_year(const C* s, std::size_t n,
+                                                    g_year& v) {
+  return read_g_year(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_g_month_day")]] bool
+parse_g_month_day(const C* s, std::size_t n, g_month_day& v) {
+  return read_g_month_day(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_g_day")]] bool parse_g_day(const C* s, std::size_t n,
+                                                  g_day& v) {
+  return read_g_day(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_g_month")]] bool parse_g_month(const C* s, std::size_t n,
+                                                      g_month& v) {
+  return read_g_month(s, s + n, v);
+}
+
+template <typename C>
+[[deprecated("use read_duration")]] bool
+parse_duration(const C* s, std::size_t n, duration& v) {
+  return read_duration(s, s + n, v);
 }
 
 } // namespace parser

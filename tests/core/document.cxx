@@ -13,6 +13,7 @@
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/parser.hxx>
 
+#include "event-log.hxx"
 #include "events.hxx"
 #include "recorder.hxx"
 
@@ -20,7 +21,6 @@ namespace {
 
 using core_test::feed;
 using core_test::log_type;
-using core_test::qname;
 using zemro::cxx::parser::document;
 using zemro::cxx::parser::event_consumer;
 using zemro::cxx::parser::expected_element;
@@ -52,30 +52,39 @@ public:
 
   void _start_element(const ro_string<char>& ns,
                       const ro_string<char>& n) override {
-    note("start " + qname(ns, n));
+    log_.start(ns, n);
+    check("start");
   }
 
   void _end_element(const ro_string<char>& ns,
                     const ro_string<char>& n) override {
-    note("end " + qname(ns, n));
+    log_.end(ns, n);
+    check("end");
   }
 
   void _attribute(const ro_string<char>& ns, const ro_string<char>& n,
                   const ro_string<char>& v) override {
-    note("attr " + qname(ns, n) + "=" + std::string(v));
+    log_.attribute(ns, n, v);
+    check("attr");
   }
 
   void _characters(const ro_string<char>& t) override {
-    note("chars " + std::string(t));
+    log_.characters(t);
+    check("chars");
   }
 
 private:
-  void note(const std::string& s) {
-    std::string hook = s.substr(0, s.find(' '));
-    log.push_back(s);
+  void note(const std::string& hook) {
+    log_.call(hook);
+    check(hook);
+  }
+
+  void check(const std::string& hook) const {
     if (hook == fail)
       throw std::runtime_error("failed in " + hook);
   }
+
+  test_support::event_log log_{log};
 };
 
 std::string printed(const expected_element<char>& e) {

@@ -15,6 +15,7 @@
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/non-validating/string.hxx>
 
+#include "event-log.hxx"
 #include "events.hxx"
 #include "hello-parser.hxx"
 #include "recorder.hxx"
@@ -65,13 +66,16 @@ public:
 
   void _start_any_element(const ro_string<char>& ns,
                           const ro_string<char>& n) override {
-    declined.push_back("start " + core_test::qname(ns, n));
+    declined_.start(ns, n);
   }
 
   void _end_any_element(const ro_string<char>& ns,
                         const ro_string<char>& n) override {
-    declined.push_back("end " + core_test::qname(ns, n));
+    declined_.end(ns, n);
   }
+
+private:
+  test_support::event_log declined_{declined};
 };
 
 // Parses markup as a whole document the way the driver wires it: one

@@ -1,11 +1,11 @@
 #ifndef TESTS_CORE_RECORDER_HXX
 #define TESTS_CORE_RECORDER_HXX
 
-// Parsers that write every hook they receive to a shared log, as lines of
-// the form "<id> <hook> <argument>", e.g. "A start ns#d", "A attr x=1",
-// "A chars t", "N _pre 1". They also check the pairing that the runtime
-// promises: no _post_impl() reaches a parser without an earlier
-// _pre_impl() still open.
+// Parsers that write every hook they receive to a shared log, in the
+// tests' one format (tests/support/event-log.hxx) after the parser's id,
+// e.g. "A start ns#d", "A attr x=1", "A chars t", "N _pre 1". They also check
+// the pairing that the runtime promises: no _post_impl() reaches a parser
+// without an earlier _pre_impl() still open.
 
 #include <cstddef>
 #include <map>
@@ -20,6 +20,8 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
+#include "event-log.hxx"
+
 namespace core_test {
 
 using log_type = std::vector<std::string>;
@@ -30,18 +32,6 @@ using zemro::cxx::parser::ro_string;
 using zemro::cxx::parser::non_validating::complex_content;
 using zemro::cxx::parser::non_validating::empty_content;
 using zemro::cxx::parser::non_validating::simple_content;
-
-// "ns#name", or "name" without a namespace.
-inline std::string qname(const ro_string<char>& ns,
-                         const ro_string<char>& name) {
-  std::string r;
-  if (!ns.empty()) {
-    r += ns;
-    r += '#';
-  }
-  r += name;
-  return r;
-}
 
 // Counts the element uses a parser is serving and reports a _post_impl()
 // that has no open _pre_impl().
@@ -88,42 +78,40 @@ public:
 
   bool _attribute_impl(const ro_string<char>& ns, const ro_string<char>& n,
                        const ro_string<char>& v) override {
-    note("attr " + qname(ns, n) + "=" + std::string(v));
+    log_.attribute(ns, n, v);
     return accept_;
   }
 
   bool _characters_impl(const ro_string<char>& t) override {
-    note("chars " + std::string(t));
+    log_.characters(t);
     return accept_;
   }
 
   void _start_any_element(const ro_string<char>& ns,
                           const ro_string<char>& n) override {
-    note("any-start " + qname(ns, n));
+    log_.element("any-start", ns, n);
   }
 
   void _end_any_element(const ro_string<char>& ns,
                         const ro_string<char>& n) override {
-    note("any-end " + qname(ns, n));
+    log_.element("any-end", ns, n);
   }
 
   void _any_attribute(const ro_string<char>& ns, const ro_string<char>& n,
                       const ro_string<char>& v) override {
-    note("any-attr " + qname(ns, n) + "=" + std::string(v));
+    log_.attribute("any-attr", ns, n, v);
   }
 
   void _any_characters(const ro_string<char>& t) override {
-    note("any-chars " + std::string(t));
+    log_.characters("any-chars", t);
   }
 
 protected:
   recording(std::string id, log_type& log, bool accept)
-      : id_(std::move(id)), log_(log), accept_(accept), pairing_(id_) {}
-
-  void note(const std::string& s) { log_.push_back(id_ + " " + s); }
+      : id_(std::move(id)), log_(log, id_), accept_(accept), pairing_(id_) {}
 
   std::string id_;
-  log_type& log_;
+  test_support::event_log log_;
   bool accept_;
   pairing pairing_;
 };
@@ -137,20 +125,20 @@ public:
   basic_leaf(std::string id, log_type& log, bool accept = true)
       : recording<Base>(std::move(id), log, accept) {}
 
-  void pre() override { this->note("pre"); }
-  void _pre() override { this->note("_pre"); }
-  void _post() override { this->note("_post"); }
-  void post() override { this->note("post"); }
+  void pre() override { this->log_.call("pre"); }
+  void _pre() override { this->log_.call("_pre"); }
+  void _post() override { this->log_.call("_post"); }
+  void post() override { this->log_.call("post"); }
 
   bool _start_element_impl(const ro_string<char>& ns,
                            const ro_string<char>& n) override {
-    this->note("start " + qname(ns, n));
+    this->log_.start(ns, n);
     return this->accept_;
   }
 
   bool _end_element_impl(const ro_string<char>& ns,
                          const ro_string<char>& n) override {
-    this->note("end " + qname(ns, n));
+    this->log_.end(ns, n);
     return this->accept_;
   }
 };
@@ -200,14 +188,16 @@ public:
     complex_content<char>::_characters(t);
   }
 
-  void pre() override { note("pre"); }
-  void _pre() override { note("_pre " + std::to_string(context_.count())); }
-  void _post() override { note("_post " + std::to_string(context_.count())); }
-  void post() override { note("post"); }
+  void pre() override { log_.call("pre"); }
+  void _pre() override { log_.call("_pre", std::to_string(context_.count())); }
+  void _post() override {
+    log_.call("_post", std::to_string(context_.count()));
+  }
+  void post() override { log_.call("post"); }
 
   bool _start_element_impl(const ro_string<char>& ns,
                            const ro_string<char>& n) override {
-    note("start " + qname(ns, n));
+    log_.start(ns, n);
     if (complex_content<char>::_start_element_impl(ns, n))
       return true;
 
@@ -223,7 +213,7 @@ public:
 
   bool _end_element_impl(const ro_string<char>& ns,
                          const ro_string<char>& n) override {
-    note("end " + qname(ns, n));
+    log_.end(ns, n);
     if (complex_content<char>::_end_element_impl(ns, n))
       return true;
 
@@ -234,7 +224,7 @@ public:
     if (i->second == nullptr)
       return true;
     if (context_.top().nil_)
-      note("nil " + qname(ns, n));
+      log_.element("nil", ns, n);
     else
       i->second->post();
     return true;

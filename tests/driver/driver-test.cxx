@@ -15,6 +15,8 @@
 
 #include "loopback-server.hxx"
 #include "quiet-regex.hxx"
+#include "recording-root.hxx"
+#include "scratch-folder.hxx"
 
 #include <gtest/gtest.h>
 
@@ -117,45 +119,15 @@ XERCES_CPP_NAMESPACE_END
 
 namespace {
 
-// A root parser that notes every call it receives. Text that is only
-// white space is left out; adjacent pieces of text are joined.
-class recorder : public zemro::cxx::parser::parser<void, char> {
+// The root parser of these tests: every call and event it receives goes to
+// the journal. Text that is only white space is left out; adjacent pieces
+// of text are joined.
+class recorder : public test_support::recording_root {
 public:
-  void pre() override { journal.push_back("pre"); }
-  void _pre_impl() override { journal.push_back("pre_impl"); }
-  void _post_impl() override { journal.push_back("post_impl"); }
-  void post() override { journal.push_back("post"); }
-
-  void _start_element(const ro_string<char>& ns,
-                      const ro_string<char>& n) override {
-    journal.push_back("start " + qualified(ns, n));
-  }
-
-  void _end_element(const ro_string<char>& ns,
-                    const ro_string<char>& n) override {
-    journal.push_back("end " + qualified(ns, n));
-  }
-
-  void _attribute(const ro_string<char>& ns, const ro_string<char>& n,
-                  const ro_string<char>& v) override {
-    journal.push_back("attr " + qualified(ns, n) + "=" + std::string(v));
-  }
-
-  void _characters(const ro_string<char>& t) override {
-    std::string s(t);
-    if (s.find_first_not_of(" \t\r\n") == std::string::npos)
-      return;
-    if (!journal.empty() && journal.back().compare(0, 6, "chars ") == 0)
-      journal.back() += s;
-    else
-      journal.push_back("chars " + s);
-  }
-
-private:
-  static std::string qualified(const ro_string<char>& ns,
-                               const ro_string<char>& n) {
-    return ns.empty() ? std::string(n) : std::string(ns) + "#" + std::string(n);
-  }
+  recorder()
+      : recording_root(journal,
+                       test_support::text_pieces::joined_without_blanks,
+                       test_support::root_calls{true, false}) {}
 };
 
 std::string printed(const zemro::cxx::parser::exception<char>& e) {
@@ -197,25 +169,25 @@ TEST_F(document, validating_reader_supplies_schema_defaults) {
   parse(dir + "/defaults.xml", 0);
   EXPECT_EQ(content(),
             (std::vector<std::string>{
-                "pre", "pre_impl",
+                "pre", "_pre_impl",
                 "attr http://www.w3.org/2000/xmlns/#xsi="
                 "http://www.w3.org/2001/XMLSchema-instance",
                 "attr http://www.w3.org/2001/XMLSchema-instance#"
                 "noNamespaceSchemaLocation=defaults.xsd",
                 "start greeting", "chars Hello", "end greeting", "start name",
-                "chars Ann", "end name", "post_impl", "post"}));
+                "chars Ann", "end name", "_post_impl", "post"}));
 }
 
 TEST_F(document, dont_validate_reads_no_schema) {
   parse(dir + "/defaults.xml", flags::dont_validate);
   EXPECT_EQ(content(), (std::vector<std::string>{
-                           "pre", "pre_impl",
+                           "pre", "_pre_impl",
                            "attr http://www.w3.org/2000/xmlns/#xsi="
                            "http://www.w3.org/2001/XMLSchema-instance",
                            "attr http://www.w3.org/2001/XMLSchema-instance#"
                            "noNamespaceSchemaLocation=defaults.xsd",
                            "start greeting", "end greeting", "start name",
-                           "chars Ann", "end name", "post_impl", "post"}));
+                           "chars Ann", "end name", "_post_impl", "post"}));
 }
 
 TEST_F(document, namespaces_resolved_and_declarations_reported) {
@@ -228,11 +200,11 @@ TEST_F(document, namespaces_resolved_and_declarations_reported) {
             properties());
   EXPECT_EQ(journal,
             (std::vector<std::string>{
-                "initialize", "create reader", "pre", "pre_impl",
+                "initialize", "create reader", "pre", "_pre_impl",
                 "attr http://www.w3.org/2000/xmlns/#h=urn:example:hello",
                 "attr http://www.w3.org/2000/xmlns/#x=urn:example:extra",
                 "attr urn:example:extra#id=7", "start urn:example:hello#name",
-                "chars Ann", "end urn:example:hello#name", "post_impl",
+                "chars Ann", "end urn:example:hello#name", "_post_impl",
                 "terminate", "post"}));
 }
 
@@ -312,9 +284,9 @@ TEST_F(document, no_namespace_schema_location_from_properties) {
   p.no_namespace_schema_location(dir + "/defaults.xsd");
   parse(dir + "/bare.xml", 0, p);
   EXPECT_EQ(content(), (std::vector<std::string>{
-                           "pre", "pre_impl", "start greeting", "chars Hello",
+                           "pre", "_pre_impl", "start greeting", "chars Hello",
                            "end greeting", "start name", "chars Ann",
-                           "end name", "post_impl", "post"}));
+                           "end name", "_post_impl", "post"}));
 }
 
 TEST_F(document, no_namespace_schema_location_relative_to_document) {
@@ -367,15 +339,16 @@ TEST_F(namespaced, schema_location_from_properties) {
   properties p;
   p.schema_location("urn:example:hello", dir + "/ns.xsd");
   parse_ns(p);
-  EXPECT_EQ(content(), (std::vector<std::string>{
-                           "pre", "pre_impl",
-                           // The reader gives the default namespace declaration
-                           // no namespace of its own.
-                           "attr xmlns=urn:example:hello",
-                           "start urn:example:hello#greeting", "chars Hello",
-                           "end urn:example:hello#greeting",
-                           "start urn:example:hello#name", "chars Ann",
-                           "end urn:example:hello#name", "post_impl", "post"}));
+  EXPECT_EQ(
+      content(),
+      (std::vector<std::string>{
+          "pre", "_pre_impl",
+          // The reader gives the default namespace declaration
+          // no namespace of its own.
+          "attr xmlns=urn:example:hello", "start urn:example:hello#greeting",
+          "chars Hello", "end urn:example:hello#greeting",
+          "start urn:example:hello#name", "chars Ann",
+          "end urn:example:hello#name", "_post_impl", "post"}));
 }
 
 TEST_F(namespaced, schema_location_pairs_accumulate) {
@@ -548,7 +521,8 @@ TEST_F(namespaced, catalog_maps_to_a_url) {
   schema << in.rdbuf();
   loopback::server server(loopback::mode::serve, schema.str());
   ASSERT_TRUE(server.listening());
-  std::string catalog = testing::TempDir() + "mirror-catalog.xml";
+  test_support::scratch_folder folder("driver");
+  std::string catalog = folder.file("mirror-catalog.xml");
   std::ofstream(catalog)
       << "<catalog xmlns='urn:oasis:names:tc:entity:xmlns:xml:catalog'>"
       << "<uri name='http://127.0.0.1:9/ns.xsd' uri='" << server.url()
@@ -598,14 +572,14 @@ TEST_F(document, success_calls_post_once_after_the_platform_stops) {
   parse(e2e + "/valid.xml", 0);
   EXPECT_EQ(journal,
             (std::vector<std::string>{
-                "initialize", "create reader", "pre", "pre_impl",
+                "initialize", "create reader", "pre", "_pre_impl",
                 "attr http://www.w3.org/2000/xmlns/#xsi="
                 "http://www.w3.org/2001/XMLSchema-instance",
                 "attr http://www.w3.org/2001/XMLSchema-instance#"
                 "noNamespaceSchemaLocation=hello.xsd",
                 "start greeting", "chars Hi", "end greeting", "start name",
                 "chars Ann", "end name", "start name", "chars Bo", "end name",
-                "post_impl", "terminate", "post"}));
+                "_post_impl", "terminate", "post"}));
 }
 
 struct failing_case {

@@ -3,7 +3,6 @@
 // may amplify the document, and the size of a schema fetched from the
 // network.
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,6 +25,7 @@
 
 #include "hello-skeleton.hxx"
 #include "loopback-server.hxx"
+#include "scratch-folder.hxx"
 #include "xml-schema.hxx"
 
 namespace {
@@ -66,6 +66,7 @@ protected:
   zemro::cxx::parser::non_validating::string<char> string_;
   name_length root_;
   xml_schema::document<void> doc_{root_, "hello"};
+  test_support::scratch_folder folder_{"limits"};
 };
 
 bool ends_with(const std::string& s, const std::string& tail) {
@@ -102,7 +103,7 @@ TEST_F(limits, entity_amplification) {
   // 200 references to an entity of 50000 characters: 10 MB of text from a
   // document of about 51 KB, past the threshold of 8 MiB. The default
   // factor allows it; a factor of 10 does not.
-  std::string path = testing::TempDir() + "amplified.xml";
+  std::string path = folder_.file("amplified.xml");
   {
     std::ofstream out(path);
     out << "<!DOCTYPE hello [<!ENTITY b \"" << std::string(50000, 'x')
@@ -121,7 +122,6 @@ TEST_F(limits, entity_amplification) {
   EXPECT_TRUE(ends_with(d, " error: entity expansion makes the text more "
                            "than 10 times the document's size"))
       << d;
-  std::remove(path.c_str());
 }
 
 // A schema of exactly the bound loads; one byte more does not.
@@ -136,7 +136,7 @@ TEST_F(limits, fetch_size) {
   ASSERT_TRUE(server.listening());
   std::string url = server.url() + "hello.xsd";
 
-  std::string path = testing::TempDir() + "fetched-schema.xml";
+  std::string path = folder_.file("fetched-schema.xml");
   {
     std::ofstream out(path);
     out << "<hello xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -153,7 +153,6 @@ TEST_F(limits, fetch_size) {
   EXPECT_TRUE(ends_with(d, " error: cannot load '" + url + "': larger than " +
                                std::to_string(schema.size() - 1) + " bytes"))
       << d;
-  std::remove(path.c_str());
 }
 
 std::size_t file_size(const std::string& path) {

@@ -8,11 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +19,8 @@
 #include <cxx/parser/parsing.hxx>
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+
+#include "scratch-folder.hxx"
 
 using zemro::cxx::parser::parsing;
 using zemro::cxx::parser::ro_string;
@@ -151,26 +151,14 @@ TEST(schema_file, readable_ones_still_validate) {
 class unreadable : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string base = ::testing::TempDir() + "zemro-schema-file-XXXXXX";
-    std::vector<char> tmpl(base.begin(), base.end());
-    tmpl.push_back('\0');
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl.data();
-    file_ = dir_ + "/defaults.xsd";
     std::ifstream xsd(dir + "/defaults.xsd", std::ios::binary);
-    std::ofstream copy(file_, std::ios::binary);
-    copy << xsd.rdbuf();
-    copy.close();
-    ASSERT_TRUE(copy.good());
+    std::ostringstream text;
+    text << xsd.rdbuf();
+    file_ = folder_.write("defaults.xsd", text.str());
     ASSERT_EQ(chmod(file_.c_str(), 0), 0);
   }
 
-  void TearDown() override {
-    std::remove(file_.c_str());
-    rmdir(dir_.c_str());
-  }
-
-  std::string dir_;
+  test_support::scratch_folder folder_{"schema-file"};
   std::string file_;
 };
 

@@ -13,6 +13,7 @@
 
 #include "child.hxx"
 #include "quiet-regex.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
@@ -265,11 +266,8 @@ TEST(resource_exhaustion, out_of_memory_is_reported) {
   if (child::sanitized)
     GTEST_SKIP() << "address-space limits do not work under AddressSanitizer";
 
-  std::string base = ::testing::TempDir() + "zemro-oom-XXXXXX";
-  std::vector<char> tmpl(base.begin(), base.end());
-  tmpl.push_back('\0');
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  std::string dir = tmpl.data();
+  test_support::scratch_folder folder("oom");
+  const std::string& dir = folder.path();
   std::string xsd = dir + "/hello.xsd";
   std::string doc = dir + "/big-name.xml";
   {
@@ -290,9 +288,6 @@ TEST(resource_exhaustion, out_of_memory_is_reported) {
   child::outcome r = child::run(hello, {hello, doc}, opt);
   // hello-flags shares hello's body and must report alike.
   child::outcome rf = child::run(hello_flags, {hello_flags, "0", doc}, opt);
-  std::remove(doc.c_str());
-  std::remove(xsd.c_str());
-  rmdir(dir.c_str());
   check(r, {1, match::exact, "out of memory\n"});
   check(rf, {1, match::exact, "out of memory\n"});
 }

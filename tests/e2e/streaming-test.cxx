@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "child.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
@@ -25,29 +26,15 @@ const std::string fixtures = ZEMRO_E2E_FIXTURES;
 class streaming : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string base = ::testing::TempDir() + "zemro-streaming-XXXXXX";
-    std::vector<char> tmpl(base.begin(), base.end());
-    tmpl.push_back('\0');
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl.data();
-
     std::ifstream xsd(fixtures + "/hello.xsd", std::ios::binary);
     std::ofstream copy(dir_ + "/hello.xsd", std::ios::binary);
     copy << xsd.rdbuf();
     ASSERT_TRUE(copy.good());
   }
 
-  void TearDown() override {
-    for (const std::string& f : files_)
-      std::remove(f.c_str());
-    std::remove((dir_ + "/hello.xsd").c_str());
-    rmdir(dir_.c_str());
-  }
-
   // A valid hello document with one greeting and n names.
   std::string write_names(long n) {
     std::string path = dir_ + "/names-" + std::to_string(n) + ".xml";
-    files_.push_back(path);
     std::ofstream out(path, std::ios::binary);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<hello xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -59,8 +46,8 @@ protected:
     return path;
   }
 
-  std::string dir_;
-  std::vector<std::string> files_;
+  test_support::scratch_folder folder_{"streaming"};
+  const std::string& dir_ = folder_.path();
 };
 
 struct run_figures {

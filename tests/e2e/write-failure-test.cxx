@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "child.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
@@ -46,14 +47,6 @@ const std::string tail = "</hello>\n";
 class fifo_folder : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string base = ::testing::TempDir() + "zemro-writes-XXXXXX";
-    std::vector<char> tmpl(base.begin(), base.end());
-    tmpl.push_back('\0');
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    // As the kernel names it, so that a child's open files can be matched.
-    char real[PATH_MAX];
-    ASSERT_NE(realpath(tmpl.data(), real), nullptr);
-    dir_ = real;
     fifo_ = dir_ + "/document.xml";
 
     std::ifstream xsd(fixtures + "/hello.xsd", std::ios::binary);
@@ -63,13 +56,10 @@ protected:
     ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0) << std::strerror(errno);
   }
 
-  void TearDown() override {
-    unlink(fifo_.c_str());
-    unlink((dir_ + "/hello.xsd").c_str());
-    rmdir(dir_.c_str());
-  }
-
-  std::string dir_;
+  // Its real path, as the kernel names it, so that a child's open files
+  // can be matched.
+  test_support::scratch_folder folder_{"writes"};
+  const std::string& dir_ = folder_.path();
   std::string fifo_;
 };
 

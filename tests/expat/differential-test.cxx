@@ -4,11 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +15,8 @@
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 
-#include "recording.hxx"
+#include "recording-root.hxx"
+#include "scratch-folder.hxx"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +24,7 @@ namespace {
 
 using zemro::cxx::parser::expected_element;
 using zemro::cxx::parser::parsing;
+using recording = test_support::recording_root;
 
 struct outcome {
   std::vector<std::string> events;
@@ -148,6 +147,12 @@ bool rejected(const std::string& file) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The folder of this process's own documents, removed when it ends.
+const test_support::scratch_folder& own_folder() {
+  static const test_support::scratch_folder folder("expat-differential");
+  return folder;
+}
+
 std::vector<std::string> documents() {
   const fs::path source = ZEMRO_SOURCE_DIR;
   std::vector<std::string> files;
@@ -166,26 +171,21 @@ std::vector<std::string> documents() {
   files.push_back((source / "hello/sample/hello.xml").string());
   std::sort(files.begin(), files.end());
 
-  fs::path own = fs::path(::testing::TempDir()) / "zemro-expat-differential";
-  fs::create_directories(own);
-  // CTest runs every case in a process of its own, all of them writing
-  // these files: each is written aside and renamed into place, so a reader
-  // never sees one half written.
-  for (const auto& d : own_documents) {
-    fs::path p = own / (d.first + ".xml");
-    fs::path aside = p;
-    aside += "." + std::to_string(::getpid());
-    std::ofstream(aside, std::ios::binary) << d.second;
-    fs::rename(aside, p);
-    files.push_back(p.string());
-  }
+  // Every case runs in a process of its own, which writes these files into
+  // a folder of its own.
+  for (const auto& d : own_documents)
+    files.push_back(own_folder().write(d.first + ".xml", d.second));
   return files;
 }
 
 std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
   fs::path p(info.param);
-  std::string name =
-      p.parent_path().filename().string() + "_" + p.filename().string();
+  // The own documents' folder has a new name in every process; the test's
+  // name must not.
+  std::string folder = p.parent_path() == fs::path(own_folder().path())
+                           ? "zemro-expat-differential"
+                           : p.parent_path().filename().string();
+  std::string name = folder + "_" + p.filename().string();
   for (char& c : name)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
           (c >= '0' && c <= '9')))
@@ -216,7 +216,7 @@ TEST_P(same_events, through_both_bindings) {
   // which the error lies, but what they reported before agrees.
   auto trimmed = [](std::vector<std::string> v) {
     while (!v.empty() &&
-           (v.back() == "reset" || v.back().compare(0, 6, "chars ") == 0))
+           (v.back() == "_reset" || v.back().compare(0, 6, "chars ") == 0))
       v.pop_back();
     return v;
   };

@@ -18,22 +18,18 @@
 
 #include "child.hxx"
 #include "hello-parser.hxx"
-#include "recording.hxx"
+#include "recording-root.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
 namespace expat = zemro::cxx::parser::expat;
 using zemro::cxx::parser::parsing;
+using recording = test_support::recording_root;
 using properties = expat::properties<char>;
 
 const std::string e2e = ZEMRO_E2E_FIXTURES;
 const std::string hello_expat = ZEMRO_HELLO_EXPAT;
-
-std::string write_file(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + "zemro-expat-" + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
 
 std::string printed(const zemro::cxx::parser::exception<char>& e) {
   std::ostringstream os;
@@ -85,10 +81,11 @@ std::vector<std::string> expected_events(std::size_t names) {
 }
 
 TEST(expat_sources, file_stream_and_memory_give_every_event) {
+  test_support::scratch_folder dir("expat");
   const std::size_t names = 20000; // about 600 KiB, ten chunks
   std::string text = long_document(names);
   ASSERT_GT(text.size(), 8 * expat::chunk_size);
-  std::string path = write_file("long.xml", text);
+  std::string path = dir.write("long.xml", text);
   std::vector<std::string> expected = expected_events(names);
 
   {
@@ -159,7 +156,7 @@ TEST(expat_diagnostics, the_first_error_ends_the_parse) {
   expat::document<void, char> d(r, "r");
   std::string text = "<r><a></b><c>late</c></r>";
   EXPECT_THROW(d.parse(text.data(), text.size()), parsing<char>);
-  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "reset"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "_reset"}));
 }
 
 TEST(expat_diagnostics, a_file_that_cannot_be_read) {
@@ -227,7 +224,8 @@ TEST(expat_limits, nesting_deeper_than_max_depth_ends_the_parse) {
 }
 
 TEST(expat_limits, external_entities_are_refused) {
-  std::string secret = write_file("secret.txt", "secret");
+  test_support::scratch_folder dir("expat");
+  std::string secret = dir.write("secret.txt", "secret");
   std::string text =
       "<!DOCTYPE r [<!ENTITY s SYSTEM '" + secret + "'>]>\n<r>&s;</r>";
   std::string f = failure_of(text);
@@ -238,9 +236,10 @@ TEST(expat_limits, external_entities_are_refused) {
 }
 
 TEST(expat_limits, no_external_dtd_is_read) {
+  test_support::scratch_folder dir("expat");
   // A DTD that would add an attribute, named by the document: not read, so
   // no attribute and no error.
-  std::string dtd = write_file("defaults.dtd", "<!ATTLIST r d CDATA 'dv'>");
+  std::string dtd = dir.write("defaults.dtd", "<!ATTLIST r d CDATA 'dv'>");
   std::string text = "<!DOCTYPE r SYSTEM '" + dtd + "'><r/>";
   recording r;
   expat::document<void, char> d(r, "r");
@@ -395,6 +394,7 @@ TEST(expat_unread_entities, what_is_declared_or_no_reference_still_parses) {
 // does not read: exit status 1 and the diagnostic alone, no line with an
 // empty name; without the reference the document still parses.
 TEST(expat_unread_entities, hello_expat_ends_with_the_diagnostic) {
+  test_support::scratch_folder dir("expat");
   struct row {
     const char* name;
     const char* doctype;
@@ -414,10 +414,10 @@ TEST(expat_unread_entities, hello_expat_ends_with_the_diagnostic) {
   for (const row& c : rows) {
     SCOPED_TRACE(c.name);
     std::string path =
-        write_file(std::string("hello-") + c.name + ".xml",
-                   std::string("<?xml version=\"1.0\"?>\n") + c.doctype +
-                       "\n<hello>\n  <greeting>Hello</greeting>\n  <name>" +
-                       c.content + "</name>\n</hello>\n");
+        dir.write(std::string("hello-") + c.name + ".xml",
+                  std::string("<?xml version=\"1.0\"?>\n") + c.doctype +
+                      "\n<hello>\n  <greeting>Hello</greeting>\n  <name>" +
+                      c.content + "</name>\n</hello>\n");
     child::outcome r = child::run(hello_expat, {hello_expat, path});
     ASSERT_TRUE(r.exited) << child::describe(r);
     EXPECT_EQ(r.status, c.status);
@@ -446,7 +446,7 @@ TEST(expat_handlers, a_handler_exception_stops_the_parse_and_passes_out) {
   std::string text = "<r><a/><b/><c/>text</r>";
   EXPECT_THROW(d.parse(text.data(), text.size()), stop);
   EXPECT_EQ(r.events, (std::vector<std::string>{"pre", "start a", "end a",
-                                                "start b", "reset"}));
+                                                "start b", "_reset"}));
 }
 
 TEST(expat_handlers, the_same_objects_parse_again_after_failures) {

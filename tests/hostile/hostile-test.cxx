@@ -20,6 +20,7 @@
 #include "hostile-inputs.hxx"
 #include "loopback-server.hxx"
 #include "quiet-regex.hxx"
+#include "scratch-folder.hxx"
 
 #ifndef HELLO_PROGRAM
 #error "HELLO_PROGRAM must name the hello executable"
@@ -146,9 +147,8 @@ TEST_P(hostile_input, ends_with_a_clear_outcome_in_bounded_memory) {
   const expectation* e = find(in.name);
   ASSERT_NE(e, nullptr) << "no expectation for " << in.name;
 
-  std::string dir = std::string(HOSTILE_WORK_DIR) + "/" + in.name;
-  mkdir(HOSTILE_WORK_DIR, 0755);
-  mkdir(dir.c_str(), 0755);
+  test_support::scratch_folder folder(in.name, HOSTILE_WORK_DIR);
+  const std::string& dir = folder.path();
   std::string doc = in.write(dir, read_file(HELLO_SCHEMA));
   std::string err_path = dir + "/stderr.txt";
 
@@ -366,13 +366,6 @@ void without_proxies() {
     unsetenv(v);
 }
 
-std::string work_dir(const std::string& name) {
-  std::string dir = std::string(HOSTILE_WORK_DIR) + "/" + name;
-  mkdir(HOSTILE_WORK_DIR, 0755);
-  mkdir(dir.c_str(), 0755);
-  return dir;
-}
-
 void PrintTo(const network_case& c, std::ostream* os) { *os << c.name; }
 
 class network_input : public ::testing::TestWithParam<network_case> {};
@@ -387,7 +380,8 @@ TEST_P(network_input, reaches_only_what_it_may_and_ends_in_time) {
   loopback::server server(c.mode, in->served != nullptr ? in->served : schema);
   ASSERT_TRUE(server.listening());
 
-  std::string dir = work_dir(c.name);
+  test_support::scratch_folder folder(c.name, HOSTILE_WORK_DIR);
+  const std::string& dir = folder.path();
   std::string doc = in->write(dir, schema, server.url());
   child::options opt;
   opt.limit = network_time_limit;
@@ -449,7 +443,9 @@ TEST(external_entities_allowed, load_as_before) {
         in = &i;
     ASSERT_NE(in, nullptr) << r.input;
 
-    std::string dir = work_dir(std::string(r.input) + "_allowed");
+    test_support::scratch_folder folder(std::string(r.input) + "_allowed",
+                                        HOSTILE_WORK_DIR);
+    const std::string& dir = folder.path();
     std::string doc = in->write(dir, read_file(HELLO_SCHEMA));
     child::options opt;
     opt.limit = time_limit;
@@ -477,7 +473,8 @@ TEST(closed_standard_error, sends_the_schema_server_only_the_request) {
 
   const hostile::network_input* in = find_network_input("schema_at_host");
   ASSERT_NE(in, nullptr);
-  std::string doc = in->write(work_dir("closed_stderr"), schema, server.url());
+  test_support::scratch_folder folder("closed_stderr", HOSTILE_WORK_DIR);
+  std::string doc = in->write(folder.path(), schema, server.url());
 
   child::options opt;
   opt.limit = time_limit;

@@ -27,21 +27,13 @@
 
 #include "child.hxx"
 #include "quiet-regex.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
 const std::string skel = ZEMRO_SKEL;
 const std::string cases = ZEMRO_SKEL_CASES;
-const std::string work = ZEMRO_SKEL_WORK;
 const std::string hello_sources = ZEMRO_HELLO_SOURCES;
-
-// A fresh, empty folder under the work folder.
-std::string fresh_dir(const std::string& name) {
-  std::string d = work + "/" + name;
-  child::run("/bin/rm", {"rm", "-rf", d});
-  child::run("/bin/mkdir", {"mkdir", "-p", d});
-  return d;
-}
 
 std::vector<std::string> files_in(const std::string& dir) {
   std::vector<std::string> r;
@@ -93,7 +85,8 @@ TEST(SkelCommand, HelpAndVersion) {
 }
 
 TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
-  std::string out = fresh_dir("hello");
+  test_support::scratch_folder out_folder("hello");
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, hello_sources + "/sample/hello.xsd"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -106,7 +99,8 @@ TEST(SkelCommand, HelloSkeletonIsTheCheckedInOne) {
 }
 
 TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
-  std::string out = fresh_dir("remote");
+  test_support::scratch_folder out_folder("remote");
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--location-map",
                 "http://example.com/schemas/remote.xsd=remote.xsd",
@@ -123,7 +117,8 @@ TEST(SkelCommand, RemoteLocationReadFromItsMappedFile) {
 // A remote schema named on the command line is read from its mapped file
 // too, and its header is named after that file.
 TEST(SkelCommand, RemoteSchemaNamedReadFromItsMappedFile) {
-  std::string out = fresh_dir("remote-named");
+  test_support::scratch_folder out_folder("remote-named");
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--location-map",
                 "http://example.com/schemas/remote.xsd=remote.xsd",
@@ -138,7 +133,8 @@ TEST(SkelCommand, RemoteSchemaNamedReadFromItsMappedFile) {
 // goes before a generated header another includes, and the dependency file
 // lists every schema document read, the included one too.
 TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
-  std::string out = fresh_dir("suffix");
+  test_support::scratch_folder out_folder("suffix");
+  const std::string& out = out_folder.path();
   child::outcome r = run_skel({"--output-dir", out, "--header-suffix", ".hh",
                                "--include-prefix", "gen/", "--depfile",
                                out + "/files.d", cases + "/files.xsd"});
@@ -153,8 +149,8 @@ TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
   std::size_t colon = rule.find(": ");
   ASSERT_NE(colon, std::string::npos) << rule;
   std::string targets = rule.substr(0, colon);
-  EXPECT_NE(targets.find("/suffix/files.hh"), std::string::npos) << rule;
-  EXPECT_NE(targets.find("/suffix/files-base.hh"), std::string::npos) << rule;
+  EXPECT_NE(targets.find(out + "/files.hh"), std::string::npos) << rule;
+  EXPECT_NE(targets.find(out + "/files-base.hh"), std::string::npos) << rule;
   for (const char* schema : {"/files.xsd ", "/files-base.xsd\n"})
     EXPECT_NE(rule.find(schema, colon), std::string::npos) << rule;
 
@@ -167,7 +163,8 @@ TEST(SkelCommand, SuffixPrefixAndDependencyFile) {
 // The print files follow the header suffix and the include prefix, and the
 // dependency file lists them as targets.
 TEST(SkelCommand, PrintFilesFollowSuffixPrefixAndDependencyFile) {
-  std::string out = fresh_dir("print-suffix");
+  test_support::scratch_folder out_folder("print-suffix");
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--generate-print-impl", "--header-suffix",
                 ".hh", "--include-prefix", "gen/", "--depfile",
@@ -199,9 +196,12 @@ TEST(SkelCommand, PrintFilesFollowSuffixPrefixAndDependencyFile) {
 // adds the declaration of its default base and the front after the types,
 // nothing else.
 TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
-  std::string plain = fresh_dir("plain");
-  std::string print = fresh_dir("print");
-  std::string front = fresh_dir("front");
+  test_support::scratch_folder plain_folder("plain");
+  const std::string& plain = plain_folder.path();
+  test_support::scratch_folder print_folder("print");
+  const std::string& print = print_folder.path();
+  test_support::scratch_folder front_folder("front");
+  const std::string& front = front_folder.path();
   std::string schema = hello_sources + "/sample/hello.xsd";
   ASSERT_EQ(run_skel({"--output-dir", plain, schema}).status, 0);
   ASSERT_EQ(
@@ -238,7 +238,8 @@ TEST(SkelCommand, PrintAndRootOptionsKeepTheSkeleton) {
 // each one alone too, where this one misses its import, and says nothing
 // of that.
 TEST(SkelCommand, ImportWithoutLocationFromAnEarlierDocument) {
-  std::string out = fresh_dir("import-no-location");
+  test_support::scratch_folder out_folder("import-no-location");
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, cases + "/namespaces-part.xsd",
                 cases + "/part-user.xsd"});
@@ -253,7 +254,8 @@ TEST(SkelCommand, ImportWithoutLocationFromAnEarlierDocument) {
 
 // External DTDs are read only when asked; then the make rule lists them.
 TEST(SkelCommand, ExternalDtdOnlyWhenAsked) {
-  std::string out = fresh_dir("external-dtd");
+  test_support::scratch_folder out_folder("external-dtd");
+  const std::string& out = out_folder.path();
   child::outcome refused =
       run_skel({"--output-dir", out, cases + "/dtd-names.xsd"});
   EXPECT_EQ(refused.status, 1);
@@ -276,7 +278,8 @@ TEST(SkelCommand, ExternalDtdOnlyWhenAsked) {
 // A name the headers declare at global scope is refused only there: the
 // generated code may live in shop::time.
 TEST(SkelCommand, GlobalNameAcceptedInsideANamespace) {
-  std::string out = fresh_dir("inside");
+  test_support::scratch_folder out_folder("inside");
+  const std::string& out = out_folder.path();
   child::outcome r = run_skel({"--output-dir", out, "--namespace-map",
                                "=shop::time", cases + "/groups.xsd"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -329,12 +332,14 @@ class SkelOneDocument : public ::testing::TestWithParam<spelling_case> {};
 // header for it and its one file in the dependency file.
 TEST_P(SkelOneDocument, LoadedOnce) {
   const spelling_case& c = GetParam();
-  std::string links = fresh_dir(std::string("one-links-") + c.name);
+  test_support::scratch_folder links_folder(std::string("one-links-") + c.name);
+  const std::string& links = links_folder.path();
   ASSERT_EQ(
       symlink((locations + "/b.xsd").c_str(), (links + "/b-link.xsd").c_str()),
       0);
   ASSERT_EQ(symlink(locations.c_str(), (links + "/folder").c_str()), 0);
-  std::string out = fresh_dir(std::string("one-") + c.name);
+  test_support::scratch_folder out_folder(std::string("one-") + c.name);
+  const std::string& out = out_folder.path();
   std::vector<std::string> args{"--output-dir", out, "--depfile", out + "/d.d"};
   for (std::string a : c.args) {
     std::size_t i = a.find("LINKS/");
@@ -415,7 +420,8 @@ class SkelCatalog : public ::testing::TestWithParam<catalog_case> {};
 // example.com here).
 TEST_P(SkelCatalog, MapsNetworkLocations) {
   const catalog_case& c = GetParam();
-  std::string out = fresh_dir(std::string("catalog-") + c.name);
+  test_support::scratch_folder out_folder(std::string("catalog-") + c.name);
+  const std::string& out = out_folder.path();
   std::vector<std::string> args{"--output-dir", out, "--depfile", out + "/d.d"};
   args.insert(args.end(), c.args.begin(), c.args.end());
   child::outcome r = run_skel(args);
@@ -456,7 +462,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelCatalog,
 // A schema named by its network location is read from the file the
 // catalog maps it to, and its header named after that file.
 TEST(SkelCommand, SchemaNamedThroughACatalog) {
-  std::string out = fresh_dir("catalog-named");
+  test_support::scratch_folder out_folder("catalog-named");
+  const std::string& out = out_folder.path();
   child::outcome r =
       run_skel({"--output-dir", out, "--catalog", catalog_xml, b_uri});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -467,7 +474,8 @@ TEST(SkelCommand, SchemaNamedThroughACatalog) {
 // catalogs too, and listed in the dependency file; without one it is
 // refused.
 TEST(SkelCommand, DtdThroughACatalog) {
-  std::string out = fresh_dir("catalog-dtd");
+  test_support::scratch_folder out_folder("catalog-dtd");
+  const std::string& out = out_folder.path();
   std::string schema = locations + "/remote-dtd.xsd";
   child::outcome refused =
       run_skel({"--output-dir", out, "--load-external-dtd", schema});
@@ -658,7 +666,8 @@ class SkelBadInput : public ::testing::TestWithParam<bad_case> {};
 
 TEST_P(SkelBadInput, OneReportStatusOneNothingWritten) {
   const bad_case& c = GetParam();
-  std::string out = fresh_dir(std::string("bad-") + c.name);
+  test_support::scratch_folder out_folder(std::string("bad-") + c.name);
+  const std::string& out = out_folder.path();
   std::vector<std::string> args{"--output-dir", out};
   args.insert(args.end(), c.args.begin(), c.args.end());
   child::outcome r = run_skel(args);
@@ -811,7 +820,8 @@ class SkelEntityExpansion : public ::testing::TestWithParam<expansion_case> {};
 // before an unbounded expansion ends, with room for a loaded machine.
 TEST_P(SkelEntityExpansion, BoundedWithADiagnostic) {
   const expansion_case& c = GetParam();
-  std::string dir = fresh_dir(std::string("expansion-") + c.name);
+  test_support::scratch_folder dir_folder(std::string("expansion-") + c.name);
+  const std::string& dir = dir_folder.path();
   std::string out = dir + "/out";
   child::run("/bin/mkdir", {"mkdir", out});
   for (const auto& f : c.files)
@@ -842,7 +852,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelEntityExpansion,
                          });
 
 TEST(SkelCommand, MissingOutputDirectory) {
-  std::string out = work + "/no/such/dir";
+  test_support::scratch_folder folder("missing");
+  std::string out = folder.path() + "/no/such/dir";
   child::outcome r = run_skel({"--output-dir", out, "../groups.xsd"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, out + "/groups-skeleton.hxx: error: cannot write the "
@@ -852,7 +863,8 @@ TEST(SkelCommand, MissingOutputDirectory) {
 // A header that cannot take the place of what stands at its name leaves
 // that in place and no temporary file behind.
 TEST(SkelCommand, FailedRenameLeavesNoTemporary) {
-  std::string out = fresh_dir("in-the-way");
+  test_support::scratch_folder out_folder("in-the-way");
+  const std::string& out = out_folder.path();
   child::run("/bin/mkdir", {"mkdir", "-p", out + "/groups-skeleton.hxx/x"});
   child::outcome r = run_skel({"--output-dir", out, "../groups.xsd"});
   EXPECT_EQ(r.status, 1);
@@ -871,7 +883,8 @@ constexpr unsigned long small_file_limit = 1024;
 // A write that fails reports the system's reason, here that of a file size
 // limit, and leaves no temporary file.
 TEST(SkelCommand, FailedWriteReportsItsReason) {
-  std::string out = fresh_dir("file-too-large");
+  test_support::scratch_folder out_folder("file-too-large");
+  const std::string& out = out_folder.path();
   child::options o;
   o.file_size_limit = small_file_limit;
   child::outcome r =
@@ -951,7 +964,8 @@ class SkelOutputTarget : public ::testing::TestWithParam<target_case> {};
 // what it was, and no temporary file is left.
 TEST_P(SkelOutputTarget, KeepsWhatStandsThere) {
   const target_case& c = GetParam();
-  std::string dir = fresh_dir(std::string("target-") + c.name);
+  test_support::scratch_folder dir_folder(std::string("target-") + c.name);
+  const std::string& dir = dir_folder.path();
   std::string out = dir + "/out";
   ASSERT_EQ(mkdir(out.c_str(), 0755), 0);
   std::string header = out + "/groups-skeleton.hxx";
@@ -1029,7 +1043,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkelOutputTarget,
 // dependency file, and every kind of bad map reported at its line.
 
 TEST(SkelCommand, TypeMapOfABuiltInTypeAndTheDependencyFile) {
-  std::string out = fresh_dir("type-map");
+  test_support::scratch_folder out_folder("type-map");
+  const std::string& out = out_folder.path();
   std::string map = out + "/count.map";
   write_file(map, "namespace http://www.w3.org/2001/XMLSchema\n"
                   "simple int ::my::count ::my::count_parser <my/count.hxx>\n");
@@ -1047,7 +1062,7 @@ TEST(SkelCommand, TypeMapOfABuiltInTypeAndTheDependencyFile) {
   // A prerequisite, after the targets.
   std::size_t colon = rule.find(": ");
   ASSERT_NE(colon, std::string::npos) << rule;
-  EXPECT_NE(rule.find("/type-map/count.map", colon), std::string::npos) << rule;
+  EXPECT_NE(rule.find(out + "/count.map", colon), std::string::npos) << rule;
 }
 
 struct type_map_case {
@@ -1116,7 +1131,8 @@ class SkelBadTypeMap : public ::testing::TestWithParam<type_map_case> {};
 
 TEST_P(SkelBadTypeMap, ReportedAtItsLineStatusOneNothingWritten) {
   const type_map_case& c = GetParam();
-  std::string dir = fresh_dir(std::string("type-map-") + c.name);
+  test_support::scratch_folder dir_folder(std::string("type-map-") + c.name);
+  const std::string& dir = dir_folder.path();
   std::string out = dir + "/out";
   child::run("/bin/mkdir", {"mkdir", out});
   std::string map = dir + "/bad.map";

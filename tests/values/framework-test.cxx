@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,59 @@ TEST(ValueFramework, SkeletonGetsTypedValuesAndErrorsWhereItTakesThem) {
   zp::document<char> doc3(bad_attribute, "", "order");
   EXPECT_THROW(core_test::feed(doc3, "<order qty=2.5></order>"),
                zp::invalid_value<char>);
+}
+
+// The name a built-in parser reports in its errors, or "" for one not built
+// on value_parser, the base every value parser shares.
+template <typename P>
+std::string reported_name() {
+  using value = std::remove_cv_t<
+      std::remove_reference_t<decltype(std::declval<P&>().post())>>;
+  if constexpr (std::is_base_of<nv::value_parser<value, char>, P>::value) {
+    P p;
+    return p.type_name();
+  } else {
+    return "";
+  }
+}
+
+template <typename... P>
+std::vector<std::string> reported_names() {
+  return {reported_name<P>()...};
+}
+
+TEST(ValueFramework, EveryBuiltInParserIsAValueParserNamedAfterItsType) {
+  namespace xs = xml_schema;
+  EXPECT_EQ((reported_names<xs::string, xs::normalized_string, xs::token,
+                            xs::language, xs::name, xs::ncname, xs::nmtoken,
+                            xs::id, xs::idref, xs::entity, xs::any_uri>()),
+            (std::vector<std::string>{"string", "normalizedString", "token",
+                                      "language", "Name", "NCName", "NMTOKEN",
+                                      "ID", "IDREF", "ENTITY", "anyURI"}));
+  EXPECT_EQ(
+      (reported_names<xs::boolean, xs::byte, xs::unsigned_byte, xs::short_,
+                      xs::unsigned_short, xs::int_, xs::unsigned_int, xs::long_,
+                      xs::unsigned_long, xs::integer, xs::non_positive_integer,
+                      xs::negative_integer, xs::non_negative_integer,
+                      xs::positive_integer, xs::decimal, xs::float_,
+                      xs::double_>()),
+      (std::vector<std::string>{
+          "boolean", "byte", "unsignedByte", "short", "unsignedShort", "int",
+          "unsignedInt", "long", "unsignedLong", "integer",
+          "nonPositiveInteger", "negativeInteger", "nonNegativeInteger",
+          "positiveInteger", "decimal", "float", "double"}));
+  EXPECT_EQ((reported_names<xs::date, xs::time, xs::date_time, xs::g_year_month,
+                            xs::g_year, xs::g_month_day, xs::g_day, xs::g_month,
+                            xs::duration>()),
+            (std::vector<std::string>{"date", "time", "dateTime", "gYearMonth",
+                                      "gYear", "gMonthDay", "gDay", "gMonth",
+                                      "duration"}));
+  EXPECT_EQ((reported_names<xs::qname, xs::notation, xs::nmtokens, xs::idrefs,
+                            xs::entities, xs::list<xs::int_>, xs::hex_binary,
+                            xs::base64_binary>()),
+            (std::vector<std::string>{"QName", "NOTATION", "NMTOKENS", "IDREFS",
+                                      "ENTITIES", "list", "hexBinary",
+                                      "base64Binary"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include <cxx/parser/xerces/catalog-uri.hxx>
 #include <cxx/parser/xerces/catalog.hxx>
 
+#include "scratch-folder.hxx"
 #include "support.hxx"
 
 namespace {
@@ -38,20 +40,10 @@ class catalogs : public xml_tests::with_platform {
 protected:
   // A fresh folder of the test's own with the files written into it.
   void write(const files& fs_) {
-    const testing::TestInfo* t =
-        testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(t->test_suite_name()) + "." + t->name();
-    for (char& c : name)
-      if (c == '/')
-        c = '.';
-    dir_ = fs::path(ZEMRO_XML_WORK) / name;
-    fs::remove_all(dir_);
-    for (const auto& f : fs_) {
-      fs::path p = dir_ / f.first;
-      fs::create_directories(p.parent_path());
-      std::ofstream(p) << f.second;
-    }
-    dir_ = fs::canonical(dir_);
+    folder_ = std::make_unique<test_support::scratch_folder>("catalog");
+    for (const auto& f : fs_)
+      folder_->write(f.first, f.second);
+    dir_ = folder_->path();
   }
 
   std::string path(const std::string& name) const {
@@ -65,6 +57,7 @@ protected:
     return s;
   }
 
+  std::unique_ptr<test_support::scratch_folder> folder_;
   fs::path dir_;
 };
 

@@ -20,6 +20,7 @@
 #include <cxx/parser/xerces/event-router.hxx>
 #include <cxx/xml/sax/bits/error-handler-proxy.hxx>
 
+#include "recording-consumer.hxx"
 #include "support.hxx"
 
 namespace {
@@ -27,7 +28,7 @@ namespace {
 namespace parser = zemro::cxx::parser;
 using strings = std::vector<std::string>;
 using xercesc::XMLUni;
-using xml_tests::recorder;
+using recorder = test_support::recording_consumer;
 using xml_tests::with_platform;
 
 // The router, counting the whitespace the reader reports as ignorable, so a
@@ -121,8 +122,8 @@ TEST_F(reading, attributes_follow_their_start_in_reader_order) {
   EXPECT_EQ(o.diagnostics, "");
   EXPECT_EQ(o.events, (strings{"start urn:x#r",
                                "attr http://www.w3.org/2000/xmlns/#p=urn:x",
-                               "attr #z=1", "attr #a=2", "attr urn:x#m=<3",
-                               "start #e", "end #e", "end urn:x#r"}));
+                               "attr z=1", "attr a=2", "attr urn:x#m=<3",
+                               "start e", "end e", "end urn:x#r"}));
 }
 
 TEST_F(reading, ignorable_whitespace_gives_no_event) {
@@ -131,8 +132,8 @@ TEST_F(reading, ignorable_whitespace_gives_no_event) {
                    true);
   EXPECT_EQ(o.diagnostics, "");
   EXPECT_GT(o.ignorable, 0) << "the reader reported no ignorable whitespace";
-  EXPECT_EQ(o.events, (strings{"start #r", "start #c", "chars x", "end #c",
-                               "start #c", "chars  y ", "end #c", "end #r"}));
+  EXPECT_EQ(o.events, (strings{"start r", "start c", "chars x", "end c",
+                               "start c", "chars  y ", "end c", "end r"}));
 }
 
 // Text may come in several chunks; together they are the element's text,
@@ -142,8 +143,8 @@ TEST_F(reading, text_chunks_carry_the_whole_text) {
                    "!</r>");
   EXPECT_EQ(o.diagnostics, "");
   ASSERT_GE(o.events.size(), 3u);
-  EXPECT_EQ(o.events.front(), "start #r");
-  EXPECT_EQ(o.events.back(), "end #r");
+  EXPECT_EQ(o.events.front(), "start r");
+  EXPECT_EQ(o.events.back(), "end r");
 
   std::string text;
   for (std::size_t i = 1; i + 1 < o.events.size(); ++i) {
@@ -169,7 +170,7 @@ TEST_F(reading, diagnostics_reach_the_collecting_handler) {
             "mem.xml:3:11 error: element 'd' is not allowed for content "
             "model '(c)*'");
   EXPECT_EQ(element_events(invalid.events),
-            (strings{"start #r", "start #d", "end #d", "end #r"}));
+            (strings{"start r", "start d", "end d", "end r"}));
 
   outcome malformed = read("<r>\n <a></b></r>");
   EXPECT_EQ(malformed.diagnostics,

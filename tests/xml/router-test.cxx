@@ -11,6 +11,7 @@
 
 #include <cxx/parser/xerces/event-router.hxx>
 
+#include "recording-consumer.hxx"
 #include "support.hxx"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using router = zemro::cxx::parser::xerces::event_router<char>;
 using strings = std::vector<std::string>;
 using xml_tests::exact_block;
-using xml_tests::recorder;
+using recorder = test_support::recording_consumer;
 using xml_tests::with_platform;
 
 // An attribute list in a fixed index order. The router may read only the
@@ -103,9 +104,9 @@ TEST_F(routing, start_then_attributes_in_index_order_then_end) {
   ro.endElement(u"urn:x", u"root", u"p:root");
   EXPECT_EQ(live(), before) << "a converted string was not released";
 
-  EXPECT_EQ(r.events, (strings{"start urn:x#root", "start #e", "attr #a=1",
-                               "attr #b=caf\xc3\xa9", "attr urn:y#c=", "end #e",
-                               "start #n", "end #n", "end urn:x#root"}));
+  EXPECT_EQ(r.events, (strings{"start urn:x#root", "start e", "attr a=1",
+                               "attr b=caf\xc3\xa9", "attr urn:y#c=", "end e",
+                               "start n", "end n", "end urn:x#root"}));
 }
 
 // Inputs sit in heap blocks of their exact size, so reading past count is
@@ -177,10 +178,10 @@ TEST_F(routing, a_consumer_failure_stops_the_callback) {
     strings expected;
   };
   const row rows[] = {
-      {"start fails: no attributes", 1, {"start #e"}},
+      {"start fails: no attributes", 1, {"start e"}},
       {"second attribute fails: no third",
        3,
-       {"start #e", "attr #a=1", "attr #b=2"}},
+       {"start e", "attr a=1", "attr b=2"}},
   };
   test_attributes three(
       {{u"", u"a", u"1"}, {u"", u"b", u"2"}, {u"", u"c", u"3"}});

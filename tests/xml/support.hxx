@@ -2,24 +2,19 @@
 #define ZEMRO_TESTS_XML_SUPPORT_HXX
 
 // Shared pieces of the XML glue tests: a memory manager that counts the
-// library's live blocks, a fixture that runs the platform on it, a
-// consumer that records events as text, and UTF-16 input in blocks of
-// exact size.
+// library's live blocks, a fixture that runs the platform on it and
+// UTF-16 input in blocks of exact size.
 
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
-
-#include <cxx/parser/event-consumer.hxx>
-#include <cxx/parser/ro-string.hxx>
 
 namespace xml_tests {
 
@@ -66,34 +61,6 @@ public:
   }
 
   static long live() { return memory().live(); }
-};
-
-// Records every event as one line: "start ns#name", "attr ns#name=value",
-// "chars text", "end ns#name". An empty namespace shows as nothing before #.
-class recorder : public zemro::cxx::parser::event_consumer<char> {
-public:
-  using ro = zemro::cxx::parser::ro_string<char>;
-
-  void start_element(const ro& ns, const ro& name) override {
-    events.push_back("start " + text(ns) + "#" + text(name));
-  }
-
-  void end_element(const ro& ns, const ro& name) override {
-    events.push_back("end " + text(ns) + "#" + text(name));
-  }
-
-  void attribute(const ro& ns, const ro& name, const ro& value) override {
-    events.push_back("attr " + text(ns) + "#" + text(name) + "=" + text(value));
-  }
-
-  void characters(const ro& t) override {
-    events.push_back("chars " + text(t));
-  }
-
-  std::vector<std::string> events;
-
-private:
-  static std::string text(const ro& r) { return std::string(r); }
 };
 
 // The units in a heap block of their exact size, followed by a terminating

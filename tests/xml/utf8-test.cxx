@@ -25,13 +25,14 @@
 #include <cxx/xml/transcode.hxx>
 #include <cxx/xml/utf8.hxx>
 
+#include "recording-consumer.hxx"
 #include "support.hxx"
 
 namespace {
 
 namespace xml = zemro::cxx::xml;
 using xml_tests::exact_block;
-using xml_tests::recorder;
+using recorder = test_support::recording_consumer;
 using xml_tests::with_platform;
 
 // The library's conversion of the first n units of s (cut off with a zero
@@ -259,10 +260,10 @@ TEST_F(utf8_conversion, a_pair_split_by_the_reader_converts_as_the_library) {
   EXPECT_EQ(router.chunks[0].back(), 0xD83D);
   EXPECT_EQ(router.chunks[1], (std::u16string{0xDE00, u'b'}));
 
-  std::vector<std::string> expected = {"start #t"};
+  std::vector<std::string> expected = {"start t"};
   for (const std::u16string& c : router.chunks)
     expected.push_back("chars " + library_narrow(c.data(), c.size()));
-  expected.push_back("end #t");
+  expected.push_back("end t");
   EXPECT_EQ(r.events, expected);
   EXPECT_EQ(r.events[1].substr(r.events[1].size() - 4), "a\xef\xbf\xbd");
 }

@@ -114,39 +114,52 @@ bool read_base64_binary(const C* b, const C* e, binary_value& v) {
   return count == 0;
 }
 
-// Parser for hexBinary, whitespace collapsed (so none inside).
-template <typename C>
-class hex_binary : public value_parser<binary_value, C> {
+// The binary types: the name the errors report and the reader of the
+// text.
+namespace binary_types {
+
+struct hex_binary {
+  static constexpr const char* name = "hexBinary";
+  template <typename C>
+  static bool read(const C* b, const C* e, binary_value& v) {
+    return read_hex_binary(b, e, v);
+  }
+};
+
+struct base64_binary {
+  static constexpr const char* name = "base64Binary";
+  template <typename C>
+  static bool read(const C* b, const C* e, binary_value& v) {
+    return read_base64_binary(b, e, v);
+  }
+};
+
+} // namespace binary_types
+
+// Parser for one of the binary types above, whitespace collapsed (so none
+// inside hexBinary, spaces between base64Binary's characters).
+template <typename B, typename C>
+class binary_parser : public value_parser<binary_value, C> {
 public:
-  hex_binary()
-      : value_parser<binary_value, C>("hexBinary", whitespace::collapse) {}
-  ~hex_binary() override = default;
+  binary_parser()
+      : value_parser<binary_value, C>(B::name, whitespace::collapse) {}
+  ~binary_parser() override = default;
 
   binary_value post() override {
     const std::basic_string<C>& t = this->text();
     binary_value v;
-    if (!read_hex_binary(t.data(), t.data() + t.size(), v))
+    if (!B::read(t.data(), t.data() + t.size(), v))
       this->invalid();
     return v;
   }
 };
 
-// Parser for base64Binary, whitespace collapsed.
+// The parsers of the binary types, one class per type.
 template <typename C>
-class base64_binary : public value_parser<binary_value, C> {
-public:
-  base64_binary()
-      : value_parser<binary_value, C>("base64Binary", whitespace::collapse) {}
-  ~base64_binary() override = default;
+class hex_binary : public binary_parser<binary_types::hex_binary, C> {};
 
-  binary_value post() override {
-    const std::basic_string<C>& t = this->text();
-    binary_value v;
-    if (!read_base64_binary(t.data(), t.data() + t.size(), v))
-      this->invalid();
-    return v;
-  }
-};
+template <typename C>
+class base64_binary : public binary_parser<binary_types::base64_binary, C> {};
 
 } // namespace non_validating
 } // namespace parser

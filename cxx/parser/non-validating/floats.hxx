@@ -116,38 +116,51 @@ bool read_floating(const C* b, const C* e, F& v, std::string& narrow) {
   return r.ec == std::errc() && r.ptr == last;
 }
 
+// The floating-point types: the name the errors report and the C++ value
+// type.
+namespace floating_types {
+
+struct float_ {
+  using type = float;
+  static constexpr const char* name = "float";
+};
+
+struct double_ {
+  using type = double;
+  static constexpr const char* name = "double";
+};
+
+} // namespace floating_types
+
+// Parser for one of the floating-point types above: the forms of
+// read_floating, whitespace collapsed.
 template <typename F, typename C>
-class floating_parser : public value_parser<F, C> {
+class floating_parser : public value_parser<typename F::type, C> {
 public:
-  F post() override {
+  using value_type = typename F::type;
+
+  floating_parser()
+      : value_parser<value_type, C>(F::name, whitespace::collapse) {}
+  ~floating_parser() override = default;
+
+  value_type post() override {
     const std::basic_string<C>& t = this->text();
-    F v;
+    value_type v;
     if (!read_floating(t.data(), t.data() + t.size(), v, narrow_))
       this->invalid();
     return v;
   }
 
-protected:
-  explicit floating_parser(const char* type)
-      : value_parser<F, C>(type, whitespace::collapse) {}
-
 private:
   std::string narrow_;
 };
 
-// Parser for float: the forms of read_floating, whitespace collapsed.
+// The parsers of the floating-point types, one class per type.
 template <typename C>
-class float_ : public floating_parser<float, C> {
-public:
-  float_() : floating_parser<float, C>("float") {}
-};
+class float_ : public floating_parser<floating_types::float_, C> {};
 
-// Parser for double: the forms of read_floating, whitespace collapsed.
 template <typename C>
-class double_ : public floating_parser<double, C> {
-public:
-  double_() : floating_parser<double, C>("double") {}
-};
+class double_ : public floating_parser<floating_types::double_, C> {};
 
 } // namespace non_validating
 } // namespace parser

@@ -120,34 +120,50 @@ public:
   }
 };
 
+// The parsers of the integer types, one class per type.
 template <typename C>
-using byte = integer_parser<integer_types::byte, C>;
+class byte : public integer_parser<integer_types::byte, C> {};
+
 template <typename C>
-using unsigned_byte = integer_parser<integer_types::unsigned_byte, C>;
+class unsigned_byte : public integer_parser<integer_types::unsigned_byte, C> {};
+
 template <typename C>
-using short_ = integer_parser<integer_types::short_, C>;
+class short_ : public integer_parser<integer_types::short_, C> {};
+
 template <typename C>
-using unsigned_short = integer_parser<integer_types::unsigned_short, C>;
+class unsigned_short : public integer_parser<integer_types::unsigned_short, C> {
+};
+
 template <typename C>
-using int_ = integer_parser<integer_types::int_, C>;
+class int_ : public integer_parser<integer_types::int_, C> {};
+
 template <typename C>
-using unsigned_int = integer_parser<integer_types::unsigned_int, C>;
+class unsigned_int : public integer_parser<integer_types::unsigned_int, C> {};
+
 template <typename C>
-using long_ = integer_parser<integer_types::long_, C>;
+class long_ : public integer_parser<integer_types::long_, C> {};
+
 template <typename C>
-using unsigned_long = integer_parser<integer_types::unsigned_long, C>;
+class unsigned_long : public integer_parser<integer_types::unsigned_long, C> {};
+
 template <typename C>
-using integer = integer_parser<integer_types::integer, C>;
+class integer : public integer_parser<integer_types::integer, C> {};
+
 template <typename C>
-using non_positive_integer =
-    integer_parser<integer_types::non_positive_integer, C>;
+class non_positive_integer
+    : public integer_parser<integer_types::non_positive_integer, C> {};
+
 template <typename C>
-using negative_integer = integer_parser<integer_types::negative_integer, C>;
+class negative_integer
+    : public integer_parser<integer_types::negative_integer, C> {};
+
 template <typename C>
-using non_negative_integer =
-    integer_parser<integer_types::non_negative_integer, C>;
+class non_negative_integer
+    : public integer_parser<integer_types::non_negative_integer, C> {};
+
 template <typename C>
-using positive_integer = integer_parser<integer_types::positive_integer, C>;
+class positive_integer
+    : public integer_parser<integer_types::positive_integer, C> {};
 
 } // namespace non_validating
 } // namespace parser

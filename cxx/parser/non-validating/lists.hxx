@@ -41,6 +41,8 @@ struct entities : ncnames {
 
 } // namespace list_types
 
+// Parser for one of the list types above: the items of the collapsed text,
+// each checked by the type's rule; an empty text is no list.
 template <typename L, typename C>
 class list_parser : public value_parser<std::vector<std::basic_string<C>>, C> {
 public:
@@ -72,12 +74,15 @@ public:
   }
 };
 
+// The parsers of the list types, one class per type.
 template <typename C>
-using nmtokens = list_parser<list_types::nmtokens, C>;
+class nmtokens : public list_parser<list_types::nmtokens, C> {};
+
 template <typename C>
-using idrefs = list_parser<list_types::idrefs, C>;
+class idrefs : public list_parser<list_types::idrefs, C> {};
+
 template <typename C>
-using entities = list_parser<list_types::entities, C>;
+class entities : public list_parser<list_types::entities, C> {};
 
 } // namespace non_validating
 } // namespace parser

@@ -33,11 +33,27 @@ bool read_qname(const C* b, const C* e, cxx::parser::qname<C>& v) {
   return true;
 }
 
-// Parser for QName and, under the name NOTATION, for NOTATION, whose texts
-// are QNames too; whitespace collapsed.
-template <typename C>
+// The types whose texts are QNames: QName and NOTATION, which differ in
+// the name the errors report only.
+namespace qname_types {
+
+struct qname {
+  static constexpr const char* name = "QName";
+};
+
+struct notation {
+  static constexpr const char* name = "NOTATION";
+};
+
+} // namespace qname_types
+
+// Parser for one of the types above: the text, whitespace collapsed, read
+// by read_qname.
+template <typename Q, typename C>
 class qname_parser : public value_parser<cxx::parser::qname<C>, C> {
 public:
+  qname_parser()
+      : value_parser<cxx::parser::qname<C>, C>(Q::name, whitespace::collapse) {}
   ~qname_parser() override = default;
 
   cxx::parser::qname<C> post() override {
@@ -47,23 +63,14 @@ public:
       this->invalid();
     return v;
   }
-
-protected:
-  explicit qname_parser(const char* type)
-      : value_parser<cxx::parser::qname<C>, C>(type, whitespace::collapse) {}
 };
+
+// The parsers of the types above, one class per type.
+template <typename C>
+class qname : public qname_parser<qname_types::qname, C> {};
 
 template <typename C>
-class qname : public qname_parser<C> {
-public:
-  qname() : qname_parser<C>("QName") {}
-};
-
-template <typename C>
-class notation : public qname_parser<C> {
-public:
-  notation() : qname_parser<C>("NOTATION") {}
-};
+class notation : public qname_parser<qname_types::notation, C> {};
 
 } // namespace non_validating
 } // namespace parser

@@ -163,26 +163,37 @@ public:
   }
 };
 
+// The parsers of the string types, one class per type.
 template <typename C>
-using normalized_string = string_parser<string_types::normalized_string, C>;
+class normalized_string
+    : public string_parser<string_types::normalized_string, C> {};
+
 template <typename C>
-using token = string_parser<string_types::token, C>;
+class token : public string_parser<string_types::token, C> {};
+
 template <typename C>
-using language = string_parser<string_types::language, C>;
+class language : public string_parser<string_types::language, C> {};
+
 template <typename C>
-using name = string_parser<string_types::xml_name, C>;
+class name : public string_parser<string_types::xml_name, C> {};
+
 template <typename C>
-using ncname = string_parser<string_types::ncname, C>;
+class ncname : public string_parser<string_types::ncname, C> {};
+
 template <typename C>
-using id = string_parser<string_types::id, C>;
+class id : public string_parser<string_types::id, C> {};
+
 template <typename C>
-using idref = string_parser<string_types::idref, C>;
+class idref : public string_parser<string_types::idref, C> {};
+
 template <typename C>
-using entity = string_parser<string_types::entity, C>;
+class entity : public string_parser<string_types::entity, C> {};
+
 template <typename C>
-using nmtoken = string_parser<string_types::nmtoken, C>;
+class nmtoken : public string_parser<string_types::nmtoken, C> {};
+
 template <typename C>
-using any_uri = string_parser<string_types::any_uri, C>;
+class any_uri : public string_parser<string_types::any_uri, C> {};
 
 } // namespace non_validating
 } // namespace parser

@@ -13,6 +13,7 @@
 
 #include "child.hxx"
 #include "quiet-regex.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
@@ -172,13 +173,14 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
 
   // So is one in a folder whose name has white space, which the XML
   // library's list of namespaced locations would otherwise split.
-  std::string folder = bin + "/schema folder #1";
+  test_support::scratch_folder scratch("print");
+  std::string folder = scratch.file("schema folder #1");
   std::filesystem::create_directories(folder);
   for (const char* f : {"namespaces.xsd", "namespaces-part.xsd"})
     std::filesystem::copy_file(
         top + "/tests/skel/cases/" + f, folder + "/" + f,
         std::filesystem::copy_options::overwrite_existing);
-  std::string unnamed = bin + "/namespaces-unnamed.xml";
+  std::string unnamed = scratch.file("namespaces-unnamed.xml");
   std::ofstream(unnamed) << std::regex_replace(
       read_file(top + "/tests/skel/cases/namespaces.xml"),
       std::regex(R"(xsi:schemaLocation="[^"]*")"), "");
