@@ -251,14 +251,16 @@ std::vector<std::string> reported_names() {
   return {reported_name<P>()...};
 }
 
+// xs::string, hello's parser, keeps the form of its own contract: its two
+// bases and its one member, no whitespace rule.
 TEST(ValueFramework, EveryBuiltInParserIsAValueParserNamedAfterItsType) {
   namespace xs = xml_schema;
-  EXPECT_EQ((reported_names<xs::string, xs::normalized_string, xs::token,
-                            xs::language, xs::name, xs::ncname, xs::nmtoken,
-                            xs::id, xs::idref, xs::entity, xs::any_uri>()),
-            (std::vector<std::string>{"string", "normalizedString", "token",
-                                      "language", "Name", "NCName", "NMTOKEN",
-                                      "ID", "IDREF", "ENTITY", "anyURI"}));
+  EXPECT_EQ((reported_names<xs::normalized_string, xs::token, xs::language,
+                            xs::name, xs::ncname, xs::nmtoken, xs::id,
+                            xs::idref, xs::entity, xs::any_uri>()),
+            (std::vector<std::string>{"normalizedString", "token", "language",
+                                      "Name", "NCName", "NMTOKEN", "ID",
+                                      "IDREF", "ENTITY", "anyURI"}));
   EXPECT_EQ(
       (reported_names<xs::boolean, xs::byte, xs::unsigned_byte, xs::short_,
                       xs::unsigned_short, xs::int_, xs::unsigned_int, xs::long_,

@@ -2,8 +2,10 @@
 #define ZEMRO_CXX_PARSER_NON_VALIDATING_STRING_HXX
 
 #include <string>
+#include <utility>
 
-#include <cxx/parser/non-validating/value-parser.hxx>
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 
 namespace zemro {
@@ -11,27 +13,37 @@ namespace cxx {
 namespace parser {
 namespace non_validating {
 
-// Value parser for string: the value is all character data inside the
-// element, at any depth, exactly as delivered (whitespace preserved). One
-// instance serves one element at a time and any number of elements one
-// after another.
+// Value parser for text: the value is all character data inside the
+// element, at any depth, exactly as delivered. One instance serves one
+// element at a time and any number of elements one after another.
 template <typename C>
-class string : public value_parser<std::basic_string<C>, C> {
+class string : public virtual parser<std::basic_string<C>, C>,
+               public virtual simple_content<C> {
 public:
-  string()
-      : value_parser<std::basic_string<C>, C>("string", whitespace::preserve) {}
+  string() = default;
   ~string() override = default;
 
-  // The text as it comes, without the dispatch on the whitespace rule, so
-  // that the append inlines where the text is taken.
+  void _pre() override { str_.clear(); }
+
+  // Hands the storage itself over, so no character is copied and the next
+  // element starts from an empty buffer. Moving it out does what swapping
+  // with an empty string does, without the library's out-of-line swap.
+  std::basic_string<C> post() override {
+    std::basic_string<C> r(std::move(str_));
+    str_.clear();
+    return r;
+  }
+
   bool _characters_impl(const ro_string<C>& s) override {
-    this->append_text(s);
+    str_ += s;
     return true;
   }
 
-  // Hands the storage itself over, so no character is copied and the next
-  // element starts from an empty buffer.
-  std::basic_string<C> post() override { return this->take_text(); }
+  // The storage goes too: a failed parse may have left a huge text here.
+  void _reset() override { std::basic_string<C>().swap(str_); }
+
+private:
+  std::basic_string<C> str_;
 };
 
 } // namespace non_validating

@@ -86,10 +86,6 @@ protected:
   // element has ended (in post()).
   const std::basic_string<C>& text() const { return text_; }
 
-  // Appends s as it is, for a parser whose type preserves whitespace and
-  // wants the append inlined where it takes text.
-  void append_text(const ro_string<C>& s) { text_.append(s.data(), s.size()); }
-
   // Hands the text's storage over; the next element starts empty.
   std::basic_string<C> take_text() {
     std::basic_string<C> r(std::move(text_));
