@@ -1179,7 +1179,8 @@ TEST(SkelCommand, MappedTypesGetTheHeadersTheyName) {
        false, false},
       {"complex", "complex box std::string\n", true, false, false},
   };
-  std::string dir = fresh_dir("mapped-headers");
+  test_support::scratch_folder folder("mapped-headers");
+  const std::string& dir = folder.path();
   const std::string schema = dir + "/box.xsd";
   write_file(schema, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
   <xs:simpleType name="size">
