@@ -12,13 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "child.hxx"
+#include "e2e-programs.hxx"
 #include "quiet-regex.hxx"
 #include "scratch-folder.hxx"
 
 namespace {
 
-const std::string hello = ZEMRO_HELLO;
-const std::string hello_flags = ZEMRO_HELLO_FLAGS;
+const std::string hello = e2e::hello_program;
+const std::string hello_flags = e2e::hello_flags_program;
 const std::string fixtures = ZEMRO_E2E_FIXTURES;
 
 enum class match { exact, regex };
