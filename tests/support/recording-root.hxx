@@ -26,9 +26,12 @@ class recording_root : public zemro::cxx::parser::parser<void, char> {
 public:
   using ro = zemro::cxx::parser::ro_string<char>;
 
+  // Not delegating to the constructor below: naming events there, before
+  // any member is made, is a use of the object before its lifetime begins;
+  // here events, declared before log_, exists when log_ takes it.
   explicit recording_root(text_pieces text = text_pieces::joined,
                           root_calls calls = {false, true})
-      : recording_root(events, text, calls) {}
+      : log_(events, {}, text), calls_(calls) {}
 
   recording_root(std::vector<std::string>& lines, text_pieces text,
                  root_calls calls)
