@@ -30,14 +30,21 @@ std::string test(const std::string& ns, const std::string& local) {
          (ns.empty() ? " && ns.empty()" : " && ns == " + string_literal(ns));
 }
 
-// The members in the order of the runtime's find_name: local name, then
-// namespace, each by length first.
+// The members in the schema's order.
 template <typename Member>
-std::vector<const Member*> by_name(const std::vector<Member>& members) {
+std::vector<const Member*> pointers(const std::vector<Member>& members) {
   std::vector<const Member*> r;
   r.reserve(members.size());
   for (const Member& m : members)
     r.push_back(&m);
+  return r;
+}
+
+// The members in the order of the runtime's find_name: local name, then
+// namespace, each by length first.
+template <typename Member>
+std::vector<const Member*> by_name(const std::vector<Member>& members) {
+  std::vector<const Member*> r = pointers(members);
   auto key = [](const Member* m) {
     return std::make_tuple(m->local.size(), std::cref(m->local), m->ns.size(),
                            std::cref(m->ns));
@@ -45,6 +52,14 @@ std::vector<const Member*> by_name(const std::vector<Member>& members) {
   std::sort(r.begin(), r.end(),
             [&](const Member* a, const Member* b) { return key(a) < key(b); });
   return r;
+}
+
+// The members as a layer visits them: in find_name's order for a table,
+// in the schema's for a chain.
+template <typename Member>
+std::vector<const Member*> in_order(const std::vector<Member>& members,
+                                    bool table) {
+  return table ? by_name(members) : pointers(members);
 }
 
 // The table of names that find_name searches, at namespace scope so that
@@ -356,7 +371,8 @@ void writer::layer(const complex_type& t) {
 
   if (!t.elements.empty()) {
     bool table = t.elements.size() > chain_limit;
-    std::vector<const element_member*> order = by_name(t.elements);
+    // A table's cases follow its order; a chain follows the schema's.
+    std::vector<const element_member*> order = in_order(t.elements, table);
 
     o_ << "\n  bool _start_element_impl(" << event_params << ") override {\n"
        << using_base << "    if (base::_start_element_impl(ns, n))\n"
@@ -370,11 +386,12 @@ void writer::layer(const complex_type& t) {
            << "_parser_);\n";
       o_ << "    }\n";
     } else {
-      for (const element_member& e : t.elements) {
-        o_ << "\n    if (" << test(e.ns, e.local) << ") {\n"
-           << "      this->context_.top().parser_ = " << e.name << "_parser_;\n"
-           << "      if (" << e.name << "_parser_ != nullptr)\n"
-           << "        " << e.name << "_parser_->pre();\n"
+      for (const element_member* e : order) {
+        o_ << "\n    if (" << test(e->ns, e->local) << ") {\n"
+           << "      this->context_.top().parser_ = " << e->name
+           << "_parser_;\n"
+           << "      if (" << e->name << "_parser_ != nullptr)\n"
+           << "        " << e->name << "_parser_->pre();\n"
            << "      return true;\n"
            << "    }\n";
       }
@@ -388,26 +405,25 @@ void writer::layer(const complex_type& t) {
       o_ << "\n    switch (" << zp
          << "non_validating::find_name(_child_names, ns, n)) {\n";
     for (std::size_t i = 0; i < order.size(); ++i) {
-      const element_member& e = table ? *order[i] : t.elements[i];
-      const std::string in = "    ";
+      const element_member& e = *order[i];
       if (table)
         o_ << "    case " << i << ":\n";
       else
         o_ << "\n    if (" << test(e.ns, e.local) << ") {\n";
       // A nil child's parser is not asked for a value it does not have.
       if (e.nillable)
-        o_ << in << "  if (" << e.name << "_parser_ != nullptr) {\n"
-           << in << "    if (this->context_.top().nil_)\n"
-           << in << "      this->" << e.nil_name << "();\n"
-           << in << "    else\n"
-           << in << "      this->_zemro_call_glue_" << e.name << "(" << e.name
+        o_ << "      if (" << e.name << "_parser_ != nullptr) {\n"
+           << "        if (this->context_.top().nil_)\n"
+           << "          this->" << e.nil_name << "();\n"
+           << "        else\n"
+           << "          this->_zemro_call_glue_" << e.name << "(" << e.name
            << "_parser_);\n"
-           << in << "  }\n";
+           << "      }\n";
       else
-        o_ << in << "  if (" << e.name << "_parser_ != nullptr)\n"
-           << in << "    this->_zemro_call_glue_" << e.name << "(" << e.name
+        o_ << "      if (" << e.name << "_parser_ != nullptr)\n"
+           << "        this->_zemro_call_glue_" << e.name << "(" << e.name
            << "_parser_);\n";
-      o_ << in << "  return true;\n";
+      o_ << "      return true;\n";
       if (!table)
         o_ << "    }\n";
     }
@@ -422,8 +438,8 @@ void writer::layer(const complex_type& t) {
        << "ro_string<char>& v) override {\n"
        << using_base << "    if (base::_attribute_impl(ns, n, v))\n"
        << "      return true;\n";
+    std::vector<const attribute_member*> order = in_order(t.attributes, table);
     if (table) {
-      std::vector<const attribute_member*> order = by_name(t.attributes);
       o_ << "\n    switch (" << zp
          << "non_validating::find_name(_attribute_names, ns, n)) {\n";
       for (std::size_t i = 0; i < order.size(); ++i)
@@ -432,9 +448,9 @@ void writer::layer(const complex_type& t) {
            << "      return true;\n";
       o_ << "    }\n";
     } else {
-      for (const attribute_member& a : t.attributes) {
-        o_ << "\n    if (" << test(a.ns, a.local) << ") {\n"
-           << "      this->_zemro_call_glue_" << a.name << "(v);\n"
+      for (const attribute_member* a : order) {
+        o_ << "\n    if (" << test(a->ns, a->local) << ") {\n"
+           << "      this->_zemro_call_glue_" << a->name << "(v);\n"
            << "      return true;\n"
            << "    }\n";
       }
