@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include <cxx/parser/document-front.hxx>
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/expat/diagnostic.hxx>
@@ -21,7 +22,6 @@
 #include <cxx/parser/expat/xml-parser.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/reset-on-failure.hxx>
-#include <cxx/parser/root-value.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -107,15 +107,9 @@ private:
 // The Expat-bound document: binds a root parser, whose post() yields a T, to
 // an Expat parser. It never validates; for T void it yields nothing.
 template <typename T, typename C>
-class document : public document_common<C> {
+class document : public document_front<T, C, document_common<C>> {
 public:
-  // The expected root element has no namespace.
-  document(parser<T, C>& root, const std::basic_string<C>& name)
-      : document_common<C>(root, std::basic_string<C>(), name), root_(root) {}
-
-  document(parser<T, C>& root, const std::basic_string<C>& ns,
-           const std::basic_string<C>& name)
-      : document_common<C>(root, ns, name), root_(root) {}
+  using document_front<T, C, document_common<C>>::document_front;
 
   // Parses the file named file, which is also the id of its diagnostics.
   // Returns only after a parse without errors, with the root's post() (see
@@ -138,7 +132,7 @@ public:
         return got;
       });
     }
-    return root_value(root_, this->doc_.nil());
+    return this->root_value_();
   }
 
   // Parses what the stream holds; id names it in diagnostics.
@@ -150,7 +144,7 @@ public:
         throw diagnostic<C>(id, 0, 0, "unable to read the stream");
       return static_cast<std::size_t>(in.gcount());
     });
-    return root_value(root_, this->doc_.nil());
+    return this->root_value_();
   }
 
   // Parses the size bytes at data; id names them in diagnostics.
@@ -158,15 +152,8 @@ public:
           const std::basic_string<C>& id = {},
           const properties<C>& p = properties<C>()) {
     this->parse_(id, p, static_cast<const char*>(data), size);
-    return root_value(root_, this->doc_.nil());
+    return this->root_value_();
   }
-
-  // True when the root element of the last document parsed was nil; parse()
-  // then returned T() without asking the root parser for a value.
-  bool nil() const { return this->doc_.nil(); }
-
-private:
-  parser<T, C>& root_;
 };
 
 } // namespace expat
