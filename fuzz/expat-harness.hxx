@@ -1,9 +1,9 @@
 #ifndef ZEMRO_FUZZ_EXPAT_HARNESS_HXX
 #define ZEMRO_FUZZ_EXPAT_HARNESS_HXX
 
-// The parse flow of the Expat-bound document over a memory buffer, with a
-// consumer of the harness's own in front of the root element dispatcher.
-// Expat loads nothing from outside the buffer.
+// The parse flow of the Expat-bound document over a memory buffer, whole or
+// fed in two pieces, with a consumer of the harness's own in front of the
+// root element dispatcher. Expat loads nothing from outside the buffer.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,18 @@ public:
              zemro::cxx::parser::event_consumer<char>* front = nullptr) {
     parse_("input", zemro::cxx::parser::expat::properties<char>(),
            reinterpret_cast<const char*>(data), size, front);
+    root_.post();
+  }
+
+  // The same, fed in two pieces: the first split bytes, then the rest.
+  void parse_split(const std::uint8_t* data, std::size_t size,
+                   std::size_t split,
+                   zemro::cxx::parser::event_consumer<char>* front = nullptr) {
+    const char* text = reinterpret_cast<const char*>(data);
+    begin_("input", zemro::cxx::parser::expat::properties<char>(), front);
+    feed_(text, split);
+    feed_(text + split, size - split);
+    end_();
     root_.post();
   }
 

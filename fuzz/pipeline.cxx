@@ -133,7 +133,7 @@ void fail(const char* what) {
 // an empty state stack after a complete parse. A failure's report is
 // printed, as it reads everything the exception owns.
 template <typename Parse>
-void check_run(const checked_hello& hello_p, expected_output& model,
+bool check_run(const checked_hello& hello_p, expected_output& model,
                Parse parse, const char* binding) {
   capture_buffer output;
   std::streambuf* sink = std::cerr.rdbuf(&output);
@@ -157,6 +157,7 @@ void check_run(const checked_hello& hello_p, expected_output& model,
     std::cout << binding << ": ";
     fail("greeting lines differ from the names in the document");
   }
+  return complete;
 }
 
 void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
@@ -183,17 +184,32 @@ void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
 }
 
 // The same bytes without validation through the Expat binding: the same
-// lines, and the same state after a complete parse.
+// lines, and the same state after a complete parse. Fed in two pieces,
+// split where the last byte says, they give what the whole gives.
 void parse_once_expat(const std::uint8_t* data, std::size_t size) {
   zemro::cxx::parser::non_validating::string<char> string_p;
-  checked_hello hello_p;
-  hello_p.greeting_parser(string_p);
-  hello_p.name_parser(string_p);
+  std::string lines[2];
+  bool complete[2] = {false, false};
+  for (int split = 0; split < 2; ++split) {
+    checked_hello hello_p;
+    hello_p.greeting_parser(string_p);
+    hello_p.name_parser(string_p);
 
-  zemro_fuzz::expat_memory_document doc(hello_p, "hello");
-  expected_output model(doc.dispatcher());
-  check_run(
-      hello_p, model, [&] { doc.parse(data, size, &model); }, "Expat");
+    zemro_fuzz::expat_memory_document doc(hello_p, "hello");
+    expected_output model(doc.dispatcher());
+    if (split == 0)
+      complete[0] = check_run(
+          hello_p, model, [&] { doc.parse(data, size, &model); }, "Expat");
+    else {
+      std::size_t at = size == 0 ? 0 : data[size - 1] * size / 256;
+      complete[1] = check_run(
+          hello_p, model, [&] { doc.parse_split(data, size, at, &model); },
+          "Expat fed in two pieces");
+    }
+    lines[split] = model.text_;
+  }
+  if (complete[0] != complete[1] || lines[0] != lines[1])
+    fail("Expat fed in two pieces gives other lines than the whole");
 }
 
 } // namespace

@@ -27,17 +27,45 @@ class document;
 template <typename C>
 class wiring_check {
 public:
-  // On, doc tells this check the open elements' names until it ends.
-  wiring_check(document<C>& doc, bool on) : doc_(doc), previous_(current()) {
+  // On, doc tells this check the open elements' names until it ends; it is
+  // the thread's current check for as long as it lives.
+  wiring_check(document<C>& doc, bool on)
+      : doc_(doc), on_(on), scoped_(true), previous_(current()) {
     current() = on ? this : nullptr;
+    if (on)
+      doc_.wiring(this);
+  }
+
+  // The check of a parse that runs in several calls, with other parses on
+  // the thread between them (the Expat binding's feed): the same, but the
+  // thread's current check only while a call holds it.
+  struct in_calls {};
+  wiring_check(document<C>& doc, bool on, in_calls)
+      : doc_(doc), on_(on), scoped_(false), previous_(nullptr) {
     if (on)
       doc_.wiring(this);
   }
 
   virtual ~wiring_check() {
     doc_.wiring(nullptr);
-    current() = previous_;
+    if (scoped_)
+      current() = previous_;
   }
+
+  // Makes a check made in_calls the thread's current one for its own
+  // length.
+  class call {
+  public:
+    explicit call(wiring_check& w) : previous_(current()) {
+      current() = w.on_ ? &w : nullptr;
+    }
+    ~call() { current() = previous_; }
+    call(const call&) = delete;
+    call& operator=(const call&) = delete;
+
+  private:
+    wiring_check* previous_;
+  };
 
   wiring_check(const wiring_check&) = delete;
   wiring_check& operator=(const wiring_check&) = delete;
@@ -107,6 +135,8 @@ private:
   }
 
   document<C>& doc_;
+  bool on_;
+  bool scoped_;
   wiring_check* previous_;
   std::vector<std::basic_string<C>> names_;
   std::size_t depth_ = 0;

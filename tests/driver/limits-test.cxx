@@ -117,11 +117,32 @@ TEST_F(limits, entity_amplification) {
   EXPECT_EQ(root_.length_, 10000000U);
 
   properties p;
-  p.entity_amplification(10);
+  p.max_amplification(10);
+  const std::string ten = parse(path, p, flags::dont_validate);
+  EXPECT_TRUE(ends_with(ten, " error: entity expansion makes the text more "
+                             "than 10 times the document's size"))
+      << ten;
+
+  // A factor with a fraction: the text past the threshold, about 1.6 MB,
+  // is between 31.5 and 32.5 times the document's size.
+  p.max_amplification(31.5);
   std::string d = parse(path, p, flags::dont_validate);
   EXPECT_TRUE(ends_with(d, " error: entity expansion makes the text more "
-                           "than 10 times the document's size"))
+                           "than 31.5 times the document's size"))
       << d;
+  p.max_amplification(32.5);
+  EXPECT_EQ(parse(path, p, flags::dont_validate), "");
+
+  // The former name still sets and reads the same factor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  properties old;
+  EXPECT_EQ(old.entity_amplification(), 100U);
+  old.entity_amplification(10);
+  EXPECT_EQ(old.max_amplification(), 10.0);
+  EXPECT_EQ(old.entity_amplification(), 10U);
+#pragma GCC diagnostic pop
+  EXPECT_EQ(parse(path, old, flags::dont_validate), ten);
 }
 
 // A schema of exactly the bound loads; one byte more does not.

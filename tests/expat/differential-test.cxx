@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <cxx/parser/document-front.hxx>
 #include <cxx/parser/expat/document.hxx>
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/parsing.hxx>
@@ -51,6 +53,19 @@ outcome run(Parse parse) {
   o.events = r.events;
   return o;
 }
+
+// Both bindings' documents are the one shared front over their own
+// document_common, which programs and harnesses derive from too.
+template <typename Document, typename Common>
+constexpr bool built_on = std::is_base_of<Common, Document>::value&&
+    std::is_base_of<zemro::cxx::parser::document_front<void, char, Common>,
+                    Document>::value;
+static_assert(built_on<zemro::cxx::parser::xerces::document<void, char>,
+                       zemro::cxx::parser::xerces::document_common<char>>,
+              "the Xerces-C document");
+static_assert(built_on<zemro::cxx::parser::expat::document<void, char>,
+                       zemro::cxx::parser::expat::document_common<char>>,
+              "the Expat document");
 
 outcome through_xerces(const std::string& file, const root_name& root) {
   namespace xerces = zemro::cxx::parser::xerces;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <cxx/parser/error.hxx>
+#include <cxx/parser/diagnostic.hxx>
 #include <cxx/parser/expat/library.hxx>
 #include <cxx/parser/parsing.hxx>
 
@@ -12,15 +12,13 @@ namespace cxx {
 namespace parser {
 namespace expat {
 
-// One diagnostic, in the form of the Xerces-C binding's: the document's
-// id, a line and a column counted from 1, and the message.
+// One diagnostic, the runtime's own on both bindings: the document's id, a
+// line and a column counted from 1, and the message.
 template <typename C>
 parsing<C> diagnostic(const std::basic_string<C>& id, unsigned long line,
                       unsigned long column, const std::string& message) {
-  errors<C> es;
-  es.push_back(zemro::cxx::parser::error<C>(
-      id, line, column, std::basic_string<C>(message.begin(), message.end())));
-  return parsing<C>(es);
+  return zemro::cxx::parser::diagnostic<C>(
+      id, line, column, std::basic_string<C>(message.begin(), message.end()));
 }
 
 // The same where the parser is: Expat counts columns from 0.

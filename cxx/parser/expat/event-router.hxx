@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <cxx/parser/depth-limit.hxx>
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/expat/diagnostic.hxx>
 #include <cxx/parser/expat/library.hxx>
@@ -48,7 +49,7 @@ public:
   event_router(XML_Parser parser, event_consumer<C>& consumer,
                const std::basic_string<C>& id,
                std::size_t max_depth = default_max_depth)
-      : parser_(parser), consumer_(consumer), id_(id), max_depth_(max_depth) {
+      : parser_(parser), consumer_(consumer), id_(id), depth_(max_depth) {
     XML_SetUserData(parser_, this);
     XML_SetElementHandler(parser_, &start_element_, &end_element_);
     XML_SetCharacterDataHandler(parser_, &characters_);
@@ -126,7 +127,7 @@ private:
     if (r.failure_)
       return;
     try {
-      --r.depth_;
+      r.depth_.leave();
       name_parts n = split(name);
       r.consumer_.end_element(n.ns, n.local);
     } catch (...) {
@@ -284,7 +285,7 @@ private:
     std::size_t declared = declared_;
     declared_ = 0;
 
-    if (++depth_ > max_depth_)
+    if (!depth_.enter())
       too_deep();
 
     {
@@ -298,9 +299,7 @@ private:
   }
 
   [[noreturn, gnu::noinline]] void too_deep() const {
-    throw diagnostic<C>(parser_, id_,
-                        "element nesting deeper than " +
-                            std::to_string(max_depth_) + " levels");
+    throw diagnostic<C>(parser_, id_, depth_.message<C>());
   }
 
   // Declarations go where they stand among the specified attributes, and
@@ -472,8 +471,7 @@ private:
   XML_Parser parser_;
   event_consumer<C>& consumer_;
   std::basic_string<C> id_;
-  std::size_t max_depth_;
-  std::size_t depth_ = 0;
+  depth_limit depth_;
   std::exception_ptr failure_;
   bool unread_ = false; // the DTD has a part Expat does not read
   skipped_references skipped_;

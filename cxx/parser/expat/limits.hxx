@@ -3,23 +3,21 @@
 
 #include <cstddef>
 
+#include <cxx/parser/limits.hxx>
+
 namespace zemro {
 namespace cxx {
 namespace parser {
 namespace expat {
 
-// Nesting depth a parse allows unless its properties say otherwise; the
-// same as through the Xerces-C binding, so a document accepted by one is
-// accepted by the other.
-constexpr std::size_t default_max_depth = 10000;
-
-// How much larger than the document the text that entity expansion makes
-// may grow, once past the threshold below. Expat's own protection against
-// entity amplification enforces both.
-constexpr float default_max_amplification = 100.0F;
-
-// Expanded text below this never counts as amplified.
-constexpr unsigned long long default_amplification_threshold = 8ULL << 20;
+// The limits both bindings share (see <cxx/parser/limits.hxx>), under the
+// names they have here: the nesting depth a parse allows, and how much
+// larger than the document the text that entity expansion makes may grow
+// once past the threshold. Expat's own protection against entity
+// amplification enforces the last two.
+using zemro::cxx::parser::default_amplification_threshold;
+using zemro::cxx::parser::default_max_amplification;
+using zemro::cxx::parser::default_max_depth;
 
 // Bytes read and handed to Expat at a time, whatever the document's size.
 constexpr std::size_t chunk_size = std::size_t{64} << 10;

@@ -27,8 +27,10 @@ public:
 
   // Text that entity expansion makes more than this many times the bytes
   // read ends the parse with Expat's diagnostic, once past the threshold.
-  float max_amplification() const { return max_amplification_; }
-  void max_amplification(float factor) { max_amplification_ = factor; }
+  // The name and type of the Xerces-C binding's factor; Expat takes it as
+  // a float.
+  double max_amplification() const { return max_amplification_; }
+  void max_amplification(double factor) { max_amplification_ = factor; }
 
   unsigned long long amplification_threshold() const {
     return amplification_threshold_;
@@ -40,7 +42,7 @@ public:
 private:
   std::size_t max_depth_ = default_max_depth;
   bool check_wiring_ = false;
-  float max_amplification_ = default_max_amplification;
+  double max_amplification_ = default_max_amplification;
   unsigned long long amplification_threshold_ = default_amplification_threshold;
 };
 

@@ -16,14 +16,17 @@ namespace expat {
 
 // The wiring check of a parse through Expat, told the names by the
 // dispatcher doc while on: its diagnostic stands where the Expat parser
-// stands, at the start tag of the child.
+// stands, at the start tag of the child. A parse may run in several calls
+// (a document fed piece by piece), so the check is the thread's current
+// one only while a call holds it (see wiring_check::call).
 template <typename C>
 class wiring_check : public zemro::cxx::parser::wiring_check<C> {
+  using base = zemro::cxx::parser::wiring_check<C>;
+
 public:
   wiring_check(zemro::cxx::parser::document<C>& doc, bool on, XML_Parser parser,
                const std::basic_string<C>& id)
-      : zemro::cxx::parser::wiring_check<C>(doc, on), parser_(parser), id_(id) {
-  }
+      : base(doc, on, typename base::in_calls()), parser_(parser), id_(id) {}
 
 protected:
   parsing<C> diagnostic(const std::basic_string<C>& message) const override {

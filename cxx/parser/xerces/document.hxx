@@ -10,11 +10,11 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include <cxx/parser/document-front.hxx>
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/reset-on-failure.hxx>
-#include <cxx/parser/root-value.hxx>
 #include <cxx/parser/xerces/document-fwd.hxx>
 #include <cxx/parser/xerces/entity-resolver.hxx>
 #include <cxx/parser/xerces/event-router.hxx>
@@ -111,15 +111,9 @@ protected:
 // The SAX-bound document: binds a root parser, whose post() yields a T, to
 // the SAX2 reader. For T void it yields nothing.
 template <typename T, typename C>
-class document : public document_common<C> {
+class document : public document_front<T, C, document_common<C>> {
 public:
-  // The expected root element has no namespace.
-  document(parser<T, C>& root, const std::basic_string<C>& name)
-      : document_common<C>(root, std::basic_string<C>(), name), root_(root) {}
-
-  document(parser<T, C>& root, const std::basic_string<C>& ns,
-           const std::basic_string<C>& name)
-      : document_common<C>(root, ns, name), root_(root) {}
+  using document_front<T, C, document_common<C>>::document_front;
 
   // Parses the document at the path or URI id. Returns only after a parse
   // without errors, with the value of the root parser's post() (see
@@ -129,15 +123,8 @@ public:
       std::basic_string<C> copy(id);
       this->parse_(copy, f, p);
     }
-    return root_value(root_, this->doc_.nil());
+    return this->root_value_();
   }
-
-  // True when the root element of the last document parsed was nil; parse()
-  // then returned T() without asking the root parser for a value.
-  bool nil() const { return this->doc_.nil(); }
-
-private:
-  parser<T, C>& root_;
 };
 
 } // namespace xerces

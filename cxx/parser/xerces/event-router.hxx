@@ -8,7 +8,8 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include <cxx/parser/error.hxx>
+#include <cxx/parser/depth-limit.hxx>
+#include <cxx/parser/diagnostic.hxx>
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/parsing.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -39,7 +40,7 @@ public:
   explicit event_router(event_consumer<C>& consumer,
                         std::size_t max_depth = default_max_depth,
                         expansion_budget* budget = nullptr)
-      : consumer_(consumer), max_depth_(max_depth), budget_(budget) {}
+      : consumer_(consumer), depth_(max_depth), budget_(budget) {}
 
   ~event_router() override = default;
 
@@ -54,7 +55,7 @@ public:
 
   void endElement(const XMLCh* const uri, const XMLCh* const name,
                   const XMLCh* const /* qname */) override {
-    --depth_;
+    depth_.leave();
     xml::transcoded<C> ns(uri, 0, namespace_, utf8_);
     xml::transcoded<C> n(name, 0, name_, utf8_);
     consumer_.end_element(view(ns), view(n));
@@ -64,7 +65,7 @@ public:
   void startElement(const XMLCh* const uri, const XMLCh* const name,
                     const XMLCh* const /* qname */,
                     const xercesc::Attributes& attributes) override {
-    if (++depth_ > max_depth_)
+    if (!depth_.enter())
       too_deep();
 
     {
@@ -104,9 +105,7 @@ public:
       line = static_cast<unsigned long>(locator_->getLineNumber());
       column = static_cast<unsigned long>(locator_->getColumnNumber());
     }
-    errors<C> es;
-    es.push_back(zemro::cxx::parser::error<C>(id, line, column, message));
-    return parsing<C>(es);
+    return zemro::cxx::parser::diagnostic<C>(id, line, column, message);
   }
 
 private:
@@ -120,11 +119,7 @@ private:
   [[noreturn]] void over_budget() const { throw budget_exceeded<C>(*budget_); }
 
   // Reported where the element starts.
-  [[noreturn]] void too_deep() const {
-    std::string text =
-        "element nesting deeper than " + std::to_string(max_depth_) + " levels";
-    throw diagnostic(std::basic_string<C>(text.begin(), text.end()));
-  }
+  [[noreturn]] void too_deep() const { throw diagnostic(depth_.message<C>()); }
 
   // The converted text is viewed where the library put it, not copied.
   static ro_string<C> view(const xml::transcoded<C>& t) {
@@ -132,9 +127,8 @@ private:
   }
 
   event_consumer<C>& consumer_;
-  std::size_t max_depth_;
+  depth_limit depth_;
   expansion_budget* budget_;
-  std::size_t depth_ = 0;
   bool utf8_ = false;
   const xercesc::Locator* locator_ = nullptr;
   xml::transcode_buffer<C> namespace_;

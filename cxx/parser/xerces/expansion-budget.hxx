@@ -2,13 +2,14 @@
 #define ZEMRO_CXX_PARSER_XERCES_EXPANSION_BUDGET_HXX
 
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include <cxx/parser/error.hxx>
+#include <cxx/parser/diagnostic.hxx>
 #include <cxx/parser/parsing.hxx>
 #include <cxx/parser/xerces/limits.hxx>
 #include <cxx/xml/transcode.hxx>
@@ -35,7 +36,7 @@ namespace xerces {
 class expansion_budget {
 public:
   expansion_budget(
-      std::size_t max_expansions, std::size_t factor,
+      std::size_t max_expansions, double factor,
       std::size_t text_threshold = amplification_text_threshold,
       std::size_t memory_threshold = amplification_memory_threshold)
       : max_expansions_(max_expansions), factor_(factor),
@@ -62,9 +63,9 @@ public:
   bool memory(std::size_t n) {
     memory_ += n;
     // The first test alone decides for almost every call.
-    if (memory_ <= memory_threshold_ || memory_ <= allowance(memory_threshold_))
+    if (memory_ <= memory_threshold_ || within(memory_, memory_threshold_))
       return true;
-    exceed("entity expansion takes more than " + std::to_string(factor_) +
+    exceed("entity expansion takes more than " + factor_text() +
            " times the document's size in memory");
     return false;
   }
@@ -90,15 +91,30 @@ public:
 
 private:
   bool output_beyond_threshold() {
-    if (output_ <= allowance(text_threshold_))
+    if (within(output_, text_threshold_))
       return true;
-    exceed("entity expansion makes the text more than " +
-           std::to_string(factor_) + " times the document's size");
+    exceed("entity expansion makes the text more than " + factor_text() +
+           " times the document's size");
     return false;
   }
 
-  std::size_t allowance(std::size_t threshold) const {
-    return threshold + factor_ * input_;
+  // What is past the threshold, used above it, is at most factor times
+  // the input.
+  bool within(std::size_t used, std::size_t threshold) const {
+    return static_cast<double>(used - threshold) <=
+           factor_ * static_cast<double>(input_);
+  }
+
+  // The factor as the diagnostics print it: a whole one without a
+  // fraction ("100"), another with up to six digits ("2.5").
+  std::string factor_text() const {
+    if (factor_ >= 0 && factor_ < 1e15 &&
+        factor_ ==
+            static_cast<double>(static_cast<unsigned long long>(factor_)))
+      return std::to_string(static_cast<unsigned long long>(factor_));
+    std::ostringstream os;
+    os << factor_;
+    return os.str();
   }
 
   void exceed(std::string reason) {
@@ -123,7 +139,7 @@ private:
   }
 
   std::size_t max_expansions_;
-  std::size_t factor_;
+  double factor_;
   std::size_t text_threshold_;
   std::size_t memory_threshold_;
 
@@ -147,11 +163,9 @@ parsing<C> budget_exceeded(const expansion_budget& b) {
   if (!b.id().empty())
     id = xml::transcode<C>(b.id().c_str());
   const std::string& reason = b.reason();
-  errors<C> es;
-  es.push_back(zemro::cxx::parser::error<C>(
+  return zemro::cxx::parser::diagnostic<C>(
       id, b.line(), b.column(),
-      std::basic_string<C>(reason.begin(), reason.end())));
-  return parsing<C>(es);
+      std::basic_string<C>(reason.begin(), reason.end()));
 }
 
 } // namespace xerces

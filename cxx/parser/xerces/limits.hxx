@@ -3,15 +3,16 @@
 
 #include <cstddef>
 
+#include <cxx/parser/limits.hxx>
+
 namespace zemro {
 namespace cxx {
 namespace parser {
 namespace xerces {
 
-// Nesting depth a parse allows unless its properties say otherwise. The XML
-// library's cost per element grows with the depth, so a document nested
-// far deeper would take minutes; ordinary documents stay well below.
-constexpr std::size_t default_max_depth = 10000;
+// Nesting depth a parse allows unless its properties say otherwise: the
+// one both bindings share.
+using zemro::cxx::parser::default_max_depth;
 
 // Entity expansions one parse may make, in the document and in every schema
 // it loads, wherever they occur. Ordinary documents stay far below it; a
@@ -21,15 +22,20 @@ constexpr std::size_t entity_expansion_limit = 100000;
 // How much larger than the document the text it reports, and the memory
 // the XML library takes for it, may grow once past the thresholds below:
 // expanded entities are what makes them grow beyond the document's size.
-constexpr std::size_t entity_amplification_limit = 100;
+// The factor both bindings share, under the name it had here, as a whole
+// number.
+constexpr std::size_t entity_amplification_limit =
+    static_cast<std::size_t>(default_max_amplification);
 
 // Bytes one network fetch (a schema named by URL) may bring unless the
 // parse properties say otherwise; the body is held in memory until the
 // schema is read. Real schemas are far smaller.
 constexpr std::size_t default_max_fetch_size = std::size_t{64} << 20;
 
-// Text and memory below these never count as amplified.
-constexpr std::size_t amplification_text_threshold = std::size_t{8} << 20;
+// Text and memory below these never count as amplified; the text's is the
+// threshold both bindings share.
+constexpr std::size_t amplification_text_threshold =
+    default_amplification_threshold;
 constexpr std::size_t amplification_memory_threshold = std::size_t{64} << 20;
 
 } // namespace xerces

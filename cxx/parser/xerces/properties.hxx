@@ -36,14 +36,23 @@ public:
 
   // Entity expansions beyond this end the parse with a diagnostic, and so
   // do text and memory that entity expansion makes more than
-  // entity_amplification times the document's size (past a threshold of
+  // max_amplification times the document's size (past a threshold of
   // some megabytes that ordinary documents stay within).
   std::size_t max_entity_expansions() const { return max_entity_expansions_; }
   void max_entity_expansions(std::size_t n) { max_entity_expansions_ = n; }
 
-  std::size_t entity_amplification() const { return entity_amplification_; }
-  void entity_amplification(std::size_t factor) {
-    entity_amplification_ = factor;
+  // The factor under the name and type it has on the Expat binding too.
+  double max_amplification() const { return max_amplification_; }
+  void max_amplification(double factor) { max_amplification_ = factor; }
+
+  // The factor's former name, as a whole number.
+  [[deprecated("use max_amplification")]] std::size_t
+  entity_amplification() const {
+    return static_cast<std::size_t>(max_amplification_);
+  }
+  [[deprecated("use max_amplification")]] void
+  entity_amplification(std::size_t factor) {
+    max_amplification_ = static_cast<double>(factor);
   }
 
   // A network fetch (a schema named by URL) that has no connection within
@@ -117,7 +126,7 @@ private:
   std::size_t max_depth_ = default_max_depth;
   bool check_wiring_ = false;
   std::size_t max_entity_expansions_ = entity_expansion_limit;
-  std::size_t entity_amplification_ = entity_amplification_limit;
+  double max_amplification_ = default_max_amplification;
   fetch_bounds network_;
 };
 

@@ -33,7 +33,7 @@ template <typename C>
 class sax_reader {
 public:
   sax_reader(flags f, const properties<C>& p)
-      : budget_(p.max_entity_expansions(), p.entity_amplification()),
+      : budget_(p.max_entity_expansions(), p.max_amplification()),
         memory_(budget_),
         sax_(xercesc::XMLReaderFactory::createXMLReader(&memory_, nullptr)) {
     using xercesc::XMLUni;
