@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/expected-element.hxx>
@@ -84,6 +87,70 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
 
 } // namespace
 
+// In the print support's namespace: no name that the generated code
+// declares at global scope can meet them.
+namespace _zemro_print {
+namespace {
+
+// Parses the document at file and prints it; false when it fails, its
+// diagnostic then written to err. The context starts afresh: a document
+// that failed leaves its depth and the text it gathered behind, which
+// would indent or precede the next document's lines.
+bool print_document(::parsers& p, const char* file,
+                    const zemro::cxx::parser::xerces::properties<char>& props,
+                    std::ostream& err) {
+  p.out.reset();
+  try {
+    try {
+      parse_as(p, "", "root", file, props);
+    } catch (const zemro::cxx::parser::expected_element<char>& e) {
+      // The document has another root: parse it again with that
+      // root's parser.
+      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
+                    file, props)) {
+        throw;
+      }
+    }
+    return true;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    err << e;
+  } catch (const std::bad_alloc&) {
+    err << "out of memory";
+  } catch (const std::exception& e) {
+    err << e.what();
+  }
+  return false;
+}
+
+bool starts_with(const std::string& s, const std::string& head) {
+  return s.compare(0, head.size(), head) == 0;
+}
+
+// Writes the diagnostic of the document at file on standard error, a
+// line each. With several documents on the command line a line that does
+// not begin with the document's id (the file as given, or its absolute
+// path, which the XML parser reports) begins with "file: ".
+void report(const char* file, const std::string& diagnostic, bool several) {
+  std::error_code ec;
+  const std::string given = std::string(file) + ':';
+  const std::string id =
+      std::filesystem::absolute(file, ec).lexically_normal().string() + ':';
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t end = diagnostic.find('\n', from);
+    std::string line = diagnostic.substr(from, end - from);
+    if (several && !starts_with(line, given) && !starts_with(line, id))
+      std::cerr << file << ": ";
+    std::cerr << line << '\n';
+    if (end == std::string::npos)
+      break;
+    from = end + 1;
+  }
+}
+
+} // namespace
+} // namespace _zemro_print
+
 int main(int argc, char* argv[]) {
   // --schema URI=FILE validates the namespace URI (none when empty)
   // against FILE in place of the schema the document names;
@@ -117,34 +184,35 @@ int main(int argc, char* argv[]) {
     else
       props.schema_location(m.substr(0, eq), location);
   }
-  if (!usable || i + 1 != argc) {
+  if (!usable || i >= argc) {
     std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")
               << " [--schema URI=FILE] [--location-map URI=FILE]... "
-                 "document.xml\n";
+                 "document.xml...\n";
     return 1;
   }
-  const char* file = argv[i];
+  // The documents in turn, through one set of parsers: a failed one is
+  // reported and the run goes on with the next. What a failed document
+  // printed before its failure stays on standard output.
   try {
     ::_zemro_print::context out(std::cout);
     parsers p(out);
-    try {
-      parse_as(p, "", "root", file, props);
-    } catch (const zemro::cxx::parser::expected_element<char>& e) {
-      // The document has another root: parse it again with that
-      // root's parser.
-      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
-                    file, props)) {
-        throw;
+    const bool several = argc - i > 1;
+    bool failed = false;
+    for (; i < argc; ++i) {
+      std::ostringstream err;
+      const bool printed =
+          ::_zemro_print::print_document(p, argv[i], props, err);
+      std::cout.flush();
+      if (!printed) {
+        failed = true;
+        ::_zemro_print::report(argv[i], err.str(), several);
+      }
+      if (!std::cout) {
+        std::cerr << "io failure\n";
+        return 1;
       }
     }
-    std::cout.flush();
-    if (!std::cout) {
-      std::cerr << "io failure\n";
-      return 1;
-    }
-    return 0;
-  } catch (const zemro::cxx::parser::exception<char>& e) {
-    std::cerr << e << '\n';
+    return failed ? 1 : 0;
   } catch (const std::bad_alloc&) {
     std::cerr << "out of memory\n";
   } catch (const std::exception& e) {
