@@ -366,10 +366,11 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               bool fronts, const std::string& header_suffix,
                               const std::string& include_prefix) {
   code_printer p;
-  p.comment("Prints a document of " + h.schema +
-            ", validating it: every element, attribute and value as the "
-            "print implementations receive them, indented by depth, on "
-            "standard output. Written by zemro-skel.");
+  p.comment("Prints documents of " + h.schema +
+            ", validating them, one after another: every element, "
+            "attribute and value as the print implementations receive "
+            "them, indented by depth, on standard output. Written by "
+            "zemro-skel.");
   p.print(print_driver_includes());
   for (const header_file& f : s.headers)
     p.print("#include \"$header$\"\n",

@@ -1,6 +1,6 @@
-// Prints a document of values.xsd, validating it: every element, attribute and
-// value as the print implementations receive them, indented by depth, on
-// standard output. Written by zemro-skel.
+// Prints documents of values.xsd, validating them, one after another: every
+// element, attribute and value as the print implementations receive them,
+// indented by depth, on standard output. Written by zemro-skel.
 
 #include <cstddef>
 #include <exception>
@@ -131,24 +131,31 @@ bool print_document(::parsers& p, const char* file,
   return false;
 }
 
-bool starts_with(const std::string& s, const std::string& head) {
-  return s.compare(0, head.size(), head) == 0;
+// Whether line begins with the id of the document at file: the file as
+// given or its absolute path, which the XML parser reports.
+bool names_document(const std::string& line, const char* file) {
+  if (*file == '\0')
+    return false;
+  std::error_code ec;
+  const std::string path =
+      std::filesystem::absolute(file, ec).lexically_normal().string();
+  for (const std::string& id : {std::string(file), path}) {
+    if (!id.empty() && line.size() > id.size() &&
+        line.compare(0, id.size(), id) == 0 && line[id.size()] == ':')
+      return true;
+  }
+  return false;
 }
 
 // Writes the diagnostic of the document at file on standard error, a
 // line each. With several documents on the command line a line that does
-// not begin with the document's id (the file as given, or its absolute
-// path, which the XML parser reports) begins with "file: ".
+// not begin with the document's id begins with "file: ".
 void report(const char* file, const std::string& diagnostic, bool several) {
-  std::error_code ec;
-  const std::string given = std::string(file) + ':';
-  const std::string id =
-      std::filesystem::absolute(file, ec).lexically_normal().string() + ':';
   std::size_t from = 0;
   for (;;) {
     std::size_t end = diagnostic.find('\n', from);
     std::string line = diagnostic.substr(from, end - from);
-    if (several && !starts_with(line, given) && !starts_with(line, id))
+    if (several && !names_document(line, file))
       std::cerr << file << ": ";
     std::cerr << line << '\n';
     if (end == std::string::npos)
