@@ -167,7 +167,9 @@ const char* print_driver_parse() {
         ::_zemro_print::report(argv[i], err.str(), several);
       }
       if (!std::cout) {
-        std::cerr << "io failure\n";
+        // One document that failed is told by its report alone.
+        if (printed || several)
+          std::cerr << "io failure\n";
         return 1;
       }
     }

@@ -355,8 +355,9 @@ TEST(SkelPrint, SeveralDocuments) {
   }
 }
 
-// Output that cannot be written ends the run at the first document.
-TEST(SkelPrint, SeveralDocumentsStopWhenOutputFails) {
+// Output that cannot be written ends the run at the first document, with
+// "io failure"; one document that failed is told by its report alone.
+TEST(SkelPrint, OutputThatCannotBeWritten) {
   std::string driver = bin + "/skel-print-values";
   child::options closed;
   closed.cwd = sources;
@@ -366,6 +367,13 @@ TEST(SkelPrint, SeveralDocumentsStopWhenOutputFails) {
   ASSERT_TRUE(r.exited) << child::describe(r);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "io failure\n");
+
+  child::outcome one = child::run(driver, {driver, "invalid.xml"}, closed);
+  ASSERT_TRUE(one.exited) << child::describe(one);
+  EXPECT_EQ(one.status, 1);
+  EXPECT_TRUE(std::regex_match(
+      one.err, std::regex("^/[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*\n$")))
+      << one.err;
 }
 
 } // namespace

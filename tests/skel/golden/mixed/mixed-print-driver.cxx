@@ -183,7 +183,9 @@ int main(int argc, char* argv[]) {
         ::_zemro_print::report(argv[i], err.str(), several);
       }
       if (!std::cout) {
-        std::cerr << "io failure\n";
+        // One document that failed is told by its report alone.
+        if (printed || several)
+          std::cerr << "io failure\n";
         return 1;
       }
     }
