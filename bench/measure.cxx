@@ -1,9 +1,10 @@
 // Runs one command with its standard error sent to a file (/dev/null by
-// default) and prints, on standard output, its wall time in seconds, its
-// user and system CPU seconds, its peak resident set in KiB and its exit
-// status, separated by spaces.
+// default), its standard output to a file with -o (else it is ours), and
+// prints, on standard output, its wall time in seconds, its user and
+// system CPU seconds, its peak resident set in KiB and its exit status,
+// separated by spaces.
 //
-// Usage: bench_measure [-e file] command [argument]...
+// Usage: bench_measure [-e file] [-o file] command [argument]...
 
 #include <cerrno>
 #include <cstdio>
@@ -29,13 +30,19 @@ double seconds(const timeval& t) {
 
 int main(int argc, char* argv[]) {
   const char* err = "/dev/null";
+  const char* out = nullptr;
   int first = 1;
-  if (argc > 2 && std::strcmp(argv[1], "-e") == 0) {
-    err = argv[2];
-    first = 3;
+  for (; first + 1 < argc; first += 2) {
+    if (std::strcmp(argv[first], "-e") == 0)
+      err = argv[first + 1];
+    else if (std::strcmp(argv[first], "-o") == 0)
+      out = argv[first + 1];
+    else
+      break;
   }
   if (first >= argc) {
-    std::fprintf(stderr, "usage: %s [-e file] command [argument]...\n",
+    std::fprintf(stderr,
+                 "usage: %s [-e file] [-o file] command [argument]...\n",
                  argv[0]);
     return 2;
   }
@@ -44,6 +51,9 @@ int main(int argc, char* argv[]) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, err,
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out != nullptr)
+    posix_spawn_file_actions_addopen(&actions, 1, out,
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
   timespec start, stop;
   clock_gettime(CLOCK_MONOTONIC, &start);

@@ -10,16 +10,21 @@ namespace skel {
 // The includes every driver starts with.
 const char* print_driver_includes();
 
+// print_document(), which parses and prints one document with the parser
+// of the root $ns$#$local$ or of the root the document has ($other_root$
+// is what is done when no root of the schemas has that name), and
+// report(), which writes a failed document's diagnostic.
+const char* print_driver_document();
+
 // main() up to the command line read: the options into props, the
-// document's file name in argv[i].
+// documents' file names in argv[i] to argv[argc - 1].
 const char* print_driver_main();
 
 // The end of main() when no element may be a document's root.
 const char* print_driver_no_root();
 
-// The end of main() that parses: through parse_as(), first as the root
-// $ns$#$local$, then as the root the document has; $other_root$ is what
-// is done when no root of the schemas has that name.
+// The end of main() that parses and prints every document in turn
+// through print_document().
 const char* print_driver_parse();
 
 } // namespace skel

@@ -106,11 +106,11 @@ const char* const parse_nil_element = R"(if (doc.nil())
 )";
 
 const char* const other_root_of_several =
-    R"(std::cerr << "expected element " << $expected$ << " instead of '";
+    R"(err << "expected element " << $expected$ << " instead of '";
 if (!e.encountered_namespace().empty())
-  std::cerr << e.encountered_namespace() << '#';
-std::cerr << e.encountered_name() << "'\n";
-return 1;
+  err << e.encountered_namespace() << '#';
+err << e.encountered_name() << "'";
+return false;
 )";
 
 std::string stem_of(const std::string& header, const std::string& suffix) {
@@ -366,10 +366,11 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               bool fronts, const std::string& header_suffix,
                               const std::string& include_prefix) {
   code_printer p;
-  p.comment("Prints a document of " + h.schema +
-            ", validating it: every element, attribute and value as the "
-            "print implementations receive them, indented by depth, on "
-            "standard output. Written by zemro-skel.");
+  p.comment("Prints documents of " + h.schema +
+            ", validating them, one after another: every element, "
+            "attribute and value as the print implementations receive "
+            "them, indented by depth, on standard output. Written by "
+            "zemro-skel.");
   p.print(print_driver_includes());
   for (const header_file& f : s.headers)
     p.print("#include \"$header$\"\n",
@@ -380,8 +381,8 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
     write_parsers(p, s, roots, fronts);
 
   const code_vars rt{{"rt", runtime_prefix}};
-  p.print(print_driver_main(), rt);
   if (roots.empty()) {
+    p.print(print_driver_main(), rt);
     p.print(print_driver_no_root());
     return p.str();
   }
@@ -401,10 +402,12 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
   else
     other.print(other_root_of_several,
                 {{"expected", string_literal(expected)}});
-  p.print(print_driver_parse(), {{"rt", runtime_prefix},
-                                 {"ns", string_literal(roots[0]->ns)},
-                                 {"local", string_literal(roots[0]->local)},
-                                 {"other_root", other.str()}});
+  p.print(print_driver_document(), {{"rt", runtime_prefix},
+                                    {"ns", string_literal(roots[0]->ns)},
+                                    {"local", string_literal(roots[0]->local)},
+                                    {"other_root", other.str()}});
+  p.print(print_driver_main(), rt);
+  p.print(print_driver_parse());
   return p.str();
 }
 

@@ -200,7 +200,7 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err, "usage: " + driver +
                          " [--schema URI=FILE] [--location-map URI=FILE]... "
-                         "document.xml\n");
+                         "document.xml...\n");
 }
 
 struct missing_schema_case {
@@ -269,7 +269,111 @@ TEST(SkelPrint, UsageWithoutOneDocument) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "usage: " + driver +
                        " [--schema URI=FILE] [--location-map URI=FILE]... "
-                       "document.xml\n");
+                       "document.xml...\n");
+}
+
+struct several_case {
+  const char* driver;             // skel-print-<driver>
+  std::vector<std::string> args;  // options and documents, in print/
+  std::vector<const char*> shown; // expected/<name>.txt of each document
+  int status;
+  const char* err; // ECMAScript pattern for the whole standard error
+};
+
+// Several documents through one driver: each one's output in turn, also
+// after a document that failed, whose lines up to the failure stay; each
+// failure reported on a line that names its document (the XML parser's
+// diagnostics already begin with the document's path) and the run goes
+// on; exit status 1 when any failed.
+TEST(SkelPrint, SeveralDocuments) {
+  const several_case cases[] = {
+      {"values",
+       {"values.xml", "count.xml", "anything.xml", "values.xml"},
+       {"values", "count", "anything", "values"},
+       0,
+       "^$"},
+      // Invalid, not well-formed, missing, of an undeclared root. The
+      // invalid one fails one level deep, which must not indent the next.
+      {"values",
+       {"values.xml", "invalid.xml", "count.xml", "not-well-formed.xml",
+        "no-such.xml", "undeclared.xml", "anything.xml"},
+       {"values", "invalid", "count", "not_well_formed", "empty", "empty",
+        "anything"},
+       1,
+       "^/[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*'not a time'\n"
+       "/[^\n]*/not-well-formed\\.xml:5:\\d+ error: [^\n]*\n"
+       "no-such\\.xml: :0:0 error: [^\n]*/no-such\\.xml'\n"
+       "/[^\n]*/undeclared\\.xml:3:\\d+ error: no declaration found for "
+       "element 'nothing'\n$"},
+      // A root that is not among those chosen: the driver's report with
+      // several roots, the runtime's with one.
+      {"values-two",
+       {"count.xml", "anything.xml", "count.xml"},
+       {"count", "empty", "count"},
+       1,
+       "^anything\\.xml: expected element 'count' or 'values' instead of "
+       "'anything'\n$"},
+      {"values-one",
+       {"count.xml", "values.xml", "count.xml"},
+       {"empty", "values", "empty"},
+       1,
+       "^count\\.xml: expected element 'values' instead of 'count'\n"
+       "count\\.xml: expected element 'values' instead of 'count'\n$"},
+      // A document that fails with text gathered and an element open:
+      // neither reaches the next document's lines.
+      {"mixed",
+       {"mixed-broken.xml", "../cases/mixed.xml"},
+       {"mixed_broken", "mixed"},
+       1,
+       "^/[^\n]*/mixed-broken\\.xml:3:\\d+ error: [^\n]*\n$"},
+      // The schema of --schema for every document.
+      {"hello",
+       {"--schema", "=../../../hello/sample/hello.xsd", "unnamed-schema.xml",
+        "no-such.xml", "unnamed-schema.xml"},
+       {"hello", "empty", "hello"},
+       1,
+       "^no-such\\.xml: [^\n]*/no-such\\.xml'\n$"},
+  };
+  child::options in_sources;
+  in_sources.cwd = sources;
+  for (const several_case& c : cases) {
+    std::string driver = bin + "/skel-print-" + c.driver;
+    std::vector<std::string> args{driver};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string expected;
+    for (const char* name : c.shown)
+      expected += read_file(sources + "/expected/" + name + ".txt");
+    SCOPED_TRACE(std::string(c.driver) + " " + c.args.front() + " ...");
+    child::outcome r = child::run(driver, args, in_sources);
+    ASSERT_TRUE(r.exited) << child::describe(r);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, expected);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err)))
+        << "stderr:\n"
+        << r.err << "does not match:\n"
+        << c.err;
+  }
+}
+
+// Output that cannot be written ends the run at the first document, with
+// "io failure"; one document that failed is told by its report alone.
+TEST(SkelPrint, OutputThatCannotBeWritten) {
+  std::string driver = bin + "/skel-print-values";
+  child::options closed;
+  closed.cwd = sources;
+  closed.closed_fds = {1};
+  child::outcome r =
+      child::run(driver, {driver, "count.xml", "no-such.xml"}, closed);
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "io failure\n");
+
+  child::outcome one = child::run(driver, {driver, "invalid.xml"}, closed);
+  ASSERT_TRUE(one.exited) << child::describe(one);
+  EXPECT_EQ(one.status, 1);
+  EXPECT_TRUE(std::regex_match(
+      one.err, std::regex("^/[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*\n$")))
+      << one.err;
 }
 
 } // namespace

@@ -184,6 +184,14 @@ class context {
 public:
   explicit context(std::ostream& out) : out_(out), depth_(0), any_(*this) {}
 
+  // A new document starts: at the left margin, nothing gathered. A
+  // document that failed leaves the depth and text it had reached.
+  void reset() {
+    depth_ = 0;
+    name_.clear();
+    text_.clear();
+  }
+
   // The name that the next element of complex type prints when its parser
   // starts: {ns}name for an element in a namespace, with " (any)" after it
   // for one that reaches the wildcard printer.

@@ -1,12 +1,15 @@
-// Prints a document of simple-content.xsd, validating it: every element,
-// attribute and value as the print implementations receive them, indented by
-// depth, on standard output. Written by zemro-skel.
+// Prints documents of simple-content.xsd, validating them, one after another:
+// every element, attribute and value as the print implementations receive them,
+// indented by depth, on standard output. Written by zemro-skel.
 
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/expected-element.hxx>
@@ -54,6 +57,77 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
 
 } // namespace
 
+// In the print support's namespace: no name that the generated code
+// declares at global scope can meet them.
+namespace _zemro_print {
+namespace {
+
+// Parses the document at file and prints it; false when it fails, its
+// diagnostic then written to err. The context starts afresh: a document
+// that failed leaves its depth and the text it gathered behind, which
+// would indent or precede the next document's lines.
+bool print_document(::parsers& p, const char* file,
+                    const zemro::cxx::parser::xerces::properties<char>& props,
+                    std::ostream& err) {
+  p.out.reset();
+  try {
+    try {
+      parse_as(p, "", "prices", file, props);
+    } catch (const zemro::cxx::parser::expected_element<char>& e) {
+      // The document has another root: parse it again with that
+      // root's parser.
+      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
+                    file, props)) {
+        throw;
+      }
+    }
+    return true;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    err << e;
+  } catch (const std::bad_alloc&) {
+    err << "out of memory";
+  } catch (const std::exception& e) {
+    err << e.what();
+  }
+  return false;
+}
+
+// Whether line begins with the id of the document at file: the file as
+// given or its absolute path, which the XML parser reports.
+bool names_document(const std::string& line, const char* file) {
+  if (*file == '\0')
+    return false;
+  std::error_code ec;
+  const std::string path =
+      std::filesystem::absolute(file, ec).lexically_normal().string();
+  for (const std::string& id : {std::string(file), path}) {
+    if (!id.empty() && line.size() > id.size() &&
+        line.compare(0, id.size(), id) == 0 && line[id.size()] == ':')
+      return true;
+  }
+  return false;
+}
+
+// Writes the diagnostic of the document at file on standard error, a
+// line each. With several documents on the command line a line that does
+// not begin with the document's id begins with "file: ".
+void report(const char* file, const std::string& diagnostic, bool several) {
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t end = diagnostic.find('\n', from);
+    std::string line = diagnostic.substr(from, end - from);
+    if (several && !names_document(line, file))
+      std::cerr << file << ": ";
+    std::cerr << line << '\n';
+    if (end == std::string::npos)
+      break;
+    from = end + 1;
+  }
+}
+
+} // namespace
+} // namespace _zemro_print
+
 int main(int argc, char* argv[]) {
   // --schema URI=FILE validates the namespace URI (none when empty)
   // against FILE in place of the schema the document names;
@@ -87,34 +161,37 @@ int main(int argc, char* argv[]) {
     else
       props.schema_location(m.substr(0, eq), location);
   }
-  if (!usable || i + 1 != argc) {
+  if (!usable || i >= argc) {
     std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")
               << " [--schema URI=FILE] [--location-map URI=FILE]... "
-                 "document.xml\n";
+                 "document.xml...\n";
     return 1;
   }
-  const char* file = argv[i];
+  // The documents in turn, through one set of parsers: a failed one is
+  // reported and the run goes on with the next. What a failed document
+  // printed before its failure stays on standard output.
   try {
     ::_zemro_print::context out(std::cout);
     parsers p(out);
-    try {
-      parse_as(p, "", "prices", file, props);
-    } catch (const zemro::cxx::parser::expected_element<char>& e) {
-      // The document has another root: parse it again with that
-      // root's parser.
-      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
-                    file, props)) {
-        throw;
+    const bool several = argc - i > 1;
+    bool failed = false;
+    for (; i < argc; ++i) {
+      std::ostringstream err;
+      const bool printed =
+          ::_zemro_print::print_document(p, argv[i], props, err);
+      std::cout.flush();
+      if (!printed) {
+        failed = true;
+        ::_zemro_print::report(argv[i], err.str(), several);
+      }
+      if (!std::cout) {
+        // One document that failed is told by its report alone.
+        if (printed || several)
+          std::cerr << "io failure\n";
+        return 1;
       }
     }
-    std::cout.flush();
-    if (!std::cout) {
-      std::cerr << "io failure\n";
-      return 1;
-    }
-    return 0;
-  } catch (const zemro::cxx::parser::exception<char>& e) {
-    std::cerr << e << '\n';
+    return failed ? 1 : 0;
   } catch (const std::bad_alloc&) {
     std::cerr << "out of memory\n";
   } catch (const std::exception& e) {
