@@ -292,6 +292,21 @@ TEST(holder_loading, schema_failures_throw_with_the_schema_position) {
   }
 }
 
+TEST(holder_loading, entity_limits_apply_while_loading) {
+  EXPECT_NO_THROW(holder({dir + "/entities.xsd"}));
+  properties few;
+  few.max_entity_expansions(100);
+  try {
+    holder h({dir + "/entities.xsd"}, few);
+    ADD_FAILURE() << "no exception";
+  } catch (const parsing<char>& e) {
+    EXPECT_TRUE(std::regex_match(
+        printed(e), std::regex(R"([^\n]*/entities\.xsd:0:0 error: more )"
+                               R"(than 100 entity expansions)")))
+        << printed(e);
+  }
+}
+
 TEST(holder_loading, imports_found_through_the_properties) {
   properties p;
   p.map_schema_location("http://127.0.0.1:9/ns.xsd", dir + "/ns.xsd");

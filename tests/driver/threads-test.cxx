@@ -12,6 +12,7 @@
 
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/parsing.hxx>
+#include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/reader.hxx>
 #include <cxx/parser/xerces/schema-holder.hxx>
 
@@ -22,6 +23,7 @@ namespace {
 
 const std::string e2e = ZEMRO_E2E_FIXTURES;
 const std::string valid = e2e + "/valid.xml";
+const std::string ns_root = e2e + "/ns-root.xml";
 
 // Counts the names instead of printing them.
 class name_counter : public hello_type<void, std::string, std::string> {
@@ -84,6 +86,7 @@ TEST(threads, one_schema_holder_shared) {
     int names = 0;
     int others = 0;
     int refused = 0;
+    int other_schema = 0;
     int unexpected = 0;
   };
   std::vector<outcome> outcomes(threads);
@@ -96,6 +99,10 @@ TEST(threads, one_schema_holder_shared) {
       counter.greeting_parser(string_p);
       counter.name_parser(string_p);
       xml_schema::document<void> doc(counter, "hello");
+      // Its document names a schema the holder does not hold, which each
+      // parse loads for itself.
+      xerces::document<void, char> ns_doc(counter, "urn:example:hello",
+                                          "hello");
       xerces::reader<char> reader(schemas);
       outcome& o = outcomes[t];
       for (int i = 0; i < rounds; ++i) {
@@ -111,6 +118,12 @@ TEST(threads, one_schema_holder_shared) {
         } catch (const zemro::cxx::parser::parsing<char>&) {
           ++o.refused;
         }
+        try {
+          ns_doc.parse(ns_root.c_str(), reader);
+          ++o.other_schema;
+        } catch (...) {
+          ++o.unexpected;
+        }
       }
       o.names = counter.names_;
       o.others = counter.others_;
@@ -122,6 +135,7 @@ TEST(threads, one_schema_holder_shared) {
     SCOPED_TRACE(t);
     EXPECT_EQ(outcomes[t].unexpected, 0);
     EXPECT_EQ(outcomes[t].refused, rounds);
+    EXPECT_EQ(outcomes[t].other_schema, rounds);
     // Ann and Bo of each valid document, Ann and Bo of each bare one and
     // Ann of each invalid one.
     EXPECT_EQ(outcomes[t].names, 5 * rounds);

@@ -15,6 +15,7 @@
 
 #include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/error.hxx>
+#include <cxx/parser/parsing.hxx>
 #include <cxx/parser/xerces/entity-resolver.hxx>
 #include <cxx/parser/xerces/handler-guards.hxx>
 #include <cxx/parser/xerces/library-failure-conversion.hxx>
@@ -121,7 +122,13 @@ private:
         for (const auto& l : locations) {
           xml::string location(l);
           handler.start(l);
-          bool loaded = reader.load_schema(location.c_str());
+          bool loaded = false;
+          try {
+            loaded = reader.load_schema(location.c_str());
+          } catch (const parsing<C>& e) {
+            // The budget's diagnostic has no place while a schema loads.
+            throw placed(e, l);
+          }
           if (!handler.diagnostics().empty())
             break;
           if (!loaded) {
@@ -132,6 +139,17 @@ private:
       }
     }
     handler.throw_if_failed();
+  }
+
+  // The diagnostics of e, those without a place put at location.
+  static parsing<C> placed(const parsing<C>& e,
+                           const std::basic_string<C>& location) {
+    errors<C> es;
+    for (const error<C>& d : e.diagnostics())
+      es.push_back(d.id().empty()
+                       ? error<C>(location, d.line(), d.column(), d.message())
+                       : d);
+    return parsing<C>(es);
   }
 
   // The library builds a complex type's content model, and the text of it
