@@ -1,41 +1,28 @@
 #ifndef ZEMRO_FUZZ_HARNESS_HXX
 #define ZEMRO_FUZZ_HARNESS_HXX
 
-// The parse flow of the SAX-bound document, over a memory buffer instead of
-// a file: the same reader configuration, diagnostics collection, event
-// router and handler guards, and the root element dispatcher. The reader is
-// kept off the file system and the network: only the one schema held in
-// memory can be loaded, every other external resource is refused.
+// The SAX-bound document's own parse over a memory buffer, with the events
+// passed through a consumer of the harness on their way to the root element
+// dispatcher. The reader is kept off the file system and the network: it
+// validates only against the schemas of its holder, and every other
+// schema and every external entity is refused.
 
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax/EntityResolver.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/XMLString.hpp>
-#include <xercesc/util/XMLUni.hpp>
-
-#include <cxx/parser/document.hxx>
-#include <cxx/parser/error-handler.hxx>
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/xerces/document.hxx>
-#include <cxx/parser/xerces/event-router.hxx>
 #include <cxx/parser/xerces/flags.hxx>
-#include <cxx/parser/xerces/handler-guards.hxx>
 #include <cxx/parser/xerces/properties.hxx>
-#include <cxx/parser/xerces/sax-reader.hxx>
-#include <cxx/xml/auto-initializer.hxx>
-#include <cxx/xml/sax/bits/error-handler-proxy.hxx>
+#include <cxx/parser/xerces/reader.hxx>
 
 namespace zemro_fuzz {
 
@@ -62,40 +49,8 @@ inline std::string read_file(const char* path) {
                      std::istreambuf_iterator<char>());
 }
 
-// Serves one schema from memory for the one location it is registered
-// under and refuses every other external resource (DTDs, entities, other
-// schemas), so that no input can reach a file or a host.
-class memory_resolver : public xercesc::EntityResolver {
-public:
-  memory_resolver() = default;
-
-  memory_resolver(const std::string& location, const std::string& schema)
-      : location_(location), schema_(schema) {}
-
-  xercesc::InputSource* resolveEntity(const XMLCh* const,
-                                      const XMLCh* const system_id) override {
-    if (location_.empty() || system_id == nullptr)
-      return nullptr;
-
-    char* id = xercesc::XMLString::transcode(system_id);
-    bool match = id != nullptr && location_ == id;
-    xercesc::XMLString::release(&id);
-    if (!match)
-      return nullptr;
-
-    // The reader adopts the source; the bytes stay ours.
-    return new xercesc::MemBufInputSource(
-        reinterpret_cast<const XMLByte*>(schema_.data()), schema_.size(),
-        system_id, false);
-  }
-
-private:
-  std::string location_;
-  std::string schema_;
-};
-
-// A document for a root parser without a value, parsed from memory. Like
-// the SAX-bound document it is good for one parse.
+// A document for a root parser without a value, parsed from memory through
+// the document's real parse.
 class memory_document
     : public zemro::cxx::parser::xerces::document_common<char> {
 public:
@@ -107,41 +62,21 @@ public:
   // of it.
   zemro::cxx::parser::event_consumer<char>& dispatcher() { return doc_; }
 
-  // Parses size bytes at data. Events go to front when it is given (it must
-  // pass them on to dispatcher()), else straight to the dispatcher. Returns
-  // only after a parse without errors and the root parser's post().
+  // Parses size bytes at data through reader, with only the schemas of its
+  // holder, if any, and no external entity. Events go to front when it is
+  // given (it must pass them on to dispatcher()), else straight to the
+  // dispatcher. Returns only after a parse without errors and the root
+  // parser's post().
   void parse(const std::uint8_t* data, std::size_t size,
+             zemro::cxx::parser::xerces::reader<char>& reader,
              zemro::cxx::parser::xerces::flags f,
-             const zemro::cxx::parser::xerces::properties<char>& p,
-             xercesc::EntityResolver& resolver,
              zemro::cxx::parser::event_consumer<char>* front = nullptr) {
-    namespace parser = zemro::cxx::parser;
     namespace xerces = zemro::cxx::parser::xerces;
-    using xercesc::XMLUni;
-
-    zemro::cxx::xml::auto_initializer init(
-        (f & xerces::flags::dont_initialize) == 0, true);
-
-    parser::error_handler<char> handler;
-    zemro::cxx::xml::sax::bits::error_handler_proxy<char> proxy(handler);
-
-    xerces::sax_reader<char> reader(f, p);
-    xercesc::SAX2XMLReader& sax = reader.sax();
-    sax.setEntityResolver(&resolver);
-    sax.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-
-    {
-      xerces::event_router<char> router(front != nullptr ? *front : doc_,
-                                        p.max_depth(), &reader.budget());
-      xerces::Bits::ErrorHandlingController error_guard(sax, proxy);
-      xerces::Bits::ContentHandlingController content_guard(sax, router);
-
-      xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(data),
-                                       size, "input", false);
-      reader.parse(input);
-    }
-
-    handler.throw_if_failed();
+    xerces::properties<char> p;
+    p.held_schemas_only(true);
+    const std::string id = "input";
+    parse_(reader, f & ~xerces::flags::load_external_entities, p,
+           memory_input{data, size, id}, front);
     root_.post();
   }
 

@@ -18,7 +18,8 @@
 #include <cxx/parser/non-validating/string.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/xerces/flags.hxx>
-#include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/reader.hxx>
+#include <cxx/parser/xerces/schema-holder.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 
 #include "expat-harness.hxx"
@@ -33,10 +34,6 @@
 namespace {
 
 using zemro::cxx::parser::ro_string;
-
-// The location under which the schema is given to the reader, and the one
-// the sample document names.
-const char* const schema_location = "hello.xsd";
 
 // Collects what is written to it.
 class capture_buffer : public std::streambuf {
@@ -121,7 +118,8 @@ public:
   std::size_t open_states() const { return context_.count(); }
 };
 
-zemro_fuzz::memory_resolver* resolver = nullptr;
+// The sample schema, loaded once; documents validate against it alone.
+const zemro::cxx::parser::xerces::schema_holder<char>* schemas = nullptr;
 
 void fail(const char* what) {
   std::cout << "broken invariant: " << what << std::endl;
@@ -170,17 +168,13 @@ void parse_once(const std::uint8_t* data, std::size_t size, bool validate) {
 
   zemro_fuzz::memory_document doc(hello_p, "hello");
 
-  xerces::properties<char> props;
-  unsigned long f = xerces::flags::dont_initialize;
-  if (validate)
-    props.no_namespace_schema_location(schema_location);
-  else
-    f |= xerces::flags::dont_validate;
+  xerces::reader<char> reader(*schemas);
+  unsigned long f = validate ? 0UL : xerces::flags::dont_validate;
 
   expected_output model(doc.dispatcher());
   check_run(
-      hello_p, model,
-      [&] { doc.parse(data, size, f, props, *resolver, &model); }, "Xerces-C");
+      hello_p, model, [&] { doc.parse(data, size, reader, f, &model); },
+      "Xerces-C");
 }
 
 // The same bytes without validation through the Expat binding: the same
@@ -217,8 +211,8 @@ void parse_once_expat(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zemro_fuzz::silence_cerr();
   zemro::cxx::xml::initialize();
-  resolver = new zemro_fuzz::memory_resolver(
-      schema_location, zemro_fuzz::read_file(ZEMRO_FUZZ_SCHEMA));
+  schemas =
+      new zemro::cxx::parser::xerces::schema_holder<char>({ZEMRO_FUZZ_SCHEMA});
   return 0;
 }
 

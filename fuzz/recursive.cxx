@@ -28,7 +28,7 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/xerces/flags.hxx>
-#include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/reader.hxx>
 #include <cxx/xml/auto-initializer.hxx>
 
 #include "expat-harness.hxx"
@@ -292,8 +292,6 @@ private:
   std::size_t in_text_ = 0;
 };
 
-zemro_fuzz::memory_resolver refuse_all;
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -353,9 +351,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   run<zemro_fuzz::memory_document>(
       [&](zemro_fuzz::memory_document& doc, reference_model& model) {
-        doc.parse(data, size,
-                  xerces::flags::dont_initialize | xerces::flags::dont_validate,
-                  xerces::properties<char>(), refuse_all, &model);
+        xerces::reader<char> reader;
+        doc.parse(data, size, reader, xerces::flags::dont_validate, &model);
       });
   // The same bytes through the Expat binding.
   run<zemro_fuzz::expat_memory_document>(

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/framework/XMLGrammarPool.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
@@ -35,9 +37,8 @@
 #include <cxx/parser/xerces/flags.hxx>
 #include <cxx/parser/xerces/handler-guards.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/reader-factory.hxx>
 #include <cxx/xml/auto-initializer.hxx>
-
-#include "xml-schema.hxx"
 
 using zemro::cxx::parser::expected_element;
 using zemro::cxx::parser::parsing;
@@ -57,9 +58,10 @@ std::vector<std::string> journal;
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The platform's start and stop and the reader's creation are caught on
-// their way to the XML library, noted in the journal and passed on, so that
-// the order of the driver's steps can be seen without changing it.
+// The platform's start and stop are caught on their way to the XML library,
+// noted in the journal and passed on, and the documents of these tests make
+// their readers through a factory that notes each one, so that the order of
+// the driver's steps can be seen without changing it.
 
 static_assert(XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
               "the names looked up below are those of Xerces-C 3.2");
@@ -98,24 +100,46 @@ void XMLPlatformUtils::Terminate() {
   journal.push_back("terminate");
 }
 
-SAX2XMLReader* XMLReaderFactory::createXMLReader(MemoryManager* const memory,
-                                                 XMLGrammarPool* const pool) {
-  using F = SAX2XMLReader* (*)(MemoryManager*, XMLGrammarPool*);
-  static F real = next_definition<F>(
-      "_ZN11xercesc_3_216XMLReaderFactory15createXMLReaderEPNS_"
-      "13MemoryManagerEPNS_14XMLGrammarPoolE");
-  // The parse's own memory manager charges the expansion budget and takes
-  // the memory from the library's default one.
-  bool budgeted =
-      dynamic_cast<zemro::cxx::parser::xerces::budget_memory_manager*>(
-          memory) != nullptr;
-  journal.push_back(std::string("create reader") +
-                    (budgeted ? "" : " (other memory manager)") +
-                    (pool == nullptr ? "" : " (grammar pool)"));
-  return real(memory, pool);
-}
-
 XERCES_CPP_NAMESPACE_END
+
+namespace {
+
+class journaling_factory : public zemro::cxx::parser::xerces::reader_factory {
+public:
+  xercesc::SAX2XMLReader* create(xercesc::MemoryManager* memory,
+                                 xercesc::XMLGrammarPool* pool) const override {
+    // The parse's own memory manager charges the expansion budget and takes
+    // the memory from the library's default one.
+    bool budgeted =
+        dynamic_cast<zemro::cxx::parser::xerces::budget_memory_manager*>(
+            memory) != nullptr;
+    journal.push_back(std::string("create reader") +
+                      (budgeted ? "" : " (other memory manager)") +
+                      (pool == nullptr ? "" : " (grammar pool)"));
+    return reader_factory::create(memory, pool);
+  }
+};
+
+const journaling_factory journaling;
+
+// The SAX-bound document, its readers made by the journaling factory.
+class watched_document
+    : public zemro::cxx::parser::xerces::document<void, char> {
+public:
+  watched_document(zemro::cxx::parser::parser<void, char>& root,
+                   const std::string& name)
+      : document<void, char>(root, name) {
+    factory_ = &journaling;
+  }
+
+  watched_document(zemro::cxx::parser::parser<void, char>& root,
+                   const std::string& ns, const std::string& name)
+      : document<void, char>(root, ns, name) {
+    factory_ = &journaling;
+  }
+};
+
+} // namespace
 
 namespace {
 
@@ -140,9 +164,9 @@ class document : public ::testing::Test {
 protected:
   void SetUp() override { journal.clear(); }
 
-  // Parses with an xml_schema::document expecting hello in no namespace.
+  // Parses with a document expecting hello in no namespace.
   void parse(const std::string& file, flags f, const properties& p = {}) {
-    xml_schema::document<void> doc(root_, "hello");
+    watched_document doc(root_, "hello");
     doc.parse(file.c_str(), f, p);
   }
 
@@ -194,8 +218,7 @@ TEST_F(document, namespaces_resolved_and_declarations_reported) {
   // Names arrive as namespace and local name; namespace declarations
   // arrive as attributes.
   recorder root;
-  zemro::cxx::parser::xerces::document<void, char> doc(
-      root, "urn:example:hello", "hello");
+  watched_document doc(root, "urn:example:hello", "hello");
   doc.parse((dir + "/prefixes.xml").c_str(), flags::dont_validate,
             properties());
   EXPECT_EQ(journal,
@@ -309,14 +332,12 @@ TEST_F(document, empty_schema_location_changes_nothing) {
 class namespaced : public document {
 protected:
   void parse_ns(const properties& p) {
-    zemro::cxx::parser::xerces::document<void, char> doc(
-        root_, "urn:example:hello", "hello");
+    watched_document doc(root_, "urn:example:hello", "hello");
     doc.parse((dir + "/ns-bare.xml").c_str(), 0, p);
   }
 
   void parse_wrapped(const properties& p) {
-    zemro::cxx::parser::xerces::document<void, char> doc(
-        root_, "urn:example:wrap", "wrap");
+    watched_document doc(root_, "urn:example:wrap", "wrap");
     doc.parse((dir + "/remote-import.xml").c_str(), 0, p);
   }
 
@@ -399,8 +420,7 @@ TEST_F(namespaced, mapped_schema_location_read_from_its_file) {
   EXPECT_EQ(std::count(c.begin(), c.end(), "chars Hello"), 1);
 
   auto parse_wrap = [&](const properties& p) {
-    zemro::cxx::parser::xerces::document<void, char> doc(
-        root_, "urn:example:wrap", "wrap");
+    watched_document doc(root_, "urn:example:wrap", "wrap");
     doc.parse((dir + "/remote-import.xml").c_str(), 0, p);
   };
   properties imported;
@@ -454,8 +474,7 @@ TEST_F(namespaced, catalog_maps_schema_locations) {
   journal.clear();
   properties p;
   p.catalog(dir + "/catalog.xml");
-  zemro::cxx::parser::xerces::document<void, char> doc(
-      root_, "urn:example:hello", "hello");
+  watched_document doc(root_, "urn:example:hello", "hello");
   doc.parse((dir + "/ns-remote.xml").c_str(), 0, p);
   c = content();
   EXPECT_EQ(c.back(), "post");
@@ -505,8 +524,7 @@ TEST_F(namespaced, generator_catalog_serves_the_program) {
   properties p;
   p.schema_location("urn:example:c", locations + "/c.xsd");
   p.catalog(locations + "/catalog.xml");
-  zemro::cxx::parser::xerces::document<void, char> doc(root_, "urn:example:c",
-                                                       "c");
+  watched_document doc(root_, "urn:example:c", "c");
   doc.parse((dir + "/signed.xml").c_str(), 0, p);
   std::vector<std::string> c = content();
   EXPECT_EQ(c.back(), "post");
@@ -614,7 +632,7 @@ TEST_F(document, failure_never_calls_post) {
     SCOPED_TRACE(c.name);
     journal.clear();
     recorder root;
-    xml_schema::document<void> doc(root, "hello");
+    watched_document doc(root, "hello");
     std::string text;
     bool got_parsing = false;
     bool got_expected = false;
@@ -653,7 +671,7 @@ public:
 
 TEST_F(document, root_parser_exception_passes_through) {
   throwing_recorder root;
-  xml_schema::document<void> doc(root, "hello");
+  watched_document doc(root, "hello");
   EXPECT_THROW(doc.parse((e2e + "/valid.xml").c_str(), 0, properties()), stop);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "post"), 0);
   EXPECT_EQ(journal.back(), "terminate");

@@ -84,6 +84,10 @@ public:
     locations_[std::move(location)] = std::move(file);
   }
 
+  // From now on a schema the reader asks for, which is one its grammar
+  // pool does not hold, ends the parse with a diagnostic at the reference.
+  void refuse_schemas() { refuse_schemas_ = true; }
+
   // Reads the XML catalog at path and adds it after those added before.
   // One that cannot be read or is not a catalog is reported to the handler
   // as a fatal error at the catalog file (and the position in it, where
@@ -120,6 +124,11 @@ public:
     case id::SchemaImport:
     case id::SchemaInclude:
     case id::SchemaRedefine:
+      if (refuse_schemas_)
+        fail_(*ri, widen("schema location '") + text(ri->getSystemId()) +
+                       widen("' not loaded: the parse takes only the schemas "
+                             "held by its schema_holder "
+                             "(properties::held_schemas_only)"));
       if (xercesc::InputSource* mapped = mapped_(*ri))
         return mapped;
       return load_(*ri, ri->getResourceIdentifierType() == id::SchemaGrammar);
@@ -347,6 +356,7 @@ private:
   xercesc::XMLEntityResolver* previous_;
   xercesc::ErrorHandler& handler_;
   bool load_entities_;
+  bool refuse_schemas_ = false;
   fetch_bounds network_;
   expansion_budget* budget_;
   std::map<xstring, xstring> locations_;

@@ -45,6 +45,21 @@ public:
   expansion_budget(const expansion_budget&) = delete;
   expansion_budget& operator=(const expansion_budget&) = delete;
 
+  // Back to nothing spent, for the next parse through the same reader: no
+  // count, position or diagnostic of the last one carries over.
+  void reset() {
+    input_ = 0;
+    expansions_ = 0;
+    memory_ = 0;
+    output_ = 0;
+    locator_ = nullptr;
+    exceeded_ = false;
+    reason_.clear();
+    id_.clear();
+    line_ = 0;
+    column_ = 0;
+  }
+
   // Bytes read from the document and from what it loads (schemas, and
   // external entities where they are allowed).
   void input(std::size_t n) { input_ += n; }

@@ -120,11 +120,20 @@ public:
     return catalogs_;
   }
 
+  // On, a parse validates against the schemas of its schema_holder only: a
+  // schema that the document or these properties name for a namespace the
+  // holder has no grammar for ends the parse with a diagnostic at the
+  // reference, instead of being loaded for that parse (the default). A
+  // parse without a holder then loads no schema at all.
+  bool held_schemas_only() const { return held_schemas_only_; }
+  void held_schemas_only(bool on) { held_schemas_only_ = on; }
+
 private:
   std::map<std::basic_string<C>, std::basic_string<C>> schema_location_map_;
   std::vector<std::basic_string<C>> catalogs_;
   std::size_t max_depth_ = default_max_depth;
   bool check_wiring_ = false;
+  bool held_schemas_only_ = false;
   std::size_t max_entity_expansions_ = entity_expansion_limit;
   double max_amplification_ = default_max_amplification;
   fetch_bounds network_;

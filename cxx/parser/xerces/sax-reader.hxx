@@ -3,18 +3,21 @@
 
 #include <memory>
 
+#include <xercesc/framework/XMLGrammarPool.hpp>
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/common/Grammar.hpp>
 
 #include <cxx/parser/xerces/budget-memory-manager.hxx>
 #include <cxx/parser/xerces/counted-input-source.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/reader-factory.hxx>
 #include <cxx/xml/string.hxx>
 
 namespace zemro {
@@ -29,13 +32,16 @@ namespace xerces {
 // manager and the document's input charge. It owns what the reader keeps
 // pointers to, so they live as long as the reader. Handlers are the
 // caller's to install; the platform must be up for the reader's lifetime.
+// Made by factory, when one is given; with a grammar pool it validates
+// against the pool's grammars first and loads only the others.
 template <typename C>
 class sax_reader {
 public:
-  sax_reader(flags f, const properties<C>& p)
+  sax_reader(flags f, const properties<C>& p,
+             const reader_factory* factory = nullptr,
+             xercesc::XMLGrammarPool* pool = nullptr)
       : budget_(p.max_entity_expansions(), p.max_amplification()),
-        memory_(budget_),
-        sax_(xercesc::XMLReaderFactory::createXMLReader(&memory_, nullptr)) {
+        memory_(budget_), sax_(create(factory, &memory_, pool)) {
     using xercesc::XMLUni;
 
     bool validate = (f & flags::dont_validate) == 0;
@@ -46,6 +52,8 @@ public:
     sax_->setFeature(XMLUni::fgSAX2CoreValidation, validate);
     sax_->setFeature(XMLUni::fgXercesSchema, validate);
     sax_->setFeature(XMLUni::fgXercesSchemaFullChecking, false);
+    if (pool != nullptr)
+      sax_->setFeature(XMLUni::fgXercesUseCachedGrammarInParse, true);
 
     if (!p.schema_location().empty()) {
       xml::string location(p.schema_location());
@@ -88,7 +96,34 @@ public:
     within_budget([&] { sax_->parse(source); });
   }
 
+  // Loads the schema at the path or URI location into the reader's grammar
+  // pool, counted as parse() counts a document; false when the reader could
+  // not make a grammar of it (its diagnostics went to the error handler).
+  bool load_schema(const XMLCh* location) {
+    using xercesc::Grammar;
+    std::unique_ptr<counted_input_source> source(
+        counted_input_source::open(location, budget_));
+    bool loaded = false;
+    within_budget([&] {
+      if (source != nullptr)
+        loaded = sax_->loadGrammar(*source, Grammar::SchemaGrammarType, true) !=
+                 nullptr;
+      else
+        loaded = sax_->loadGrammar(location, Grammar::SchemaGrammarType,
+                                   true) != nullptr;
+    });
+    return loaded;
+  }
+
 private:
+  static xercesc::SAX2XMLReader* create(const reader_factory* factory,
+                                        xercesc::MemoryManager* memory,
+                                        xercesc::XMLGrammarPool* pool) {
+    if (factory != nullptr)
+      return factory->create(memory, pool);
+    return xercesc::XMLReaderFactory::createXMLReader(memory, pool);
+  }
+
   // The library fails an allocation refused by the budget as it fails one
   // past the machine's memory.
   template <typename F>
