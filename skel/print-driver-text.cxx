@@ -9,16 +9,20 @@ const char* print_driver_includes() {
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/reader.hxx>
+#include <cxx/parser/xerces/schema-holder.hxx>
 
 )";
 }
@@ -35,17 +39,18 @@ namespace {
 // that failed leaves its depth and the text it gathered behind, which
 // would indent or precede the next document's lines.
 bool print_document(::parsers& p, const char* file,
+                    $rt$xerces::reader<char>& reader,
                     const $rt$xerces::properties<char>& props,
                     std::ostream& err) {
   p.out.reset();
   try {
     try {
-      parse_as(p, $ns$, $local$, file, props);
+      parse_as(p, $ns$, $local$, file, reader, props);
     } catch (const $rt$expected_element<char>& e) {
       // The document has another root: parse it again with that
       // root's parser.
       if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
-                    file, props)) {
+                    file, reader, props)) {
 $other_root$      }
     }
     return true;
@@ -105,6 +110,7 @@ int main(int argc, char* argv[]) {
   // --location-map URI=FILE reads the schema document at URI from
   // FILE.
   $rt$xerces::properties<char> props;
+  std::vector<std::string> schemas;
   int i = 1;
   bool usable = true;
   for (; usable && i + 1 < argc; i += 2) {
@@ -127,6 +133,7 @@ int main(int argc, char* argv[]) {
                 << schema << "'\n";
       return 1;
     }
+    schemas.push_back(location);
     if (eq == 0)
       props.no_namespace_schema_location(location);
     else
@@ -151,8 +158,17 @@ const char* print_driver_no_root() {
 const char* print_driver_parse() {
   return R"(  // The documents in turn, through one set of parsers: a failed one is
   // reported and the run goes on with the next. What a failed document
-  // printed before its failure stays on standard output.
+  // printed before its failure stays on standard output. The schemas of
+  // --schema are loaded once, for every document, and one reader parses
+  // them all; a document that names other schemas loads those for its own
+  // parse.
   try {
+    std::unique_ptr<$rt$xerces::schema_holder<char>> held;
+    if (!schemas.empty())
+      held = std::make_unique<$rt$xerces::schema_holder<char>>(schemas, props);
+    auto reader = held != nullptr
+                      ? std::make_unique<$rt$xerces::reader<char>>(*held)
+                      : std::make_unique<$rt$xerces::reader<char>>();
     ::_zemro_print::context out(std::cout);
     parsers p(out);
     const bool several = argc - i > 1;
@@ -160,7 +176,7 @@ const char* print_driver_parse() {
     for (; i < argc; ++i) {
       std::ostringstream err;
       const bool printed =
-          ::_zemro_print::print_document(p, argv[i], props, err);
+          ::_zemro_print::print_document(p, argv[i], *reader, props, err);
       std::cout.flush();
       if (!printed) {
         failed = true;
@@ -174,6 +190,9 @@ const char* print_driver_parse() {
       }
     }
     return failed ? 1 : 0;
+  } catch (const $rt$exception<char>& e) {
+    // A schema of --schema that did not load.
+    std::cerr << e << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "out of memory\n";
   } catch (const std::exception& e) {

@@ -80,12 +80,12 @@ const char* const parse_as_head = R"(
 // Parses the document at file with the parser of the root element
 // ns#name; false when no root of the schemas has that name.
 bool parse_as(parsers& p, const std::string& ns, const std::string& name,
-              const char* file,
+              const char* file, $rt$xerces::reader<char>& reader,
               const $rt$xerces::properties<char>& props) {
 )";
 
 const char* const parse_nillable_value = R"($doc$
-const auto v = doc.parse(file, 0, props);
+const auto v = doc.parse(file, reader, 0, props);
 if (doc.nil())
   p.out.nil($local$);
 else
@@ -93,12 +93,12 @@ else
 )";
 
 const char* const parse_value = R"($doc$
-p.out.value($local$, doc.parse(file, 0, props));
+p.out.value($local$, doc.parse(file, reader, 0, props));
 )";
 
 const char* const parse_element = R"(p.out.root($local$);
 $doc$
-doc.parse(file, 0, props);
+doc.parse(file, reader, 0, props);
 )";
 
 const char* const parse_nil_element = R"(if (doc.nil())
@@ -407,7 +407,7 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                                     {"local", string_literal(roots[0]->local)},
                                     {"other_root", other.str()}});
   p.print(print_driver_main(), rt);
-  p.print(print_driver_parse());
+  p.print(print_driver_parse(), rt);
   return p.str();
 }
 

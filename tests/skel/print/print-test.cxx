@@ -333,6 +333,15 @@ TEST(SkelPrint, SeveralDocuments) {
        {"hello", "empty", "hello"},
        1,
        "^no-such\\.xml: [^\n]*/no-such\\.xml'\n$"},
+      // A schema of --schema that does not load ends the run before the
+      // first document, with the schema's diagnostic.
+      {"hello",
+       {"--schema", "=broken-schema.xsd", "unnamed-schema.xml",
+        "unnamed-schema.xml"},
+       {},
+       1,
+       "^/[^\n]*/broken-schema\\.xsd:4:\\d+ error: type ':greeting' not "
+       "found\n$"},
   };
   child::options in_sources;
   in_sources.cwd = sources;

@@ -6,16 +6,20 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <cxx/parser/exceptions.hxx>
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/properties.hxx>
+#include <cxx/parser/xerces/reader.hxx>
+#include <cxx/parser/xerces/schema-holder.hxx>
 
 #include "hello-print.hxx"
 
@@ -43,12 +47,12 @@ struct parsers {
 // Parses the document at file with the parser of the root element
 // ns#name; false when no root of the schemas has that name.
 bool parse_as(parsers& p, const std::string& ns, const std::string& name,
-              const char* file,
+              const char* file, zemro::cxx::parser::xerces::reader<char>& reader,
               const zemro::cxx::parser::xerces::properties<char>& props) {
   if (name == "hello" && ns == "") {
     p.out.root("hello");
     zemro::cxx::parser::xerces::document<void, char> doc(p.hello_type_print_p, "", "hello");
-    doc.parse(file, 0, props);
+    doc.parse(file, reader, 0, props);
     return true;
   }
   return false;
@@ -66,17 +70,18 @@ namespace {
 // that failed leaves its depth and the text it gathered behind, which
 // would indent or precede the next document's lines.
 bool print_document(::parsers& p, const char* file,
+                    zemro::cxx::parser::xerces::reader<char>& reader,
                     const zemro::cxx::parser::xerces::properties<char>& props,
                     std::ostream& err) {
   p.out.reset();
   try {
     try {
-      parse_as(p, "", "hello", file, props);
+      parse_as(p, "", "hello", file, reader, props);
     } catch (const zemro::cxx::parser::expected_element<char>& e) {
       // The document has another root: parse it again with that
       // root's parser.
       if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
-                    file, props)) {
+                    file, reader, props)) {
         throw;
       }
     }
@@ -133,6 +138,7 @@ int main(int argc, char* argv[]) {
   // --location-map URI=FILE reads the schema document at URI from
   // FILE.
   zemro::cxx::parser::xerces::properties<char> props;
+  std::vector<std::string> schemas;
   int i = 1;
   bool usable = true;
   for (; usable && i + 1 < argc; i += 2) {
@@ -155,6 +161,7 @@ int main(int argc, char* argv[]) {
                 << schema << "'\n";
       return 1;
     }
+    schemas.push_back(location);
     if (eq == 0)
       props.no_namespace_schema_location(location);
     else
@@ -168,8 +175,17 @@ int main(int argc, char* argv[]) {
   }
   // The documents in turn, through one set of parsers: a failed one is
   // reported and the run goes on with the next. What a failed document
-  // printed before its failure stays on standard output.
+  // printed before its failure stays on standard output. The schemas of
+  // --schema are loaded once, for every document, and one reader parses
+  // them all; a document that names other schemas loads those for its own
+  // parse.
   try {
+    std::unique_ptr<zemro::cxx::parser::xerces::schema_holder<char>> held;
+    if (!schemas.empty())
+      held = std::make_unique<zemro::cxx::parser::xerces::schema_holder<char>>(schemas, props);
+    auto reader = held != nullptr
+                      ? std::make_unique<zemro::cxx::parser::xerces::reader<char>>(*held)
+                      : std::make_unique<zemro::cxx::parser::xerces::reader<char>>();
     ::_zemro_print::context out(std::cout);
     parsers p(out);
     const bool several = argc - i > 1;
@@ -177,7 +193,7 @@ int main(int argc, char* argv[]) {
     for (; i < argc; ++i) {
       std::ostringstream err;
       const bool printed =
-          ::_zemro_print::print_document(p, argv[i], props, err);
+          ::_zemro_print::print_document(p, argv[i], *reader, props, err);
       std::cout.flush();
       if (!printed) {
         failed = true;
@@ -191,6 +207,9 @@ int main(int argc, char* argv[]) {
       }
     }
     return failed ? 1 : 0;
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    // A schema of --schema that did not load.
+    std::cerr << e << '\n';
   } catch (const std::bad_alloc&) {
     std::cerr << "out of memory\n";
   } catch (const std::exception& e) {
