@@ -34,6 +34,13 @@ const char* print_driver_document() {
 namespace _zemro_print {
 namespace {
 
+// The root element a document is first parsed as: the one the document
+// before it had, so that a run of documents of one root parses each once.
+struct root_name {
+  std::string ns = $ns$;
+  std::string name = $local$;
+};
+
 // Parses the document at file and prints it; false when it fails, its
 // diagnostic then written to err. The context starts afresh: a document
 // that failed leaves its depth and the text it gathered behind, which
@@ -41,17 +48,19 @@ namespace {
 bool print_document(::parsers& p, const char* file,
                     $rt$xerces::reader<char>& reader,
                     const $rt$xerces::properties<char>& props,
-                    std::ostream& err) {
+                    root_name& root, std::ostream& err) {
   p.out.reset();
   try {
     try {
-      parse_as(p, $ns$, $local$, file, reader, props);
+      parse_as(p, root.ns, root.name, file, reader, props);
     } catch (const $rt$expected_element<char>& e) {
       // The document has another root: parse it again with that
       // root's parser.
       if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
                     file, reader, props)) {
 $other_root$      }
+      root.ns = e.encountered_namespace();
+      root.name = e.encountered_name();
     }
     return true;
   } catch (const $rt$exception<char>& e) {
@@ -173,10 +182,12 @@ const char* print_driver_parse() {
     parsers p(out);
     const bool several = argc - i > 1;
     bool failed = false;
+    ::_zemro_print::root_name root;
     for (; i < argc; ++i) {
       std::ostringstream err;
       const bool printed =
-          ::_zemro_print::print_document(p, argv[i], *reader, props, err);
+          ::_zemro_print::print_document(p, argv[i], *reader, props, root,
+                                         err);
       std::cout.flush();
       if (!printed) {
         failed = true;

@@ -313,6 +313,13 @@ TEST(SkelPrint, SeveralDocuments) {
        1,
        "^anything\\.xml: expected element 'count' or 'values' instead of "
        "'anything'\n$"},
+      // Roots that change from one document to the next: each is parsed
+      // first as the root of the one before it.
+      {"values-two",
+       {"values.xml", "count.xml", "count.xml", "values.xml"},
+       {"values", "count", "count", "values"},
+       0,
+       "^$"},
       {"values-one",
        {"count.xml", "values.xml", "count.xml"},
        {"empty", "values", "empty"},

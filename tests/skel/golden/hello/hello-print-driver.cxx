@@ -65,6 +65,13 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
 namespace _zemro_print {
 namespace {
 
+// The root element a document is first parsed as: the one the document
+// before it had, so that a run of documents of one root parses each once.
+struct root_name {
+  std::string ns = "";
+  std::string name = "hello";
+};
+
 // Parses the document at file and prints it; false when it fails, its
 // diagnostic then written to err. The context starts afresh: a document
 // that failed leaves its depth and the text it gathered behind, which
@@ -72,11 +79,11 @@ namespace {
 bool print_document(::parsers& p, const char* file,
                     zemro::cxx::parser::xerces::reader<char>& reader,
                     const zemro::cxx::parser::xerces::properties<char>& props,
-                    std::ostream& err) {
+                    root_name& root, std::ostream& err) {
   p.out.reset();
   try {
     try {
-      parse_as(p, "", "hello", file, reader, props);
+      parse_as(p, root.ns, root.name, file, reader, props);
     } catch (const zemro::cxx::parser::expected_element<char>& e) {
       // The document has another root: parse it again with that
       // root's parser.
@@ -84,6 +91,8 @@ bool print_document(::parsers& p, const char* file,
                     file, reader, props)) {
         throw;
       }
+      root.ns = e.encountered_namespace();
+      root.name = e.encountered_name();
     }
     return true;
   } catch (const zemro::cxx::parser::exception<char>& e) {
@@ -190,10 +199,12 @@ int main(int argc, char* argv[]) {
     parsers p(out);
     const bool several = argc - i > 1;
     bool failed = false;
+    ::_zemro_print::root_name root;
     for (; i < argc; ++i) {
       std::ostringstream err;
       const bool printed =
-          ::_zemro_print::print_document(p, argv[i], *reader, props, err);
+          ::_zemro_print::print_document(p, argv[i], *reader, props, root,
+                                         err);
       std::cout.flush();
       if (!printed) {
         failed = true;
