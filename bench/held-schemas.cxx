@@ -3,9 +3,12 @@
 // through a schema_holder and a reader kept from one to the next, and the
 // same job written by hand on Xerces-C, caching its grammars in a locked
 // pool and reusing its reader. Prints the least microseconds per document
-// of five rounds and the ratio of the second to the third.
+// of five rounds and the ratio of the second to the third. With -t THREADS,
+// also THREADS threads sharing the one holder, each with its own document,
+// reader and root parser and COUNT documents to parse, against one thread
+// doing the same alone: documents a second, and the ratio.
 //
-//   bench_held_schemas DOCUMENT SCHEMA [URL=FILE]... [-n COUNT]
+//   bench_held_schemas DOCUMENT SCHEMA [URL=FILE]... [-n COUNT] [-t THREADS]
 //
 // SCHEMA is the schema of the document's root namespace; each URL=FILE reads
 // an import at URL from FILE instead, for all three. For SAML metadata
@@ -14,6 +17,7 @@
 // xmldsig-core-schema.xsd, xenc-schema.xsd and xml.xsd map to their copies
 // in /usr/share/xml/xmltooling/.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
@@ -24,6 +28,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <xercesc/framework/LocalFileInputSource.hpp>
@@ -197,6 +202,38 @@ double best_of(int rounds, int n, F run) {
   return best;
 }
 
+// Documents a second of count threads that share holder, each parsing n
+// documents with its own document, reader and root parser.
+double shared_holder(const xerces::schema_holder<char>& holder,
+                     const std::string& text, const std::string& path,
+                     const std::string& ns, const std::string& name, int count,
+                     int n) {
+  std::vector<std::thread> workers;
+  std::atomic<bool> failed{false};
+  auto start = clock_type::now();
+  for (int t = 0; t < count; ++t)
+    workers.emplace_back([&] {
+      try {
+        null_root root;
+        xerces::document<void, char> doc(root, ns, name);
+        xerces::reader<char> r(holder);
+        for (int i = 0; i < n; ++i)
+          doc.parse(text.data(), text.size(), path, r);
+      } catch (...) {
+        failed = true;
+      }
+    });
+  for (std::thread& w : workers)
+    w.join();
+  double seconds =
+      std::chrono::duration<double>(clock_type::now() - start).count();
+  if (failed) {
+    std::cerr << "a thread's parse failed\n";
+    std::exit(1);
+  }
+  return count * n / seconds;
+}
+
 int run(int argc, char* argv[]) {
   if (argc < 3) {
     std::cerr << "usage: bench_held_schemas DOCUMENT SCHEMA [URL=FILE]... "
@@ -206,11 +243,14 @@ int run(int argc, char* argv[]) {
   const std::string path = argv[1];
   const std::string schema = argv[2];
   int n = 500;
+  int threads = 0;
   std::map<std::string, std::string> map;
   for (int i = 3; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "-n" && i + 1 < argc) {
       n = std::atoi(argv[++i]);
+    } else if (a == "-t" && i + 1 < argc) {
+      threads = std::atoi(argv[++i]);
     } else if (a.find('=') != std::string::npos) {
       map[a.substr(0, a.find('='))] = a.substr(a.find('=') + 1);
     }
@@ -270,6 +310,14 @@ int run(int argc, char* argv[]) {
             << "holder, reader per call:      " << per_call << " us\n"
             << "hand-written Xerces-C:        " << hand << " us\n"
             << "kept / hand-written:          " << held / hand << "\n";
+  if (threads > 0) {
+    double alone = shared_holder(holder, text, path, ns, name, 1, n);
+    double together = shared_holder(holder, text, path, ns, name, threads, n);
+    std::cout << "1 thread:                     " << alone << " documents/s\n"
+              << threads << " threads, one holder:       " << together
+              << " documents/s\n"
+              << "ratio:                        " << together / alone << "\n";
+  }
   return 0;
 }
 
