@@ -209,6 +209,7 @@ double shared_holder(const xerces::schema_holder<char>& holder,
                      const std::string& ns, const std::string& name, int count,
                      int n) {
   std::vector<std::thread> workers;
+  workers.reserve(static_cast<std::size_t>(count));
   std::atomic<bool> failed{false};
   auto start = clock_type::now();
   for (int t = 0; t < count; ++t)
