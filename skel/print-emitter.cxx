@@ -78,14 +78,15 @@ private:
 
 const char* const parse_as_head = R"(
 // Parses the document at file with the parser of the root element
-// ns#name; false when no root of the schemas has that name.
+// ns#name, through the binding's document D, parse(doc, file) running the
+// parse; false when no root of the schemas has that name.
+template <template <typename, typename> class D, typename Parse>
 bool parse_as(parsers& p, const std::string& ns, const std::string& name,
-              const char* file, $rt$xerces::reader<char>& reader,
-              const $rt$xerces::properties<char>& props) {
+              const char* file, const Parse& parse) {
 )";
 
 const char* const parse_nillable_value = R"($doc$
-const auto v = doc.parse(file, reader, 0, props);
+const auto v = parse(doc, file);
 if (doc.nil())
   p.out.nil($local$);
 else
@@ -93,12 +94,12 @@ else
 )";
 
 const char* const parse_value = R"($doc$
-p.out.value($local$, doc.parse(file, reader, 0, props));
+p.out.value($local$, parse(doc, file));
 )";
 
 const char* const parse_element = R"(p.out.root($local$);
 $doc$
-doc.parse(file, reader, 0, props);
+parse(doc, file);
 )";
 
 const char* const parse_nil_element = R"(if (doc.nil())
@@ -283,21 +284,33 @@ void write_parsers(code_printer& p, const skeleton_set& s,
   p.outdent();
   p.print("};\n");
 
-  p.print(parse_as_head, {{"rt", runtime_prefix}});
+  p.print(parse_as_head);
   p.indent();
   for (const global_element* g : roots) {
     const bool simple = g->type.simple();
     const std::string parser = "p." + parser_of(s, g->type);
     code_vars v{{"local", string_literal(g->local)},
                 {"ns", string_literal(g->ns)}};
+    const std::string value = simple ? g->type.value_type : "void";
+    // The binding's document D, through the root's front when it has one.
+    std::string& doc = v["doc"];
     if (fronts)
-      v["doc"] = qualified_name(g->cxx_namespace, g->front_name) +
-                 (simple ? "<>" : "<void>") + " doc(" + parser + ");";
+      doc.append(qualified_name(g->cxx_namespace, g->front_name))
+          .append("<")
+          .append(value)
+          .append(", D> doc(")
+          .append(parser)
+          .append(");");
     else
-      v["doc"] = std::string(runtime_prefix) + "xerces::document<" +
-                 (simple ? g->type.value_type : std::string("void")) +
-                 ", char> doc(" + parser + ", " + v["ns"] + ", " + v["local"] +
-                 ");";
+      doc.append("D<")
+          .append(value)
+          .append(", char> doc(")
+          .append(parser)
+          .append(", ")
+          .append(v["ns"])
+          .append(", ")
+          .append(v["local"])
+          .append(");");
     p.print("if (name == $local$ && ns == $ns$) {\n", v);
     p.indent();
     // A nil root: its value, which parse() did not take, is not shown.
@@ -367,7 +380,8 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               const std::string& include_prefix) {
   code_printer p;
   p.comment("Prints documents of " + h.schema +
-            ", validating them, one after another: every element, "
+            ", validating them (with --expat parsed by Expat, which does "
+            "not validate), one after another: every element, "
             "attribute and value as the print implementations receive "
             "them, indented by depth, on standard output. Written by "
             "zemro-skel.");

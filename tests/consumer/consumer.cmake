@@ -5,7 +5,8 @@
 #                 the same with EXPAT_PROJECT_DIR, the Expat binding alone
 #   pkg_config    generate project/'s skeleton with PREFIX's zemro-skel, then
 #                 compile project/ with the flags pkg-config gives for PREFIX
-#                 and run it
+#                 and run it; the same for the print driver of its schema,
+#                 with both bindings' flags
 #   generate      zemro_cxx_generate() through the project GENERATE_DIR
 #                 against PREFIX: the wrong arguments stop the configure with
 #                 a message, the names it gives the headers are zemro-skel's,
@@ -358,6 +359,25 @@ elseif(STEP STREQUAL "pkg_config")
   run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${gen}
     ${PROJECT_DIR}/outline.cxx -o ${WORK_DIR}/outline ${flags})
   check_program(${WORK_DIR}/outline)
+
+  # A print driver built as the generator's guide builds one, with both
+  # bindings' flags: its Xerces-C parse and that of --expat print the same
+  # for the valid guide.
+  run(${PKG_CONFIG} --cflags --libs zemro-cxx zemro-cxx-expat)
+  separate_arguments(both UNIX_COMMAND "${out}")
+  set(print ${WORK_DIR}/print)
+  file(MAKE_DIRECTORY ${print})
+  run(${PREFIX}/bin/zemro-skel --output-dir ${print} --generate-print-impl
+    ${PROJECT_DIR}/section.xsd)
+  run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${print}
+    ${print}/section-print-driver.cxx -o ${WORK_DIR}/section-print ${both})
+  run(${WORK_DIR}/section-print ${PROJECT_DIR}/guide.xml)
+  set(xerces "${out}")
+  run(${WORK_DIR}/section-print --expat ${PROJECT_DIR}/guide.xml)
+  if(NOT out STREQUAL xerces OR NOT out MATCHES "^section\n  title: Guide\n")
+    message(FATAL_ERROR "section-print: Xerces-C:\n${xerces}\n"
+      "--expat:\n${out}")
+  endif()
 
 elseif(STEP STREQUAL "generate")
   file(REMOVE_RECURSE ${WORK_DIR})

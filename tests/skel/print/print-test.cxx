@@ -28,6 +28,13 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+// What a driver writes for arguments it cannot use.
+std::string usage(const std::string& driver) {
+  return "usage: " + driver +
+         " [--expat] [--noout] [--schema URI=FILE] [--location-map "
+         "URI=FILE]... document.xml...\n";
+}
+
 struct print_case {
   const char* name;     // expected/<name>.txt holds the standard output
   const char* driver;   // skel-print-<driver>
@@ -142,6 +149,47 @@ INSTANTIATE_TEST_SUITE_P(Documents, SkelPrint, ::testing::ValuesIn(print_cases),
                            return n + "_" + std::to_string(i.index);
                          });
 
+// --expat: every document that its print case parses cleanly gives,
+// through the Expat binding, the very output of the Xerces-C parse, both
+// runs of the driver compared whole.
+std::vector<print_case> clean_cases() {
+  std::vector<print_case> r;
+  for (const print_case& c : print_cases) {
+    if (c.status == 0)
+      r.push_back(c);
+  }
+  return r;
+}
+
+class SkelPrintExpat : public ::testing::TestWithParam<print_case> {};
+
+TEST_P(SkelPrintExpat, SameOutputAsXerces) {
+  const print_case& c = GetParam();
+  std::string driver = bin + "/skel-print-" + c.driver;
+  std::string document = top + "/" + c.document;
+  child::outcome xerces = child::run(driver, {driver, document});
+  child::outcome expat = child::run(driver, {driver, "--expat", document});
+  ASSERT_TRUE(xerces.exited) << child::describe(xerces);
+  ASSERT_TRUE(expat.exited) << child::describe(expat);
+  EXPECT_EQ(xerces.status, 0) << xerces.err;
+  EXPECT_EQ(expat.status, 0) << expat.err;
+  EXPECT_NE(xerces.out, "");
+  EXPECT_EQ(expat.out, xerces.out);
+  EXPECT_EQ(expat.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, SkelPrintExpat,
+                         ::testing::ValuesIn(clean_cases()),
+                         [](const ::testing::TestParamInfo<print_case>& i) {
+                           std::string n =
+                               std::string(i.param.driver) + "_" + i.param.name;
+                           for (char& ch : n) {
+                             if (ch == '-')
+                               ch = '_';
+                           }
+                           return n + "_" + std::to_string(i.index);
+                         });
+
 // --schema gives the schema of a document that names none; without it
 // the validator finds no declaration for the root.
 TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
@@ -198,9 +246,7 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
   child::outcome bad =
       child::run(driver, {driver, "--schema", "hello.xsd", doc});
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.err, "usage: " + driver +
-                         " [--schema URI=FILE] [--location-map URI=FILE]... "
-                         "document.xml...\n");
+  EXPECT_EQ(bad.err, usage(driver));
 }
 
 struct missing_schema_case {
@@ -262,14 +308,20 @@ TEST(SkelPrint, MissingSchemaFile) {
   }
 }
 
+// Options alone, in any order, or one that lacks its value.
 TEST(SkelPrint, UsageWithoutOneDocument) {
+  const std::vector<std::string> cases[] = {
+      {}, {"--noout"}, {"--expat", "--noout"}, {"--noout", "--schema"}};
   std::string driver = bin + "/skel-print-groups";
-  child::outcome r = child::run(driver, {driver});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "usage: " + driver +
-                       " [--schema URI=FILE] [--location-map URI=FILE]... "
-                       "document.xml...\n");
+  for (const std::vector<std::string>& options : cases) {
+    std::vector<std::string> args{driver};
+    args.insert(args.end(), options.begin(), options.end());
+    SCOPED_TRACE(args.size() - 1);
+    child::outcome r = child::run(driver, args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, usage(driver));
+  }
 }
 
 struct several_case {
@@ -279,6 +331,31 @@ struct several_case {
   int status;
   const char* err; // ECMAScript pattern for the whole standard error
 };
+
+// Runs the driver of c with its arguments in tests/skel/print and checks
+// the whole standard output, the status and standard error.
+void check_run(const several_case& c) {
+  std::string driver = bin + "/skel-print-" + c.driver;
+  std::vector<std::string> args{driver};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  std::string expected;
+  for (const char* name : c.shown)
+    expected += read_file(sources + "/expected/" + name + ".txt");
+  std::string shown = c.driver;
+  for (const std::string& a : c.args)
+    shown += " " + a;
+  SCOPED_TRACE(shown);
+  child::options in_sources;
+  in_sources.cwd = sources;
+  child::outcome r = child::run(driver, args, in_sources);
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.out, expected);
+  EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err)))
+      << "stderr:\n"
+      << r.err << "does not match:\n"
+      << c.err;
+}
 
 // Several documents through one driver: each one's output in turn, also
 // after a document that failed, whose lines up to the failure stay; each
@@ -350,25 +427,84 @@ TEST(SkelPrint, SeveralDocuments) {
        "^/[^\n]*/broken-schema\\.xsd:4:\\d+ error: type ':greeting' not "
        "found\n$"},
   };
-  child::options in_sources;
-  in_sources.cwd = sources;
-  for (const several_case& c : cases) {
-    std::string driver = bin + "/skel-print-" + c.driver;
-    std::vector<std::string> args{driver};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    std::string expected;
-    for (const char* name : c.shown)
-      expected += read_file(sources + "/expected/" + name + ".txt");
-    SCOPED_TRACE(std::string(c.driver) + " " + c.args.front() + " ...");
-    child::outcome r = child::run(driver, args, in_sources);
-    ASSERT_TRUE(r.exited) << child::describe(r);
-    EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_EQ(r.out, expected);
-    EXPECT_TRUE(std::regex_match(r.err, std::regex(c.err)))
-        << "stderr:\n"
-        << r.err << "does not match:\n"
-        << c.err;
-  }
+  for (const several_case& c : cases)
+    check_run(c);
+}
+
+// --expat parses through the Expat binding, which does not validate yet: a
+// well-formed document that the validator rejects prints in full (until
+// validation is generated into the skeletons), a document that is not
+// well-formed fails with Expat's diagnostic, roots that change from one
+// document to the next go through the document fronts. --noout prints
+// nothing and keeps the diagnostics and the status, with either parse;
+// the options come in any order. --schema and --location-map, which only
+// the Xerces-C parse reads, are refused with --expat.
+TEST(SkelPrint, ExpatAndNoout) {
+  const char* const undeclared_attribute =
+      "^/[^\n]*/undeclared-attribute\\.xml:6:\\d+ error: attribute 'mood' "
+      "is not declared for element 'hello'\n$";
+  const char* const refused = "^error: --expat reads no schema: --schema and "
+                              "--location-map are for the Xerces-C parse\n$";
+  const several_case cases[] = {
+      {"hello", {"undeclared-attribute.xml"}, {}, 1, undeclared_attribute},
+      {"hello",
+       {"--expat", "undeclared-attribute.xml"},
+       {"undeclared_attribute"},
+       0,
+       "^$"},
+      {"values",
+       {"--expat", "not-well-formed.xml"},
+       {"not_well_formed"},
+       1,
+       "^not-well-formed\\.xml:5:\\d+ error: mismatched tag\n$"},
+      {"values-two",
+       {"--expat", "values.xml", "count.xml", "anything.xml", "count.xml",
+        "values.xml"},
+       {"values", "count", "empty", "count", "values"},
+       1,
+       "^anything\\.xml: expected element 'count' or 'values' instead of "
+       "'anything'\n$"},
+      {"values",
+       {"--noout", "values.xml", "invalid.xml", "not-well-formed.xml",
+        "no-such.xml", "count.xml"},
+       {},
+       1,
+       "^/[^\n]*/invalid\\.xml:6:\\d+ error: [^\n]*'not a time'\n"
+       "/[^\n]*/not-well-formed\\.xml:5:\\d+ error: [^\n]*\n"
+       "no-such\\.xml: :0:0 error: [^\n]*/no-such\\.xml'\n$"},
+      {"values",
+       {"--noout", "--expat", "values.xml", "not-well-formed.xml",
+        "anything.xml", "no-such.xml"},
+       {},
+       1,
+       "^not-well-formed\\.xml:5:\\d+ error: mismatched tag\n"
+       "no-such\\.xml: :0:0 error: unable to open 'no-such\\.xml': "
+       "[^\n]*\n$"},
+      {"values-all",
+       {"--expat", "--noout", "values.xml", "count.xml", "anything.xml"},
+       {},
+       0,
+       "^$"},
+      {"hello",
+       {"--schema", "=../../../hello/sample/hello.xsd", "--noout",
+        "unnamed-schema.xml", "undeclared-attribute.xml"},
+       {},
+       1,
+       undeclared_attribute},
+      {"hello",
+       {"--expat", "--schema", "=../../../hello/sample/hello.xsd",
+        "unnamed-schema.xml"},
+       {},
+       1,
+       refused},
+      {"values",
+       {"--location-map", "values.xsd=values.xsd", "--expat", "count.xml"},
+       {},
+       1,
+       refused},
+  };
+  for (const several_case& c : cases)
+    check_run(c);
 }
 
 // Output that cannot be written ends the run at the first document, with
@@ -383,6 +519,13 @@ TEST(SkelPrint, OutputThatCannotBeWritten) {
   ASSERT_TRUE(r.exited) << child::describe(r);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "io failure\n");
+
+  // With --noout nothing is written, so nothing fails.
+  child::outcome quiet = child::run(
+      driver, {driver, "--noout", "count.xml", "values.xml"}, closed);
+  ASSERT_TRUE(quiet.exited) << child::describe(quiet);
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
 
   child::outcome one = child::run(driver, {driver, "invalid.xml"}, closed);
   ASSERT_TRUE(one.exited) << child::describe(one);

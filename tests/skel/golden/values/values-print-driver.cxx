@@ -1,6 +1,7 @@
-// Prints documents of values.xsd, validating them, one after another: every
-// element, attribute and value as the print implementations receive them,
-// indented by depth, on standard output. Written by zemro-skel.
+// Prints documents of values.xsd, validating them (with --expat parsed by
+// Expat, which does not validate), one after another: every element, attribute
+// and value as the print implementations receive them, indented by depth, on
+// standard output. Written by zemro-skel.
 
 #include <cstddef>
 #include <exception>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <cxx/parser/exceptions.hxx>
+#include <cxx/parser/expat/document.hxx>
+#include <cxx/parser/expat/properties.hxx>
 #include <cxx/parser/expected-element.hxx>
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/xerces/document.hxx>
@@ -70,25 +73,26 @@ struct parsers {
 };
 
 // Parses the document at file with the parser of the root element
-// ns#name; false when no root of the schemas has that name.
+// ns#name, through the binding's document D, parse(doc, file) running the
+// parse; false when no root of the schemas has that name.
+template <template <typename, typename> class D, typename Parse>
 bool parse_as(parsers& p, const std::string& ns, const std::string& name,
-              const char* file, zemro::cxx::parser::xerces::reader<char>& reader,
-              const zemro::cxx::parser::xerces::properties<char>& props) {
+              const char* file, const Parse& parse) {
   if (name == "anything" && ns == "") {
     p.out.root("anything");
-    zemro::cxx::parser::xerces::document<void, char> doc(p.out.any(), "", "anything");
-    doc.parse(file, reader, 0, props);
+    D<void, char> doc(p.out.any(), "", "anything");
+    parse(doc, file);
     return true;
   }
   if (name == "count" && ns == "") {
-    zemro::cxx::parser::xerces::document<int, char> doc(p.int_p, "", "count");
-    p.out.value("count", doc.parse(file, reader, 0, props));
+    D<int, char> doc(p.int_p, "", "count");
+    p.out.value("count", parse(doc, file));
     return true;
   }
   if (name == "values" && ns == "") {
     p.out.root("values");
-    zemro::cxx::parser::xerces::document<void, char> doc(p.values_type_print_p, "", "values");
-    doc.parse(file, reader, 0, props);
+    D<void, char> doc(p.values_type_print_p, "", "values");
+    parse(doc, file);
     return true;
   }
   return false;
@@ -108,23 +112,23 @@ struct root_name {
   std::string name = "anything";
 };
 
-// Parses the document at file and prints it; false when it fails, its
-// diagnostic then written to err. The context starts afresh: a document
-// that failed leaves its depth and the text it gathered behind, which
-// would indent or precede the next document's lines.
-bool print_document(::parsers& p, const char* file,
-                    zemro::cxx::parser::xerces::reader<char>& reader,
-                    const zemro::cxx::parser::xerces::properties<char>& props,
+// Parses the document at file through the binding's document D,
+// parse(doc, file) running the parse, and prints it; false when it fails,
+// its diagnostic then written to err. The context starts afresh: a
+// document that failed leaves its depth and the text it gathered behind,
+// which would indent or precede the next document's lines.
+template <template <typename, typename> class D, typename Parse>
+bool print_document(::parsers& p, const char* file, const Parse& parse,
                     root_name& root, std::ostream& err) {
   p.out.reset();
   try {
     try {
-      parse_as(p, root.ns, root.name, file, reader, props);
+      ::parse_as<D>(p, root.ns, root.name, file, parse);
     } catch (const zemro::cxx::parser::expected_element<char>& e) {
       // The document has another root: parse it again with that
       // root's parser.
-      if (!parse_as(p, e.encountered_namespace(), e.encountered_name(),
-                    file, reader, props)) {
+      if (!::parse_as<D>(p, e.encountered_namespace(), e.encountered_name(),
+                         file, parse)) {
         err << "expected element " << "'anything', 'count' or 'values'" << " instead of '";
         if (!e.encountered_namespace().empty())
           err << e.encountered_namespace() << '#';
@@ -182,26 +186,45 @@ void report(const char* file, const std::string& diagnostic, bool several) {
 } // namespace _zemro_print
 
 int main(int argc, char* argv[]) {
-  // --schema URI=FILE validates the namespace URI (none when empty)
-  // against FILE in place of the schema the document names;
-  // --location-map URI=FILE reads the schema document at URI from
-  // FILE.
+  // The options, in any order before the documents. --schema URI=FILE
+  // validates the namespace URI (none when empty) against FILE in place
+  // of the schema the document names; --location-map URI=FILE reads the
+  // schema document at URI from FILE; --expat parses through the Expat
+  // binding, which reads no schema and does not validate; --noout prints
+  // nothing, only the diagnostics.
   zemro::cxx::parser::xerces::properties<char> props;
   std::vector<std::string> schemas;
+  struct {
+    bool expat = false;
+    bool noout = false;
+    bool mapped = false;
+  } mode;
   int i = 1;
   bool usable = true;
-  for (; usable && i + 1 < argc; i += 2) {
+  for (; usable && i < argc; ++i) {
     std::string option = argv[i];
-    std::string m = argv[i + 1];
-    std::size_t eq = m.find('=');
+    if (option == "--expat") {
+      mode.expat = true;
+      continue;
+    }
+    if (option == "--noout") {
+      mode.noout = true;
+      continue;
+    }
     if (option != "--schema" && option != "--location-map")
       break;
+    usable = i + 1 < argc;
+    if (!usable)
+      break;
+    std::string m = argv[++i];
+    std::size_t eq = m.find('=');
     usable = eq != std::string::npos;
     if (!usable)
       break;
     std::string schema = m.substr(eq + 1);
     if (option == "--location-map") {
       props.map_schema_location(m.substr(0, eq), schema);
+      mode.mapped = true;
       continue;
     }
     std::string location = ::_zemro_print::schema_file_location(schema);
@@ -218,24 +241,40 @@ int main(int argc, char* argv[]) {
   }
   if (!usable || i >= argc) {
     std::cerr << "usage: " << (argc > 0 ? argv[0] : "print")
-              << " [--schema URI=FILE] [--location-map URI=FILE]... "
-                 "document.xml...\n";
+              << " [--expat] [--noout] [--schema URI=FILE] "
+                 "[--location-map URI=FILE]... document.xml...\n";
+    return 1;
+  }
+  if (mode.expat && (!schemas.empty() || mode.mapped)) {
+    std::cerr << "error: --expat reads no schema: --schema and "
+                 "--location-map are for the Xerces-C parse\n";
     return 1;
   }
   // The documents in turn, through one set of parsers: a failed one is
   // reported and the run goes on with the next. What a failed document
-  // printed before its failure stays on standard output. The schemas of
-  // --schema are loaded once, for every document, and one reader parses
-  // them all; a document that names other schemas loads those for its own
-  // parse.
+  // printed before its failure stays on standard output; with --noout the
+  // print classes write to a stream without a buffer, which takes nothing.
+  // The schemas of --schema are loaded once, for every document, and one
+  // reader parses them all; a document that names other schemas loads
+  // those for its own parse. With --expat no Xerces-C reader is made.
   try {
     std::unique_ptr<zemro::cxx::parser::xerces::schema_holder<char>> held;
     if (!schemas.empty())
       held = std::make_unique<zemro::cxx::parser::xerces::schema_holder<char>>(schemas, props);
-    auto reader = held != nullptr
-                      ? std::make_unique<zemro::cxx::parser::xerces::reader<char>>(*held)
-                      : std::make_unique<zemro::cxx::parser::xerces::reader<char>>();
-    ::_zemro_print::context out(std::cout);
+    std::unique_ptr<zemro::cxx::parser::xerces::reader<char>> reader;
+    if (!mode.expat)
+      reader = held != nullptr
+                   ? std::make_unique<zemro::cxx::parser::xerces::reader<char>>(*held)
+                   : std::make_unique<zemro::cxx::parser::xerces::reader<char>>();
+    const auto by_xerces = [&](auto& doc, const char* file) {
+      return doc.parse(file, *reader, 0, props);
+    };
+    const zemro::cxx::parser::expat::properties<char> expat_props;
+    const auto by_expat = [&](auto& doc, const char* file) {
+      return doc.parse(file, expat_props);
+    };
+    std::ostream discard(nullptr);
+    ::_zemro_print::context out(mode.noout ? discard : std::cout);
     parsers p(out);
     const bool several = argc - i > 1;
     bool failed = false;
@@ -243,8 +282,11 @@ int main(int argc, char* argv[]) {
     for (; i < argc; ++i) {
       std::ostringstream err;
       const bool printed =
-          ::_zemro_print::print_document(p, argv[i], *reader, props, root,
-                                         err);
+          mode.expat
+              ? ::_zemro_print::print_document<zemro::cxx::parser::expat::document>(
+                    p, argv[i], by_expat, root, err)
+              : ::_zemro_print::print_document<zemro::cxx::parser::xerces::document>(
+                    p, argv[i], by_xerces, root, err);
       std::cout.flush();
       if (!printed) {
         failed = true;
