@@ -59,7 +59,12 @@ const match_case match_cases[] = {
     // \w leaves out all punctuation, the underscore (Pc) too.
     {"\\w+", {"aZ09\xC3\xA9\xE4\xB8\xAD", "$+<"}, {"_", "-", ".", " ", "\x7F"}},
     {"\\W", {"-", " ", "\x01", "!", "_"}, {"a", "$"}},
-    {"\\i\\c*", {"_a-1.b", ":x", "\xC3\xA9\xCC\x80"}, {"1a", "-a", ".", ""}},
+    {"\\i\\c*",
+     {"_a-1.b", ":x",
+      "a\xC2\xB7"
+      "b",
+      "\xC3\xA9\xCC\x80"},
+     {"1a", "-a", ".", ""}},
     {"\\I\\C", {"1 ", "- "}, {"aa", "1a"}},
     // Categories and their complements.
     {"\\p{Lu}\\p{Ll}", {"Ab", "\xC3\x89\xC3\xA9"}, {"aB", "AB"}},
