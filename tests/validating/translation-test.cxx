@@ -201,6 +201,20 @@ TEST(validating_pattern, alternatives_match_any) {
   EXPECT_THROW(pattern(std::vector<std::string>{}), invalid_pattern);
 }
 
+// Within XML Schema but beyond what RE2 compiles: a clear diagnostic.
+TEST(validating_pattern, reports_what_re2_cannot_compile) {
+  for (const char* p : {"(a{1000}){1000}", "\\w{1000}"}) {
+    try {
+      pattern compiled(p);
+      ADD_FAILURE() << p << " accepted";
+    } catch (const invalid_pattern& e) {
+      EXPECT_EQ(e.pattern(), p);
+      EXPECT_EQ(e.reason().rfind("RE2 rejects the translation: ", 0), 0U)
+          << e.reason();
+    }
+  }
+}
+
 // A value is matched in one linear pass, whatever the pattern nests.
 TEST(validating_pattern, hostile_values_stay_linear) {
   pattern p("(a*)*b");
