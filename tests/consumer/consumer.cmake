@@ -3,6 +3,9 @@
 #   find_package  configure, build and run project/ against PREFIX
 #   find_package_expat
 #                 the same with EXPAT_PROJECT_DIR, the Expat binding alone
+#   find_package_validating
+#                 build VALIDATING_PROJECT_DIR against PREFIX, with the
+#                 expat and validating components only, and run it
 #   pkg_config    generate project/'s skeleton with PREFIX's zemro-skel, then
 #                 compile project/ with the flags pkg-config gives for PREFIX
 #                 and run it; the same for the print driver of its schema,
@@ -293,6 +296,22 @@ elseif(STEP STREQUAL "find_package")
     check_program(${WORK_DIR}/${CONFIG}/outline)
   else()
     check_program(${WORK_DIR}/outline)
+  endif()
+
+elseif(STEP STREQUAL "find_package_validating")
+  file(REMOVE_RECURSE ${WORK_DIR})
+  run(${CMAKE_COMMAND} -S ${VALIDATING_PROJECT_DIR} -B ${WORK_DIR}
+    -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${CONFIG}
+    "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror"
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR} --config ${CONFIG})
+  set(program ${WORK_DIR}/codes)
+  if(EXISTS ${WORK_DIR}/${CONFIG}/codes)
+    set(program ${WORK_DIR}/${CONFIG}/codes)
+  endif()
+  run(${program} AB123 ab123 AB12 none)
+  if(NOT out STREQUAL "AB123 yes\nab123 no\nAB12 no\nnone yes\n")
+    message(FATAL_ERROR "codes: unexpected output:\n${out}")
   endif()
 
 elseif(STEP STREQUAL "find_package_expat")

@@ -1,0 +1,20 @@
+# Finds RE2 as the target re2::re2: from its CMake package where RE2 ships
+# one, else from pkg-config (Debian's libre2-dev). Sets ZEMRO_RE2_FOUND.
+# Used by the build and by the installed package's validating component.
+set(ZEMRO_RE2_FOUND FALSE)
+if(TARGET re2::re2)
+  set(ZEMRO_RE2_FOUND TRUE)
+else()
+  find_package(re2 CONFIG QUIET)
+  if(TARGET re2::re2)
+    set(ZEMRO_RE2_FOUND TRUE)
+  else()
+    find_package(PkgConfig QUIET)
+    if(PKG_CONFIG_FOUND)
+      pkg_check_modules(ZEMRO_RE2 QUIET IMPORTED_TARGET re2)
+      if(ZEMRO_RE2_FOUND)
+        add_library(re2::re2 ALIAS PkgConfig::ZEMRO_RE2)
+      endif()
+    endif()
+  endif()
+endif()
