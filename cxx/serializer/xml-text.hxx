@@ -24,13 +24,13 @@ struct byte_table {
   constexpr byte_table() : c() {
     for (int i = 0; i < 0x20; ++i)
       c[i] = not_allowed;
-    c['\t'] = escape_in_attribute;
-    c['\n'] = escape_in_attribute;
-    c['\r'] = escape_in_text | escape_in_attribute;
-    c['&'] = escape_in_text | escape_in_attribute;
-    c['<'] = escape_in_text | escape_in_attribute;
-    c['>'] = escape_in_text;
-    c['"'] = escape_in_attribute;
+    c[0x09] = escape_in_attribute;                  // tab
+    c[0x0A] = escape_in_attribute;                  // line feed
+    c[0x0D] = escape_in_text | escape_in_attribute; // carriage return
+    c[0x26] = escape_in_text | escape_in_attribute; // &
+    c[0x3C] = escape_in_text | escape_in_attribute; // <
+    c[0x3E] = escape_in_text;                       // >
+    c[0x22] = escape_in_attribute;                  // "
     for (int i = 0x80; i < 0x100; ++i)
       c[i] = beyond_ascii;
   }
