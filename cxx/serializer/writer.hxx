@@ -493,8 +493,14 @@ private:
              std::string_view about, bool& escapes) {
     bits::text_fault f =
         bits::check_text(s.data(), s.data() + s.size(), escape, escapes);
-    if (f.what == bits::text_fault::none)
-      return;
+    if (f.what != bits::text_fault::none)
+      refuse_text(f, what, about);
+  }
+
+  // Kept out of line: the checks above run for every text and name.
+  [[noreturn, gnu::noinline]] void refuse_text(const bits::text_fault& f,
+                                               const char* what,
+                                               std::string_view about) {
     std::string where = what;
     if (!about.empty())
       where += " '" + printable(about) + "'";
@@ -514,6 +520,8 @@ private:
 
   void check_namespace_text(std::string_view ns, const char* what,
                             std::string_view about) {
+    if (ns.empty())
+      return;
     bool escapes = false;
     check(ns, bits::escape_in_attribute, what, about, escapes);
     if (ns == xmlns_namespace)
@@ -713,12 +721,19 @@ private:
 
   // Output.
 
+  // A line break and depth levels of indentation, in one copy when they
+  // fit in the line below.
   void put_indent(std::size_t depth) {
-    static const char spaces[] = "                                ";
+    static const char line[] = "\n                                ";
+    std::size_t n = depth * options_.indent;
+    if (n < sizeof line - 1) {
+      put(line, n + 1);
+      return;
+    }
     put('\n');
-    for (std::size_t n = depth * options_.indent; n != 0;) {
-      std::size_t k = n < sizeof spaces - 1 ? n : sizeof spaces - 1;
-      put(spaces, k);
+    while (n != 0) {
+      std::size_t k = n < sizeof line - 2 ? n : sizeof line - 2;
+      put(line + 1, k);
       n -= k;
     }
   }
@@ -727,11 +742,11 @@ private:
     const char* run = s.data();
     const char* e = s.data() + s.size();
     for (const char* p = run; p != e; ++p) {
-      const char* r = bits::escape_of(*p, escape);
-      if (r == nullptr)
+      std::string_view r = bits::escape_of(*p, escape);
+      if (r.empty())
         continue;
       put(run, static_cast<std::size_t>(p - run));
-      put(r);
+      put(r.data(), r.size());
       run = p + 1;
     }
     put(run, static_cast<std::size_t>(e - run));
@@ -743,7 +758,10 @@ private:
     buffer_[used_++] = c;
   }
 
-  void put(const char* s) { put(s, std::strlen(s)); }
+  template <std::size_t N>
+  void put(const char (&s)[N]) {
+    put(s, N - 1);
+  }
 
   void put(const char* s, std::size_t n) {
     if (n == 0)

@@ -2,6 +2,9 @@
 #define ZEMRO_CXX_SERIALIZER_XML_TEXT_HXX
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace zemro {
 namespace cxx {
@@ -46,6 +49,24 @@ struct text_fault {
   char32_t character = 0;
 };
 
+// Whether the eight bytes at p are all ASCII at or above the space and
+// none of them is escaped anywhere: a word at a time, the usual text is
+// passed over without a look at each byte.
+inline bool plain_word(const char* p) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t highs = 0x8080808080808080ULL;
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  // A byte below n, for words without high bits; a byte equal to c.
+  auto below = [&](std::uint64_t n) { return (w - ones * n) & ~w & highs; };
+  auto equal = [&](std::uint64_t c) {
+    std::uint64_t x = w ^ (ones * c);
+    return (x - ones) & ~x & highs;
+  };
+  return ((w & highs) | below(0x20) | equal('&') | equal('<') | equal('>') |
+          equal('"')) == 0;
+}
+
 // Checks that [b, e) is well-formed UTF-8 of characters in XML 1.0's Char
 // production (no surrogates, no U+FFFE or U+FFFF, no controls other than
 // tab, line feed and carriage return), and tells in escapes whether any byte
@@ -56,6 +77,15 @@ inline text_fault check_text(const char* b, const char* e, unsigned char escape,
   text_fault f;
   unsigned char seen = 0;
   for (const char* p = b; p != e;) {
+    if (e - p >= 8) {
+      if (plain_word(p)) {
+        p += 8;
+        continue;
+      }
+    } else if (e - b >= 8 && plain_word(e - 8)) {
+      // The last bytes lie in a plain word that ends with the text.
+      break;
+    }
     auto u = static_cast<unsigned char>(*p);
     unsigned char k = byte_classes.c[u];
     if (k == 0 || (k & (escape_in_text | escape_in_attribute)) != 0) {
@@ -93,11 +123,11 @@ inline text_fault check_text(const char* b, const char* e, unsigned char escape,
   return f;
 }
 
-// The reference that stands for byte c of the given escape class, or null
-// when c is written as it is.
-inline const char* escape_of(char c, unsigned char escape) {
+// The reference that stands for byte c of the given escape class, or
+// nothing when c is written as it is.
+inline std::string_view escape_of(char c, unsigned char escape) {
   if ((byte_classes.c[static_cast<unsigned char>(c)] & escape) == 0)
-    return nullptr;
+    return {};
   switch (c) {
   case '&':
     return "&amp;";

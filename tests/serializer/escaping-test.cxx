@@ -58,6 +58,10 @@ const escape_case cases[] = {
      "t&#x9;n&#xA;r&#xD;"},
     {"\r\n", "&#xD;\n", "&#xD;&#xA;"},
     {"&&<<", "&amp;&amp;&lt;&lt;", "&amp;&amp;&lt;&lt;"},
+    // Escapes past the first words and in the last one.
+    {"0123456789abcdef\"01234>", "0123456789abcdef\"01234&gt;",
+     "0123456789abcdef&quot;01234>"},
+    {"0123456789\t", "0123456789\t", "0123456789&#x9;"},
     // Characters beyond ASCII are written as their UTF-8 bytes.
     {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82",
      "\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82",

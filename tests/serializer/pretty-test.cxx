@@ -95,6 +95,27 @@ TEST(SerializerPretty, ElementsHoldingTextKeepTheirContent) {
                  "  </list></p>\n");
 }
 
+// Deep levels, past what one copy of the indentation holds.
+TEST(SerializerPretty, DeepNesting) {
+  writer_options o = pretty(3);
+  o.xml_declaration = false;
+  std::string out;
+  writer w(out, o);
+  std::string expected;
+  for (std::size_t i = 0; i < 20; ++i) {
+    w.start_element("e");
+    expected += (i == 0 ? "" : "\n" + std::string(3 * i, ' ')) + "<e>";
+  }
+  w.text("x");
+  expected += "x";
+  for (std::size_t i = 20; i-- > 0;) {
+    w.end_element();
+    expected += (i == 19 ? "" : "\n" + std::string(3 * i, ' ')) + "</e>";
+  }
+  w.end();
+  EXPECT_EQ(out, expected + "\n");
+}
+
 TEST(SerializerPretty, OffByDefault) {
   std::string out;
   writer w(out);

@@ -41,6 +41,13 @@ struct refusal {
 const refusal refusals[] = {
     {"control in text", in_a, [](writer& w) { w.text("x\x01y"); },
      reason::invalid_character, "character U+0001 at byte 1 of text", "/a"},
+    // Past the first words, which are checked eight bytes at a time.
+    {"control after plain words", in_a,
+     [](writer& w) { w.text("0123456789abcdef0\x1f"); },
+     reason::invalid_character, "character U+001F at byte 17 of text", "/a"},
+    {"control in the last word", in_a,
+     [](writer& w) { w.attribute("v", "0123456789\x0b"); },
+     reason::invalid_character, "character U+000B at byte 10", "/a"},
     {"nul in text", in_a, [](writer& w) { w.text(std::string("x\0", 2)); },
      reason::invalid_character, "character U+0000", "/a"},
     {"U+FFFE in text", in_a, [](writer& w) { w.text("\xef\xbf\xbe"); },
