@@ -103,7 +103,7 @@ void escaped(std::ostream& os, const std::string& s) {
 void by_hand(std::ostream& os, unsigned long count) {
   os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<hello xmlns:xsi=\""
-     << xsi << "\" xsi:noNamespaceSchemaLocation=\"hello.xsd\">";
+     << xsi << R"(" xsi:noNamespaceSchemaLocation="hello.xsd">)";
   sequence r;
   std::string name;
   for (unsigned long i = 0; i < count; ++i) {
