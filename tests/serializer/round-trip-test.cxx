@@ -115,7 +115,6 @@ TEST(SerializerRoundTrip, RandomTree) {
     return *ns == '\0' ? std::string(n) : std::string("{") + ns + "}" + n;
   };
   std::size_t depth = 0;
-  bool start_tag = false;
   std::string text;
   auto flush_text = [&] {
     if (!text.empty())
@@ -131,7 +130,6 @@ TEST(SerializerRoundTrip, RandomTree) {
       flush_text();
       expected.push_back("<" + expanded(ns, n));
       ++depth;
-      start_tag = true;
       std::vector<std::string> attributes;
       for (std::size_t k = r.below(3), j = 0; j < k; ++j) {
         const char* ans = spaces[j + 1];
@@ -146,13 +144,11 @@ TEST(SerializerRoundTrip, RandomTree) {
       const char* t = texts[r.below(6)];
       w.text(t);
       text += t;
-      start_tag = false;
     } else if (depth > 1 || i > 4000) {
       w.end_element();
       flush_text();
       expected.emplace_back("/");
       --depth;
-      start_tag = false;
       if (depth == 0)
         break;
     }
@@ -163,7 +159,6 @@ TEST(SerializerRoundTrip, RandomTree) {
     expected.emplace_back("/");
   }
   w.end();
-  (void)start_tag;
 
   zemro_fuzz::read_back back = expat_events(out);
   ASSERT_TRUE(back.well_formed) << back.error;
