@@ -323,6 +323,18 @@ std::string type_qname(const std::vector<const node*>& chain, node* target,
   return prefix_for(chain, *target, ns) + ":" + local;
 }
 
+// The wrong xsi:types that the XML library lets through, so that it is
+// not the reference for them: a simple type of the schemas in place of an
+// anonymous complex type, and a list type in place of a simple type.
+bool missed_by_library(XSTypeDefinition* declared, XSTypeDefinition* given) {
+  if (given->getTypeCategory() != XSTypeDefinition::SIMPLE_TYPE)
+    return false;
+  if (declared->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
+    return declared->getAnonymous();
+  return static_cast<XSSimpleTypeDefinition*>(given)->getVariety() ==
+         XSSimpleTypeDefinition::VARIETY_LIST;
+}
+
 class enumerator {
 public:
   explicit enumerator(document& d) : model_(d.model), index_(d) {}
@@ -555,7 +567,7 @@ public:
         mutation* m = add("gave " + el + " xsi:type '" + shown(ns, local) +
                               "', which does not derive from its declared "
                               "type",
-                          true);
+                          !missed_by_library(declared, type));
         m->ns = ns;
         m->name = local;
       }
