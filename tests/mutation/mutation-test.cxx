@@ -66,9 +66,6 @@ struct kind_case {
   bool must_invalid;
 };
 
-const char* const xsi_decl =
-    "xmlns:zm0=\"http://www.w3.org/2001/XMLSchema-instance\"";
-
 const kind_case kind_cases[] = {
     {mutation_kind::drop_element,
      "dropped element 'count' at /shop/item[2]/count[1]", "<count>1</count>",
@@ -102,7 +99,7 @@ const kind_case kind_cases[] = {
      false},
     {mutation_kind::add_declared_attribute,
      "added attribute 'zip', declared elsewhere, to /shop/item[2]",
-     "<item code=\"INK\">", "<item code=\"INK\" zip=\"zemro\">", true},
+     "<item code=\"INK\">", R"(<item code="INK" zip="zemro">)", true},
     {mutation_kind::add_undeclared_attribute,
      "added undeclared attribute 'zemro-undeclared' to /shop/empty[1]",
      "<empty/>", "<empty zemro-undeclared=\"zemro\"/>", true},
