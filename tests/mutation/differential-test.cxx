@@ -327,6 +327,17 @@ TEST_P(DifferentialSuite, ValidatorsAgreeOnDocumentAndMutants) {
     others.push_back(command_validator("print driver", driver_command(d),
                                        folder.path(),
                                        position_kind::after_token));
+#ifdef ZEMRO_MUTATION_EXPAT
+#ifdef ZEMRO_MUTATION_EXPAT_AT_TOKEN
+  const position_kind expat_positions = position_kind::at_token;
+#else
+  const position_kind expat_positions = position_kind::after_token;
+#endif
+  if (!d.driver.empty())
+    others.push_back(command_validator("print driver --expat",
+                                       {d.driver, "--expat", "--noout"},
+                                       folder.path(), expat_positions));
+#endif
 
   std::vector<mutant> mutants{{text, {}, false}};
   for (mutant& m : make_mutants(doc, 1, single_mutants))

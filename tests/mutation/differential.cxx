@@ -68,7 +68,7 @@ validator command_validator(const std::string& name,
         return v;
       }
     }
-    v.message = r.err;
+    v.message = r.err.substr(0, r.err.find_last_not_of(" \n") + 1);
     return v;
   };
   return {name, run, positions};

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "document-tree.hxx"
 #include "mutator.hxx"
 #include "schema-set.hxx"
+#include "scratch-folder.hxx"
 
 namespace {
 
@@ -110,11 +112,16 @@ int run(int argc, char* argv[]) {
   schema_set schemas(config);
   document doc = read_document(schemas, text, id);
 
+  // Without --write, the mutants a command reads go into a folder of the
+  // run's own, removed at the end.
+  std::unique_ptr<test_support::scratch_folder> scratch;
   std::string folder = write_dir;
-  if (folder.empty())
-    folder = std::filesystem::temp_directory_path().string();
-  else
+  if (folder.empty()) {
+    scratch = std::make_unique<test_support::scratch_folder>("mutate");
+    folder = scratch->path();
+  } else {
     std::filesystem::create_directories(folder);
+  }
   validator first = sax_validator(schemas);
   validator second =
       command.empty()
