@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "differential.hxx"
 #include "document-tree.hxx"
 #include "element-positions.hxx"
+#include "instance-generator.hxx"
 #include "mutator.hxx"
 #include "scratch-folder.hxx"
 #include "xerces-validators.hxx"
@@ -373,6 +375,102 @@ INSTANTIATE_TEST_SUITE_P(Documents, DifferentialSuite,
                              if (ch == '-')
                                ch = '_';
                            return n;
+                         });
+
+// Schemas without a valid document of their own (SAML) and others: small
+// instances of their global elements, of which those Xerces-C accepts are
+// mutated and judged as the suite's documents are.
+struct schema_case {
+  std::string name;
+  schema_config schemas;
+};
+
+void PrintTo(const schema_case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<schema_case> instance_schemas() {
+  const std::string cases = top + "/tests/skel/cases/";
+  std::vector<schema_case> r;
+  for (const char* c : {"substitution", "nil", "clash", "enumerations"})
+    r.push_back({c, {{{"", cases + c + ".xsd"}}, {}}});
+#ifdef ZEMRO_MUTATION_REAL
+  const std::string xs = ZEMRO_XMLSCHEMA_SCHEMAS;
+  r.push_back(
+      {"xhtml",
+       {{{"http://www.w3.org/1999/xhtml", xs + "/XHTML/xhtml1-strict.xsd"}},
+        {{"http://www.w3.org/2001/xml.xsd", xs + "/XML/xml_minimal.xsd"}}}});
+  r.push_back(
+      {"wsdl",
+       {{{"http://schemas.xmlsoap.org/wsdl/", xs + "/WSDL/wsdl.xsd"},
+         {"http://schemas.xmlsoap.org/wsdl/soap/", xs + "/WSDL/wsdl-soap.xsd"}},
+        {}}});
+  r.push_back({"soap_encoding",
+               {{{"http://schemas.xmlsoap.org/soap/encoding/",
+                  xs + "/WSDL/soap-encoding.xsd"}},
+                {}}});
+#endif
+#ifdef ZEMRO_MUTATION_DOCBOOK
+  r.push_back({"docbook",
+               {{{"http://docbook.org/ns/docbook",
+                  std::string(ZEMRO_DOCBOOK_SCHEMAS) + "/docbook.xsd"}},
+                {}}});
+#endif
+#ifdef ZEMRO_MUTATION_SAML
+  const std::string saml = ZEMRO_SAML_SCHEMAS;
+  const std::string tooling = ZEMRO_XMLTOOLING_SCHEMAS;
+  r.push_back({"saml_metadata",
+               {{{"urn:oasis:names:tc:SAML:2.0:metadata",
+                  saml + "/saml-schema-metadata-2.0.xsd"}},
+                {{"http://www.w3.org/TR/2002/REC-xmldsig-core-20020212/"
+                  "xmldsig-core-schema.xsd",
+                  tooling + "/xmldsig-core-schema.xsd"},
+                 {"http://www.w3.org/TR/2002/REC-xmlenc-core-20021210/"
+                  "xenc-schema.xsd",
+                  tooling + "/xenc-schema.xsd"},
+                 {"http://www.w3.org/2001/xml.xsd", tooling + "/xml.xsd"}}}});
+#endif
+  return r;
+}
+
+// A few instances a schema, a few mutants each.
+constexpr std::size_t instances_tried = 6;
+constexpr std::size_t instances_mutated = 3;
+constexpr std::size_t instance_mutants = 4;
+
+class DifferentialInstances : public ::testing::TestWithParam<schema_case> {};
+
+TEST_P(DifferentialInstances, ValidInstancesAndMutantsJudgedAlike) {
+  const schema_case& c = GetParam();
+  schema_set schemas(c.schemas);
+  std::vector<instance> made = generate_instances(schemas, instances_tried);
+  ASSERT_FALSE(made.empty());
+  std::size_t valid = 0;
+  for (const instance& i : made) {
+    std::string id = "instance.xml";
+    document doc;
+    try {
+      doc = read_document(schemas, i.text, id);
+    } catch (const std::runtime_error&) {
+      continue; // not valid: left out, as any instance Xerces-C refuses
+    }
+    if (++valid > instances_mutated)
+      continue;
+    for (const mutant& m : make_mutants(doc, valid, instance_mutants)) {
+      comparison r = compare(schemas, sax_validator(schemas),
+                             dom_validator(schemas), m.text, id, m.steps);
+      EXPECT_TRUE(r.agree) << i.root << ": " << describe(r);
+      if (m.must_invalid) {
+        EXPECT_FALSE(r.first.accepted) << i.root << ": " << describe(r);
+      }
+    }
+  }
+  // Most instances are valid as made.
+  EXPECT_GE(2 * valid, made.size()) << valid << " of " << made.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, DifferentialInstances,
+                         ::testing::ValuesIn(instance_schemas()),
+                         [](const ::testing::TestParamInfo<schema_case>& i) {
+                           return i.param.name;
                          });
 
 } // namespace

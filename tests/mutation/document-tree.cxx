@@ -179,7 +179,8 @@ document read_document(const schema_set& schemas, const std::string& text,
                        const std::string& id) {
   document d;
   tree_builder builder(d);
-  std::shared_ptr<xercesc::SAX2XMLReaderImpl> r = schemas.reader(true);
+  d.schemas = std::make_shared<const schema_set>(schemas.config());
+  std::shared_ptr<xercesc::SAX2XMLReaderImpl> r = d.schemas->reader(true);
   d.reader = r;
   r->setContentHandler(&builder);
   r->setErrorHandler(&builder);

@@ -53,13 +53,17 @@ struct node {
 struct document {
   node root;
   // Every component of the schemas the document was validated against,
-  // kept with the reader that validated it, which owns it.
+  // kept with the reader that validated it, which owns it, and the schemas
+  // it read them from (see read_document).
   xercesc::XSModel* model = nullptr;
+  std::shared_ptr<const schema_set> schemas;
   std::shared_ptr<xercesc::SAX2XMLReaderImpl> reader;
 };
 
 // Reads the text, which must be valid against the set: std::runtime_error
-// otherwise. The document must not outlive the set. id names it in diagnostics
+// otherwise. The schemas are loaded again for the document alone: with
+// Xerces-C 3.2 a second parse that asks for the schema information over one
+// grammar pool crashes. id names it in diagnostics
 // and is the base of the relative schema locations it holds.
 document read_document(const schema_set& schemas, const std::string& text,
                        const std::string& id);

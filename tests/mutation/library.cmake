@@ -8,6 +8,7 @@ if(NOT TARGET zemro_mutation)
     ${dir}/differential.cxx
     ${dir}/document-tree.cxx
     ${dir}/element-positions.cxx
+    ${dir}/instance-generator.cxx
     ${dir}/mutator.cxx
     ${dir}/schema-set.cxx
     ${dir}/xerces-validators.cxx
