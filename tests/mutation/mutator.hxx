@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "document-tree.hxx"
-#include "schema-set.hxx"
 
 namespace zemro_mutation {
 

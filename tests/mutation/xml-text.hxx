@@ -4,6 +4,7 @@
 // The XML library's UTF-16 strings to UTF-8 and back, and text escaped for
 // the mutants' markup.
 
+#include <cstddef>
 #include <string>
 
 #include <xercesc/util/XercesDefs.hpp>
