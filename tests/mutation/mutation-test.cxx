@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,6 +163,8 @@ const kind_case kind_cases[] = {
      "zm0:nil=\"true\">ink</name>",
      true},
 };
+
+void PrintTo(const kind_case& c, std::ostream* os) { *os << c.description; }
 
 class MutationKinds : public ::testing::TestWithParam<kind_case> {};
 
