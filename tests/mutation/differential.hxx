@@ -1,0 +1,57 @@
+#ifndef ZEMRO_TESTS_MUTATION_DIFFERENTIAL_HXX
+#define ZEMRO_TESTS_MUTATION_DIFFERENTIAL_HXX
+
+// Two validators given the same document must agree: both accept it, or
+// both reject it with the first error in the same element. A validator is
+// a function, one of the XML library's paths, or a command run over the
+// document written to a file, whose report is the print drivers' line
+// "file:line:column error: message" and whose status is 0 or 1.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "schema-set.hxx"
+#include "verdict.hxx"
+
+namespace zemro_mutation {
+
+struct validator {
+  std::string name;
+  // The verdict on the text; id is the document's system id.
+  std::function<verdict(const std::string& text, const std::string& id)> run;
+  position_kind positions = position_kind::after_token;
+};
+
+// The XML library's SAX2 reader and DOM parser over the set.
+validator sax_validator(const schema_set& schemas);
+validator dom_validator(const schema_set& schemas);
+
+// The command's arguments, then the document, written into folder as
+// name. A status other than 0 or 1, or a time-out, is a failure.
+validator command_validator(const std::string& name,
+                            const std::vector<std::string>& command,
+                            const std::string& folder, position_kind positions);
+
+// Both verdicts on a document.
+struct comparison {
+  bool agree = true;
+  std::string document; // which valid document the mutant came from
+  std::vector<std::string> mutation;
+  std::string first_name, second_name;
+  verdict first, second;
+  std::string text; // the mutant
+};
+
+// One line: the document, the mutation and both verdicts.
+std::string describe(const comparison& c);
+
+// Runs both validators over the text and finds each error's element.
+comparison compare(const schema_set& schemas, const validator& first,
+                   const validator& second, const std::string& text,
+                   const std::string& id,
+                   const std::vector<std::string>& mutation);
+
+} // namespace zemro_mutation
+
+#endif // ZEMRO_TESTS_MUTATION_DIFFERENTIAL_HXX
