@@ -90,7 +90,7 @@ inline ordering compare_instants(const instant& a, const instant& b) {
   if (a.zoned == b.zoned)
     return ordering_of(
         compare_exact(a.seconds, a.nanoseconds, b.seconds, b.nanoseconds));
-  const long long span = 14 * 3600;
+  const long long span = 14LL * 3600;
   const instant& local = a.zoned ? b : a;
   const instant& zoned = a.zoned ? a : b;
   int r = 0; // of local against zoned
