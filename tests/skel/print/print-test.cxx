@@ -116,6 +116,11 @@ const print_case print_cases[] = {
     {"bounds", "bounds", "tests/skel/print/bounds.xml", 0, ""},
     // A simple type of a type map, for elements and an attribute.
     {"ready", "ready", "tests/skel/cases/ready.xml", 0, ""},
+#ifdef ZEMRO_SKEL_PRINT_FACETS
+    // Values within their facets, read by checked parsers: restrictions,
+    // a list, a union, anonymous types, simple content and attributes.
+    {"facets", "facets", "tests/skel/print/facets.xml", 0, ""},
+#endif
 };
 
 void PrintTo(const print_case& c, std::ostream* os) {
@@ -248,6 +253,65 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err, usage(driver));
 }
+
+#ifdef ZEMRO_SKEL_PRINT_FACETS
+// A value that its type's facets refuse ends the parse through either
+// binding. Through Expat the checked parsers alone see it, and their report
+// is the whole diagnostic; through Xerces-C the validator mostly finds it
+// first and reports it in its own words, naming the value, and where it
+// accepts it (NaN against a bound) the checked parser refuses it there too.
+TEST(SkelPrint, FacetsRefusedThroughBothParses) {
+  struct refused {
+    const char* item; // the content of the document's <facets>
+    const char* report;
+  };
+  const refused cases[] = {
+      {"<item><zip>12345</zip></item>",
+       "value '12345' of type 'zip' is longer than 4 characters"},
+      {"<item><qty>0</qty></item>",
+       "value '0' of type 'qty' is below 1 (minInclusive)"},
+      {"<item><digit>10</digit></item>",
+       "value '10' of type 'digit' is above 9 (maxInclusive)"},
+      {"<item><qtys>1 2 3 4</qtys></item>",
+       "value '1 2 3 4' of type 'qtys' is longer than 3 items"},
+      {"<item><qtys>1 0</qtys></item>",
+       "value '0' of type 'qty' is below 1 (minInclusive)"},
+      {"<item><either>x</either></item>",
+       "value 'x' of type 'qty_or_day' is a value of none of its member "
+       "types"},
+      {"<item><ratio>NaN</ratio></item>",
+       "value 'NaN' of type 'ratio' is not comparable with 0 (minInclusive)"},
+      {"<item><note n=\"0\">1</note></item>",
+       "value '0' of type 'digit' is below 1 (minInclusive)"},
+      {"<item><note>a</note></item>",
+       "value 'a' of type 'zip' does not match pattern '[0-9]+'"},
+      {"<item price=\"1.234\"/>",
+       "value '1.234' of type 'price' has more than 2 fraction digits "
+       "(fractionDigits)"},
+      {"<item price=\"0\"/>",
+       "value '0' of type 'price' is not above 0 (minExclusive)"},
+      {"<item since=\"2000-01-01\"/>",
+       "value '2000-01-01' of type 'since' is not comparable with "
+       "2000-01-01Z (minInclusive)"},
+  };
+  std::string driver = bin + "/skel-print-facets";
+  test_support::scratch_folder scratch("facets");
+  std::string doc = scratch.file("refused.xml");
+  for (const refused& c : cases) {
+    std::ofstream(doc) << "<facets>" << c.item << "</facets>\n";
+    std::string report = c.report;
+    std::string value = report.substr(0, report.find('\'', 7) + 1);
+    child::outcome expat = child::run(driver, {driver, "--expat", doc});
+    EXPECT_EQ(expat.status, 1) << c.item;
+    EXPECT_EQ(expat.err, report + "\n") << c.item;
+    child::outcome xerces = child::run(
+        driver, {driver, "--schema", "=" + sources + "/facets.xsd", doc});
+    EXPECT_EQ(xerces.status, 1) << c.item;
+    EXPECT_NE(xerces.err.find(value), std::string::npos)
+        << c.item << ": " << xerces.err;
+  }
+}
+#endif
 
 struct missing_schema_case {
   const char* driver; // skel-print-<driver>
