@@ -73,6 +73,8 @@ constexpr facet span_facets[] = {{facet_kind::max_inclusive, "P1M"}};
 constexpr facet short_span_facets[] = {{facet_kind::min_exclusive, "-PT1H"},
                                        {facet_kind::max_inclusive, "PT1H"}};
 constexpr facet pair_facets[] = {{facet_kind::length, "2"}};
+constexpr facet one_item_facets[] = {{facet_kind::min_length, "1"},
+                                     {facet_kind::max_length, "1"}};
 constexpr facet key_facets[] = {{facet_kind::max_length, "3"}};
 constexpr facet qtys_facets[] = {{facet_kind::max_length, "3"}};
 constexpr facet two_facets[] = {{facet_kind::enumeration, "1 2"},
@@ -243,6 +245,12 @@ const std::vector<facet_case>& cases() {
            "bytes", ws::collapse, pair_facets),
        {"1 2"},
        {{"1", "value '1' of type 'bytes' is not 2 items long"}}},
+      {"list lengths of one item",
+       make<r<xml_schema::list<xml_schema::int_>>>("one_item", ws::collapse,
+                                                   one_item_facets),
+       {"1"},
+       {{"", "value '' of type 'one_item' is shorter than 1 item"},
+        {"1 2", "value '1 2' of type 'one_item' is longer than 1 item"}}},
       {"list enumeration in the items' value space, and its pattern",
        make<r<xml_schema::list<qty>>>("two", ws::collapse, two_facets),
        {"1 2", " 01  2 "},

@@ -172,24 +172,27 @@ private:
     }
   }
 
-  static const char* unit() {
+  // What n counts, after it: "4 characters", "1 item".
+  static std::string counted(std::size_t n) {
+    std::string r = std::to_string(n);
     if constexpr (std::is_same<value_type, std::string>::value)
-      return "characters";
+      r += " character";
     else if constexpr (std::is_same<value_type,
                                     std::vector<unsigned char>>::value &&
                        !bits::is_list<P>::value)
-      return "octets";
+      r += " octet";
     else
-      return "items";
+      r += " item";
+    return n == 1 ? r : r + "s";
   }
 
   void check_length(std::size_t n) const {
     if (length_ != none && n != length_)
-      refuse("is not " + std::to_string(length_) + " " + unit() + " long");
+      refuse("is not " + counted(length_) + " long");
     if (min_length_ != none && n < min_length_)
-      refuse("is shorter than " + std::to_string(min_length_) + " " + unit());
+      refuse("is shorter than " + counted(min_length_));
     if (max_length_ != none && n > max_length_)
-      refuse("is longer than " + std::to_string(max_length_) + " " + unit());
+      refuse("is longer than " + counted(max_length_));
   }
 
   void check_enumeration(const value_type& v) const {
