@@ -120,6 +120,8 @@ const print_case print_cases[] = {
     // Values within their facets, read by checked parsers: restrictions,
     // a list, a union, anonymous types, simple content and attributes.
     {"facets", "facets", "tests/skel/print/facets.xml", 0, ""},
+    {"facets_namespace", "facets-namespace",
+     "tests/skel/print/facets-namespace.xml", 0, ""},
 #endif
 };
 
@@ -262,53 +264,119 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
 // accepts it (NaN against a bound) the checked parser refuses it there too.
 TEST(SkelPrint, FacetsRefusedThroughBothParses) {
   struct refused {
-    const char* item; // the content of the document's <facets>
+    const char* driver;   // skel-print-<driver>
+    const char* document; // the whole document
     const char* report;
   };
+  const char* const facets = "facets";
+  const char* const spaced = "facets-namespace";
   const refused cases[] = {
-      {"<item><zip>12345</zip></item>",
+      {facets,
+       "<facets>"
+       "<item><zip>12345</zip></item>"
+       "</facets>",
        "value '12345' of type 'zip' is longer than 4 characters"},
-      {"<item><qty>0</qty></item>",
+      {facets,
+       "<facets>"
+       "<item><qty>0</qty></item>"
+       "</facets>",
        "value '0' of type 'qty' is below 1 (minInclusive)"},
-      {"<item><digit>10</digit></item>",
+      {facets,
+       "<facets>"
+       "<item><digit>10</digit></item>"
+       "</facets>",
        "value '10' of type 'digit' is above 9 (maxInclusive)"},
-      {"<item><qtys>1 2 3 4</qtys></item>",
+      {facets,
+       "<facets>"
+       "<item><qtys>1 2 3 4</qtys></item>"
+       "</facets>",
        "value '1 2 3 4' of type 'qtys' is longer than 3 items"},
-      {"<item><qtys>1 0</qtys></item>",
+      {facets,
+       "<facets>"
+       "<item><qtys>1 0</qtys></item>"
+       "</facets>",
        "value '0' of type 'qty' is below 1 (minInclusive)"},
-      {"<item><either>x</either></item>",
+      {facets,
+       "<facets>"
+       "<item><either>x</either></item>"
+       "</facets>",
        "value 'x' of type 'qty_or_day' is a value of none of its member "
        "types"},
-      {"<item><ratio>NaN</ratio></item>",
+      {facets,
+       "<facets>"
+       "<item><ratio>NaN</ratio></item>"
+       "</facets>",
        "value 'NaN' of type 'ratio' is not comparable with 0 (minInclusive)"},
-      {"<item><note n=\"0\">1</note></item>",
+      {facets,
+       "<facets>"
+       "<item><note n=\"0\">1</note></item>"
+       "</facets>",
        "value '0' of type 'digit' is below 1 (minInclusive)"},
-      {"<item><note>a</note></item>",
+      {facets,
+       "<facets>"
+       "<item><note>a</note></item>"
+       "</facets>",
        "value 'a' of type 'zip' does not match pattern '[0-9]+'"},
-      {"<item price=\"1.234\"/>",
+      {facets,
+       "<facets>"
+       "<item price=\"1.234\"/>"
+       "</facets>",
        "value '1.234' of type 'price' has more than 2 fraction digits "
        "(fractionDigits)"},
-      {"<item price=\"0\"/>",
+      {facets,
+       "<facets>"
+       "<item price=\"0\"/>"
+       "</facets>",
        "value '0' of type 'price' is not above 0 (minExclusive)"},
-      {"<item since=\"2000-01-01\"/>",
+      {facets,
+       "<facets>"
+       "<item since=\"2000-01-01\"/>"
+       "</facets>",
        "value '2000-01-01' of type 'since' is not comparable with "
        "2000-01-01Z (minInclusive)"},
+      {spaced, "<settings xmlns=\"urn:example:facets\"><modes/></settings>",
+       "value '' of type 'some_modes' is shorter than 1 item"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on up</modes>"
+       "</settings>",
+       "invalid mode value 'up'"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on</modes>"
+       "<either>ON</either></settings>",
+       "value 'ON' of type 'lower_modes_or_int' is a value of none of its "
+       "member types"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on</modes>"
+       "<either>7</either><tokens>a b c</tokens></settings>",
+       "value 'a b c' of type 'two_tokens' is longer than 2 items"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on</modes>"
+       "<either>7</either><tokens>a</tokens><text>t</text>"
+       "<levels>1 6</levels></settings>",
+       "value '6' of type 'levels_item' is above 5 (maxInclusive)"},
   };
-  std::string driver = bin + "/skel-print-facets";
   test_support::scratch_folder scratch("facets");
   std::string doc = scratch.file("refused.xml");
   for (const refused& c : cases) {
-    std::ofstream(doc) << "<facets>" << c.item << "</facets>\n";
+    std::string driver = bin + "/skel-print-" + c.driver;
+    std::string schema =
+        std::string(c.driver) == facets
+            ? "=" + sources + "/facets.xsd"
+            : "urn:example:facets=" + sources + "/facets-namespace.xsd";
+    std::ofstream(doc) << c.document << "\n";
     std::string report = c.report;
-    std::string value = report.substr(0, report.find('\'', 7) + 1);
+    // The offending value, quoted, which both reports name.
+    std::size_t quote = report.find('\'');
+    std::string value =
+        report.substr(quote, report.find('\'', quote + 1) - quote + 1);
     child::outcome expat = child::run(driver, {driver, "--expat", doc});
-    EXPECT_EQ(expat.status, 1) << c.item;
-    EXPECT_EQ(expat.err, report + "\n") << c.item;
-    child::outcome xerces = child::run(
-        driver, {driver, "--schema", "=" + sources + "/facets.xsd", doc});
-    EXPECT_EQ(xerces.status, 1) << c.item;
+    EXPECT_EQ(expat.status, 1) << c.document;
+    EXPECT_EQ(expat.err, report + "\n") << c.document;
+    child::outcome xerces =
+        child::run(driver, {driver, "--schema", schema, doc});
+    EXPECT_EQ(xerces.status, 1) << c.document;
     EXPECT_NE(xerces.err.find(value), std::string::npos)
-        << c.item << ": " << xerces.err;
+        << c.document << ": " << xerces.err;
   }
 }
 #endif
