@@ -69,6 +69,8 @@ constexpr facet stamp_facets[] = {
 constexpr facet noon_facets[] = {{facet_kind::enumeration, "12:00:00Z"}};
 constexpr facet spring_facets[] = {{facet_kind::min_inclusive, "--02-29"},
                                    {facet_kind::max_exclusive, "--06-01"}};
+constexpr facet era_facets[] = {{facet_kind::min_exclusive, "-0002"},
+                                {facet_kind::max_exclusive, "0001Z"}};
 constexpr facet span_facets[] = {{facet_kind::max_inclusive, "P1M"}};
 constexpr facet short_span_facets[] = {{facet_kind::min_exclusive, "-PT1H"},
                                        {facet_kind::max_inclusive, "PT1H"}};
@@ -209,6 +211,15 @@ const std::vector<facet_case>& cases() {
                     "(minInclusive)"},
         {"--06-01", "value '--06-01' of type 'spring' is not below --06-01 "
                     "(maxExclusive)"}}},
+      {"gYear across the missing year 0, zoned against not",
+       make<r<xml_schema::g_year>>("era", ws::collapse, era_facets),
+       {"-0001", "0001+14:00"},
+       {{"-0002", "value '-0002' of type 'era' is not above -0002 "
+                  "(minExclusive)"},
+        {"0001", "value '0001' of type 'era' is not comparable with 0001Z "
+                 "(maxExclusive)"},
+        {"0001Z", "value '0001Z' of type 'era' is not below 0001Z "
+                  "(maxExclusive)"}}},
       {"duration: months against days in no order",
        make<r<xml_schema::duration>>("span", ws::collapse, span_facets),
        {"P27D", "P1M", "PT648H", "-P1Y"},
