@@ -6,6 +6,7 @@
 
 #include "code-printer.hxx"
 #include "code-text.hxx"
+#include "facet-emitter.hxx"
 #include "runtime-prefix.hxx"
 
 namespace zemro {
@@ -46,8 +47,8 @@ inline std::ostream& operator<<(std::ostream& o, $q$ v) {
 #endif // $guard$
 )";
 
-// The guard of an enumeration's block: its C++ name, each part after its
-// length, so that no two names give one guard.
+} // namespace
+
 std::string enumeration_guard(const enumeration_type& e) {
   std::string g = "ZEMRO_ENUM";
   std::string q =
@@ -63,9 +64,9 @@ std::string enumeration_guard(const enumeration_type& e) {
   return g;
 }
 
-} // namespace
-
 std::string emit_enumeration(const enumeration_type& e) {
+  if (e.check != check_kind::none)
+    return emit_checked(e);
   const std::string scope =
       e.cxx_namespace.empty() ? "::" : "::" + e.cxx_namespace + "::";
   const bool by_value = !e.base_parser.empty();

@@ -12,7 +12,12 @@ namespace skel {
 // it: the enum class, its value parser over the runtime's table-driven
 // one, which knows the values by their texts sorted as std::string orders
 // them, and operator<<, which writes a value's text.
+// A checked type's parser instead, with --generate-validation.
 std::string emit_enumeration(const enumeration_type& e);
+
+// The guard of an enumeration's block: ZEMRO_ENUM and its C++ name, each
+// part after its length, so that no two names give one guard.
+std::string enumeration_guard(const enumeration_type& e);
 
 } // namespace skel
 } // namespace zemro

@@ -10,6 +10,7 @@
 #include "document-path.hxx"
 #include "failure.hxx"
 #include "names.hxx"
+#include "simple-types.hxx"
 
 namespace zemro {
 namespace skel {
@@ -147,6 +148,19 @@ void add_enumeration(header_file& h, const enumeration_type& e) {
   if (std::find(h.enumerations.begin(), h.enumerations.end(), &e) !=
       h.enumerations.end())
     return;
+  if (e.check != check_kind::none) {
+    // The parsers of its items or members before its own.
+    for (const value_part& p : e.parts) {
+      if (p.type != nullptr)
+        add_enumeration(h, *p.type);
+    }
+    h.enumerations.push_back(&e);
+    include_set i = checked_parser_includes(e);
+    h.needs.insert(i.begin(), i.end());
+    h.needs.insert(e.value_includes.begin(), e.value_includes.end());
+    h.needs.insert(value_parser_needs().begin(), value_parser_needs().end());
+    return;
+  }
   h.enumerations.push_back(&e);
   h.needs.insert("<ostream>");
   h.needs.insert(value_parser_needs().begin(), value_parser_needs().end());

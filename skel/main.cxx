@@ -41,7 +41,8 @@ int generate(const zemro::skel::options& o) {
       throw failure(e.what());
     }
     schema_set set(o.schemas, o.location_map, o.load_external_dtd, &catalogs);
-    skeleton_set skeletons = walk_model(set, o.namespace_map, maps);
+    skeleton_set skeletons =
+        walk_model(set, o.namespace_map, maps, o.validation);
     lay_out_headers(skeletons, set.documents(), o.header_suffix);
     std::vector<const global_element*> roots =
         choose_roots(skeletons, o.root_elements, o.root_element_all);

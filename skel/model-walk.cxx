@@ -69,8 +69,9 @@ class walker {
 public:
   walker(const schema_set& set,
          const std::map<std::string, std::string>& namespace_map,
-         const type_maps& maps)
-      : set_(set), namespace_map_(namespace_map), maps_(maps) {}
+         const type_maps& maps, bool validation)
+      : set_(set), namespace_map_(namespace_map), maps_(maps),
+        validation_(validation) {}
 
   skeleton_set run();
 
@@ -94,6 +95,7 @@ private:
   const schema_set& set_;
   const std::map<std::string, std::string>& namespace_map_;
   const type_maps& maps_;
+  const bool validation_;
 
   std::vector<found_type> found_;
   std::map<XSComplexTypeDefinition*, std::size_t> index_;
@@ -130,18 +132,78 @@ private:
   value_mapping map(XSSimpleTypeDefinition* t, const std::string& owner);
   const enumeration_type* enumeration(const XSSimpleTypeDefinition* t,
                                       const std::string& owner);
+  // The checked parser of a type that needs one, made on first use with
+  // those of its list's item type or its union's members.
+  const enumeration_type* checked(const XSSimpleTypeDefinition* t,
+                                  const std::string& owner);
+  // A type's entry in the checked parsers' tables, null until it has one.
+  const enumeration_type*& checked_slot(const XSSimpleTypeDefinition* t);
 
   std::vector<XSSimpleTypeDefinition*> named_simple_;
   std::map<std::u16string, const enumeration_type*> named_enumerations_;
   std::map<const XSSimpleTypeDefinition*, const enumeration_type*>
       anonymous_enumerations_;
+  std::map<std::u16string, const enumeration_type*> named_checked_;
+  std::map<const XSSimpleTypeDefinition*, const enumeration_type*>
+      anonymous_checked_;
   std::vector<std::unique_ptr<enumeration_type>> enumerations_;
 };
 
 value_mapping walker::map(XSSimpleTypeDefinition* t, const std::string& owner) {
-  return map_simple_type(t, [&](const XSSimpleTypeDefinition* e) {
-    return enumeration(e, owner);
-  });
+  enumeration_lookup check;
+  if (validation_)
+    check = [&](const XSSimpleTypeDefinition* c) { return checked(c, owner); };
+  return map_simple_type(
+      t, [&](const XSSimpleTypeDefinition* e) { return enumeration(e, owner); },
+      check);
+}
+
+const enumeration_type*& walker::checked_slot(const XSSimpleTypeDefinition* t) {
+  auto* type = const_cast<XSSimpleTypeDefinition*>(t);
+  if (type->getAnonymous())
+    return anonymous_checked_[t];
+  return named_checked_[type_key(type)];
+}
+
+const enumeration_type* walker::checked(const XSSimpleTypeDefinition* t,
+                                        const std::string& owner) {
+  const enumeration_type*& slot = checked_slot(t);
+  if (slot != nullptr)
+    return slot;
+  auto* type = const_cast<XSSimpleTypeDefinition*>(t);
+  check_facts f = describe_checks(t);
+  auto e = std::make_unique<enumeration_type>();
+  e->cxx_namespace = cxx_namespace(type->getNamespace());
+  e->anonymous = type->getAnonymous();
+  e->schema_name = e->anonymous ? owner : xml_text(type->getName());
+  e->check = f.kind;
+  e->base_parser = f.base_parser;
+  e->whitespace = f.whitespace;
+  e->value_type = f.value_type;
+  e->value_includes = f.value_includes;
+  e->facets = f.facets;
+  // The parts first, so that they are declared before the type.
+  for (const XSSimpleTypeDefinition* p : f.parts) {
+    bool item = f.kind == check_kind::list;
+    value_mapping m = map(const_cast<XSSimpleTypeDefinition*>(p),
+                          e->schema_name + (item ? "_item" : "_member"));
+    value_part part;
+    part.parser = m.parser;
+    part.value_type = m.value_type;
+    part.type = m.enumeration;
+    e->parts.push_back(part);
+    if (item) {
+      e->value_includes = m.value_includes;
+      e->value_includes.insert("<vector>");
+    }
+  }
+  // Made on the way, by a part that names this type: a union of itself
+  // is no schema's, so this is only for safety.
+  if (slot != nullptr)
+    return slot;
+  slot = e.get();
+  enumerations_.push_back(std::move(e));
+  return slot;
 }
 
 const enumeration_type* walker::enumeration(const XSSimpleTypeDefinition* t,
@@ -554,7 +616,9 @@ skeleton_set walker::run() {
   // The named enumerations first, in the order of the model; anonymous
   // ones as they are met.
   for (XSSimpleTypeDefinition* t : named_simple_) {
-    if (is_enumeration(t) && enumeration_owner(t) == t)
+    if (validation_ && needs_checks(t))
+      checked(t, std::string());
+    else if (is_enumeration(t) && enumeration_owner(t) == t)
       enumeration(t, std::string());
   }
 
@@ -574,8 +638,8 @@ skeleton_set walker::run() {
 
 skeleton_set walk_model(const schema_set& set,
                         const std::map<std::string, std::string>& namespace_map,
-                        const type_maps& maps) {
-  return walker(set, namespace_map, maps).run();
+                        const type_maps& maps, bool validation) {
+  return walker(set, namespace_map, maps, validation).run();
 }
 
 } // namespace skel

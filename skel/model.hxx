@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "include-set.hxx"
@@ -21,8 +22,25 @@ struct complex_type;
 // name in a few comparisons.
 inline constexpr std::size_t chain_limit = 8;
 
+// How a checked value parser (--generate-validation) reads a type: as a
+// restriction of a built-in, as a list of items, as a union of members.
+enum class check_kind { none, restriction, list, union_type };
+
+struct enumeration_type;
+
+// An item type's or a member type's parser: a built-in's, by its name and
+// value type, or a generated one's.
+struct value_part {
+  std::string parser;     // "::xml_schema::int_", or empty
+  std::string value_type; // "int"
+  const enumeration_type* type = nullptr;
+};
+
 // An enumeration simple type, which the skeleton headers declare as an
-// enum class with a value parser of its own.
+// enum class with a value parser of its own. With --generate-validation a
+// type checked by its facets is one of these too, without the enum: its
+// value parser checks what the parser of its base, items or members
+// reads.
 struct enumeration_type {
   std::string name;          // the enum class, given by the naming pass
   std::string parser;        // its value parser, <name>_parser, too
@@ -35,6 +53,17 @@ struct enumeration_type {
   std::vector<std::string> values;      // the texts, in schema order
   std::vector<std::string> enumerators; // their C++ names, in that order
   bool anonymous = false; // named after what declares it (schema_name)
+
+  // A checked type: how it is read (none for an enumeration), its value
+  // type where that is known before naming (a restriction's, a union's)
+  // and the headers that declare it, its facets as the runtime's table
+  // holds them (facet_kind's name, the lexical value), and its list's item
+  // or its union's members.
+  check_kind check = check_kind::none;
+  std::string value_type;
+  include_set value_includes;
+  std::vector<std::pair<std::string, std::string>> facets;
+  std::vector<value_part> parts;
 };
 
 // What an element's declared type asks of the parser that serves it: the

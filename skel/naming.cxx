@@ -105,6 +105,14 @@ void name_types(skeleton_set& s) {
     if (!e->anonymous)
       take_namespace_parts(scopes, e->cxx_namespace);
     name_scope& scope = scopes[e->cxx_namespace];
+    if (e->check != check_kind::none) {
+      // A checked type has no enum: its parser's name stands for it.
+      e->parser = scope.claim(identifier(
+          (e->anonymous ? e->schema_name + "_type" : e->schema_name) +
+          "_parser"));
+      e->name = e->parser;
+      continue;
+    }
     e->name = scope.claim(
         identifier(e->anonymous ? e->schema_name + "_type" : e->schema_name));
     // Mapped as a whole, so that time_ gives time_parser.

@@ -176,12 +176,177 @@ bool text_valued(const std::string& builtin) {
   return false;
 }
 
+// The facets a checked parser's table holds beside patterns and
+// enumerations, as the runtime's facet_kind names them.
+struct table_facet {
+  XSSimpleTypeDefinition::FACET flag;
+  const char* kind;
+};
+
+const table_facet table_facets[] = {
+    {XSSimpleTypeDefinition::FACET_LENGTH, "length"},
+    {XSSimpleTypeDefinition::FACET_MINLENGTH, "min_length"},
+    {XSSimpleTypeDefinition::FACET_MAXLENGTH, "max_length"},
+    {XSSimpleTypeDefinition::FACET_MININCLUSIVE, "min_inclusive"},
+    {XSSimpleTypeDefinition::FACET_MAXINCLUSIVE, "max_inclusive"},
+    {XSSimpleTypeDefinition::FACET_MINEXCLUSIVE, "min_exclusive"},
+    {XSSimpleTypeDefinition::FACET_MAXEXCLUSIVE, "max_exclusive"},
+    {XSSimpleTypeDefinition::FACET_TOTALDIGITS, "total_digits"},
+    {XSSimpleTypeDefinition::FACET_FRACTIONDIGITS, "fraction_digits"},
+};
+
+// The value of t's facet f, inherited ones included; false where it has
+// none.
+bool facet_value(const XSSimpleTypeDefinition* t,
+                 XSSimpleTypeDefinition::FACET f, std::string& value) {
+  if (t == nullptr)
+    return false;
+  auto* m = const_cast<XSSimpleTypeDefinition*>(t);
+  if ((m->getDefinedFacets() & f) == 0)
+    return false;
+  const XMLCh* v = m->getLexicalFacetValue(f);
+  if (v == nullptr)
+    return false;
+  value = xml_text(v);
+  return true;
+}
+
+// t's whitespace rule: the model gives every type one.
+std::string whitespace_of(const XSSimpleTypeDefinition* t) {
+  std::string v;
+  return facet_value(t, XSSimpleTypeDefinition::FACET_WHITESPACE, v)
+             ? v
+             : "collapse";
+}
+
+// The facets of t that its built-in base b does not have, or has with
+// another value: b's parser checks b's own. The model gives each
+// derivation step its own patterns, which are joined as alternatives,
+// the base's step first; the other facets it gives as they hold for t.
+std::vector<std::pair<std::string, std::string>>
+own_facets(const XSSimpleTypeDefinition* t, const XSSimpleTypeDefinition* b) {
+  std::vector<std::pair<std::string, std::string>> r;
+  std::vector<std::string> steps;
+  for (const XSSimpleTypeDefinition* s = t; s != nullptr && !is_builtin(s);
+       s = simple_base(s)) {
+    xercesc::StringList* l =
+        const_cast<XSSimpleTypeDefinition*>(s)->getLexicalPattern();
+    std::string step;
+    for (XMLSize_t i = 0; l != nullptr && i < l->size(); ++i)
+      step += (i == 0 ? "" : "|") + xml_text(l->elementAt(i));
+    if (l != nullptr && l->size() != 0)
+      steps.push_back(step);
+  }
+  for (auto i = steps.rbegin(); i != steps.rend(); ++i)
+    r.emplace_back("pattern", *i);
+  for (const table_facet& f : table_facets) {
+    std::string v;
+    std::string base;
+    if (facet_value(t, f.flag, v) &&
+        !(facet_value(b, f.flag, base) && base == v))
+      r.emplace_back(f.kind, v);
+  }
+  for (const std::string& v : lexical_values(t))
+    r.emplace_back("enumeration", v);
+  return r;
+}
+
+std::string scope_of(const enumeration_type& e) {
+  return "::" + (e.cxx_namespace.empty() ? "" : e.cxx_namespace + "::");
+}
+
 } // namespace
+
+bool needs_checks(const XSSimpleTypeDefinition* t) {
+  if (t == nullptr || is_builtin(t))
+    return false;
+  auto v = const_cast<XSSimpleTypeDefinition*>(t)->getVariety();
+  if (v == XSSimpleTypeDefinition::VARIETY_LIST ||
+      v == XSSimpleTypeDefinition::VARIETY_UNION)
+    return true;
+  const XSSimpleTypeDefinition* b = builtin_ancestor(t);
+  if (is_enumeration(t) || b == nullptr)
+    return false;
+  return !own_facets(t, b).empty() || whitespace_of(t) != whitespace_of(b);
+}
+
+check_facts describe_checks(const XSSimpleTypeDefinition* t) {
+  check_facts r;
+  auto* type = const_cast<XSSimpleTypeDefinition*>(t);
+  const XSSimpleTypeDefinition* b = builtin_ancestor(t);
+  r.whitespace = whitespace_of(t);
+  r.facets = own_facets(t, b);
+  switch (type->getVariety()) {
+  case XSSimpleTypeDefinition::VARIETY_LIST:
+    r.kind = check_kind::list;
+    r.whitespace = "collapse";
+    r.parts.push_back(type->getItemType());
+    break;
+  case XSSimpleTypeDefinition::VARIETY_UNION: {
+    r.kind = check_kind::union_type;
+    r.value_type = "std::string";
+    r.value_includes = {"<string>"};
+    // A restriction of a union has its base's members.
+    for (const XSSimpleTypeDefinition* s = t; s != nullptr && r.parts.empty();
+         s = simple_base(s)) {
+      xercesc::XSSimpleTypeDefinitionList* m =
+          const_cast<XSSimpleTypeDefinition*>(s)->getMemberTypes();
+      for (XMLSize_t i = 0; m != nullptr && i < m->size(); ++i)
+        r.parts.push_back(m->elementAt(i));
+    }
+    break;
+  }
+  default: {
+    const builtin& base = builtins().at(b == nullptr ? std::string("string")
+                                                     : xml_text(b->getName()));
+    r.kind = check_kind::restriction;
+    r.base_parser = "::xml_schema::" + base.parser;
+    r.value_type = base.value_type;
+    r.value_includes = base.value_includes;
+    break;
+  }
+  }
+  return r;
+}
+
+std::string spell_part_parser(const value_part& p) {
+  return p.type == nullptr ? p.parser : scope_of(*p.type) + p.type->parser;
+}
+
+std::string spell_part_value(const value_part& p) {
+  if (p.type == nullptr)
+    return p.value_type;
+  if (p.type->check == check_kind::none)
+    return scope_of(*p.type) + p.type->name;
+  if (p.type->check == check_kind::list)
+    return "std::vector<" + spell_part_value(p.type->parts.front()) + ">";
+  return p.type->value_type;
+}
+
+include_set checked_parser_includes(const enumeration_type& e) {
+  include_set r{"<cxx/parser/validating/restriction.hxx>",
+                value_parsers_header};
+  if (e.check == check_kind::union_type)
+    r.insert("<cxx/parser/validating/union-of.hxx>");
+  for (const value_part& p : e.parts) {
+    if (p.type != nullptr && p.type->check != check_kind::none) {
+      include_set i = checked_parser_includes(*p.type);
+      r.insert(i.begin(), i.end());
+    }
+  }
+  return r;
+}
 
 void spell_enumeration_use(const enumeration_type& e, bool list,
                            std::string& parser, std::string& value_type) {
-  std::string scope =
-      "::" + (e.cxx_namespace.empty() ? "" : e.cxx_namespace + "::");
+  if (e.check != check_kind::none) {
+    value_part self;
+    self.type = &e;
+    parser = spell_part_parser(self);
+    value_type = spell_part_value(self);
+    return;
+  }
+  std::string scope = scope_of(e);
   parser = scope + e.parser;
   value_type = scope + e.name;
   if (list) {
@@ -242,12 +407,23 @@ enumeration_facts describe_enumeration(const XSSimpleTypeDefinition* t) {
 }
 
 value_mapping map_simple_type(const XSSimpleTypeDefinition* t,
-                              const enumeration_lookup& enumerations) {
+                              const enumeration_lookup& enumerations,
+                              const enumeration_lookup& checked) {
   const builtin& string = builtins().at("string");
   if (t == nullptr)
     return qualified(string);
   if (is_builtin(t))
     return qualified(builtins().at(xml_text(t->getName())));
+  if (checked && needs_checks(t)) {
+    if (const enumeration_type* e = checked(t)) {
+      value_mapping m;
+      m.enumeration = e;
+      m.list = e->check == check_kind::list;
+      m.value_includes = e->value_includes;
+      m.parser_includes = checked_parser_includes(*e);
+      return m;
+    }
+  }
 
   auto* type = const_cast<XSSimpleTypeDefinition*>(t);
   switch (type->getVariety()) {

@@ -116,6 +116,13 @@ const print_case print_cases[] = {
     {"bounds", "bounds", "tests/skel/print/bounds.xml", 0, ""},
     // A simple type of a type map, for elements and an attribute.
     {"ready", "ready", "tests/skel/cases/ready.xml", 0, ""},
+#ifdef ZEMRO_SKEL_PRINT_FACETS
+    // Values within their facets, read by checked parsers: restrictions,
+    // a list, a union, anonymous types, simple content and attributes.
+    {"facets", "facets", "tests/skel/print/facets.xml", 0, ""},
+    {"facets_namespace", "facets-namespace",
+     "tests/skel/print/facets-namespace.xml", 0, ""},
+#endif
 };
 
 void PrintTo(const print_case& c, std::ostream* os) {
@@ -248,6 +255,131 @@ TEST(SkelPrint, SchemaGivenOnTheCommandLine) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err, usage(driver));
 }
+
+#ifdef ZEMRO_SKEL_PRINT_FACETS
+// A value that its type's facets refuse ends the parse through either
+// binding. Through Expat the checked parsers alone see it, and their report
+// is the whole diagnostic; through Xerces-C the validator mostly finds it
+// first and reports it in its own words, naming the value, and where it
+// accepts it (NaN against a bound) the checked parser refuses it there too.
+TEST(SkelPrint, FacetsRefusedThroughBothParses) {
+  struct refused {
+    const char* driver;   // skel-print-<driver>
+    const char* document; // the whole document
+    const char* report;
+  };
+  const char* const facets = "facets";
+  const char* const spaced = "facets-namespace";
+  const refused cases[] = {
+      {facets,
+       "<facets>"
+       "<item><zip>12345</zip></item>"
+       "</facets>",
+       "value '12345' of type 'zip' is longer than 4 characters"},
+      {facets,
+       "<facets>"
+       "<item><qty>0</qty></item>"
+       "</facets>",
+       "value '0' of type 'qty' is below 1 (minInclusive)"},
+      {facets,
+       "<facets>"
+       "<item><digit>10</digit></item>"
+       "</facets>",
+       "value '10' of type 'digit' is above 9 (maxInclusive)"},
+      {facets,
+       "<facets>"
+       "<item><qtys>1 2 3 4</qtys></item>"
+       "</facets>",
+       "value '1 2 3 4' of type 'qtys' is longer than 3 items"},
+      {facets,
+       "<facets>"
+       "<item><qtys>1 0</qtys></item>"
+       "</facets>",
+       "value '0' of type 'qty' is below 1 (minInclusive)"},
+      {facets,
+       "<facets>"
+       "<item><either>x</either></item>"
+       "</facets>",
+       "value 'x' of type 'qty_or_day' is a value of none of its member "
+       "types"},
+      {facets,
+       "<facets>"
+       "<item><ratio>NaN</ratio></item>"
+       "</facets>",
+       "value 'NaN' of type 'ratio' is not comparable with 0 (minInclusive)"},
+      {facets,
+       "<facets>"
+       "<item><note n=\"0\">1</note></item>"
+       "</facets>",
+       "value '0' of type 'digit' is below 1 (minInclusive)"},
+      {facets,
+       "<facets>"
+       "<item><note>a</note></item>"
+       "</facets>",
+       "value 'a' of type 'zip' does not match pattern '[0-9]+'"},
+      {facets,
+       "<facets>"
+       "<item price=\"1.234\"/>"
+       "</facets>",
+       "value '1.234' of type 'price' has more than 2 fraction digits "
+       "(fractionDigits)"},
+      {facets,
+       "<facets>"
+       "<item price=\"0\"/>"
+       "</facets>",
+       "value '0' of type 'price' is not above 0 (minExclusive)"},
+      {facets,
+       "<facets>"
+       "<item since=\"2000-01-01\"/>"
+       "</facets>",
+       "value '2000-01-01' of type 'since' is not comparable with "
+       "2000-01-01Z (minInclusive)"},
+      {spaced, "<settings xmlns=\"urn:example:facets\"><modes/></settings>",
+       "value '' of type 'some_modes' is shorter than 1 item"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on up</modes>"
+       "</settings>",
+       "invalid mode value 'up'"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on</modes>"
+       "<either>ON</either></settings>",
+       "value 'ON' of type 'lower_modes_or_int' is a value of none of its "
+       "member types"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on</modes>"
+       "<either>7</either><tokens>a b c</tokens></settings>",
+       "value 'a b c' of type 'two_tokens' is longer than 2 items"},
+      {spaced,
+       "<settings xmlns=\"urn:example:facets\"><modes>on</modes>"
+       "<either>7</either><tokens>a</tokens><text>t</text>"
+       "<levels>1 6</levels></settings>",
+       "value '6' of type 'levels_item' is above 5 (maxInclusive)"},
+  };
+  test_support::scratch_folder scratch("facets");
+  std::string doc = scratch.file("refused.xml");
+  for (const refused& c : cases) {
+    std::string driver = bin + "/skel-print-" + c.driver;
+    std::string schema =
+        std::string(c.driver) == facets
+            ? "=" + sources + "/facets.xsd"
+            : "urn:example:facets=" + sources + "/facets-namespace.xsd";
+    std::ofstream(doc) << c.document << "\n";
+    std::string report = c.report;
+    // The offending value, quoted, which both reports name.
+    std::size_t quote = report.find('\'');
+    std::string value =
+        report.substr(quote, report.find('\'', quote + 1) - quote + 1);
+    child::outcome expat = child::run(driver, {driver, "--expat", doc});
+    EXPECT_EQ(expat.status, 1) << c.document;
+    EXPECT_EQ(expat.err, report + "\n") << c.document;
+    child::outcome xerces =
+        child::run(driver, {driver, "--schema", schema, doc});
+    EXPECT_EQ(xerces.status, 1) << c.document;
+    EXPECT_NE(xerces.err.find(value), std::string::npos)
+        << c.document << ": " << xerces.err;
+  }
+}
+#endif
 
 struct missing_schema_case {
   const char* driver; // skel-print-<driver>
