@@ -41,7 +41,8 @@ int generate(const zemro::skel::options& o) {
       throw failure(e.what());
     }
     schema_set set(o.schemas, o.location_map, o.load_external_dtd, &catalogs);
-    skeleton_set skeletons = walk_model(set, o.namespace_map, maps);
+    skeleton_set skeletons =
+        walk_model(set, o.namespace_map, maps, o.validation);
     lay_out_headers(skeletons, set.documents(), o.header_suffix);
     std::vector<const global_element*> roots =
         choose_roots(skeletons, o.root_elements, o.root_element_all);
@@ -63,8 +64,8 @@ int generate(const zemro::skel::options& o) {
       if (o.print_impl && h.named)
         files.emplace_back(print_driver_name(h.name, o.header_suffix),
                            emit_print_driver(skeletons, h, driver_roots, fronts,
-                                             o.header_suffix,
-                                             o.include_prefix));
+                                             o.header_suffix, o.include_prefix,
+                                             o.validation));
     }
     read = set.files_read();
     // The headers depend on the type maps as on the schemas.

@@ -16,6 +16,7 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "content-checks.hxx"
 #include "document-path.hxx"
 #include "failure.hxx"
 #include "names.hxx"
@@ -69,8 +70,9 @@ class walker {
 public:
   walker(const schema_set& set,
          const std::map<std::string, std::string>& namespace_map,
-         const type_maps& maps)
-      : set_(set), namespace_map_(namespace_map), maps_(maps) {}
+         const type_maps& maps, bool validation)
+      : set_(set), namespace_map_(namespace_map), maps_(maps),
+        validation_(validation) {}
 
   skeleton_set run();
 
@@ -88,12 +90,14 @@ private:
   complex_type& build(XSComplexTypeDefinition* t);
   void collect_elements(XSParticle* p, complex_type& ct,
                         std::vector<XSElementDeclaration*>& out);
+  std::vector<XSElementDeclaration*> candidates(XSElementDeclaration* e);
   [[noreturn]] void unsupported(const complex_type& ct,
                                 const std::string& what) const;
 
   const schema_set& set_;
   const std::map<std::string, std::string>& namespace_map_;
   const type_maps& maps_;
+  bool validation_;
 
   std::vector<found_type> found_;
   std::map<XSComplexTypeDefinition*, std::size_t> index_;
@@ -343,15 +347,21 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
   }
   if (p->getTermType() != XSParticle::TERM_ELEMENT)
     return; // wildcards: left to the _any_ hooks
-  XSElementDeclaration* e = p->getElementTerm();
-  std::vector<XSElementDeclaration*> candidates{e};
+  std::vector<XSElementDeclaration*> c = candidates(p->getElementTerm());
+  out.insert(out.end(), c.begin(), c.end());
+}
+
+std::vector<XSElementDeclaration*> walker::candidates(XSElementDeclaration* e) {
+  std::vector<XSElementDeclaration*> all{e};
   auto s = substitutes_.find(e);
   if (s != substitutes_.end())
-    candidates.insert(candidates.end(), s->second.begin(), s->second.end());
-  for (XSElementDeclaration* c : candidates) {
+    all.insert(all.end(), s->second.begin(), s->second.end());
+  std::vector<XSElementDeclaration*> r;
+  for (XSElementDeclaration* c : all) {
     if (!c->getAbstract())
-      out.push_back(c);
+      r.push_back(c);
   }
+  return r;
 }
 
 complex_type& walker::build(XSComplexTypeDefinition* t) {
@@ -466,6 +476,10 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     unsupported(*ct, "an extension that changes simple content to "
                      "element content");
 
+  if (validation_)
+    ct->validation = build_validation(
+        t, [this](XSElementDeclaration* e) { return candidates(e); });
+
   element_types_[ct.get()] = elements;
   attribute_names_[ct.get()] = attributes;
   building_.erase(t);
@@ -574,8 +588,8 @@ skeleton_set walker::run() {
 
 skeleton_set walk_model(const schema_set& set,
                         const std::map<std::string, std::string>& namespace_map,
-                        const type_maps& maps) {
-  return walker(set, namespace_map, maps).run();
+                        const type_maps& maps, bool validation) {
+  return walker(set, namespace_map, maps, validation).run();
 }
 
 } // namespace skel

@@ -18,10 +18,12 @@ namespace skel {
 // types C++ types of their own. Throws failure for a construct the
 // skeletons cannot express and for a mapping of a type the schemas do not
 // have, or of a simple type as a complex one or the reverse. The headers
-// are laid out after, by lay_out_headers().
+// are laid out after, by lay_out_headers(). With validation every type
+// also gets the tables of its checks.
 skeleton_set walk_model(const schema_set& set,
                         const std::map<std::string, std::string>& namespace_map,
-                        const type_maps& maps = type_maps());
+                        const type_maps& maps = type_maps(),
+                        bool validation = false);
 
 } // namespace skel
 } // namespace zemro

@@ -102,6 +102,8 @@ options parse_options(const std::vector<std::string>& args) {
       o.type_maps.push_back(value());
     else if (a == "--generate-print-impl")
       o.print_impl = true;
+    else if (a == "--generate-validation")
+      o.validation = true;
     else if (a.size() > 1 && a[0] == '-')
       throw failure("error: unknown option '" + a + "'");
     else
@@ -161,6 +163,10 @@ std::string usage(const std::string& program) {
          "                            printing what every skeleton receives,\n"
          "                            and <schema>-print-driver.cxx, a main()\n"
          "                            printing a document\n"
+         "  --generate-validation     write the schema's checks of content\n"
+         "                            models and attributes into the\n"
+         "                            skeletons, with attribute defaults:\n"
+         "                            they validate on either binding\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }

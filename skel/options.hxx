@@ -36,6 +36,9 @@ struct options {
   // Also write a print implementation per header and a driver per schema
   // named.
   bool print_impl = false;
+  // Write the schema's checks of content models and attributes into the
+  // skeletons, which then validate on either binding.
+  bool validation = false;
   // Read external DTD subsets and entities of the schema documents (local
   // or mapped ones; never from the network).
   bool load_external_dtd = false;
