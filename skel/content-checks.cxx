@@ -311,6 +311,59 @@ checked_automaton builder::determinise(int accept, bool& ok) const {
   return a;
 }
 
+// The automaton with equivalent states merged (Moore's partition
+// refinement): the subset construction gives a state for every branch
+// taken, so a choice of many names repeated gives as many states with the
+// same moves.
+checked_automaton minimised(const checked_automaton& a) {
+  using row_type = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  std::size_t n = a.states.size();
+  std::vector<std::uint32_t> group(n);
+  for (std::size_t s = 0; s < n; ++s)
+    group[s] = a.final_states[s] ? 1 : 0;
+  for (std::size_t groups = 0;;) {
+    std::map<std::pair<std::uint32_t, row_type>, std::uint32_t> ids;
+    std::vector<std::uint32_t> next(n);
+    for (std::size_t s = 0; s < n; ++s) {
+      row_type moves;
+      for (const auto& m : a.states[s])
+        moves.emplace_back(m.first, m.second == checked_automaton::no_target
+                                        ? checked_automaton::no_target
+                                        : group[m.second]);
+      auto key = std::make_pair(group[s], moves);
+      auto i = ids.find(key);
+      if (i == ids.end())
+        i = ids.emplace(key, static_cast<std::uint32_t>(ids.size())).first;
+      next[s] = i->second;
+    }
+    group = next;
+    if (ids.size() == groups)
+      break;
+    groups = ids.size();
+  }
+  // Renumbered in the order first met, so that state 0 stays the start.
+  std::map<std::uint32_t, std::uint32_t> number;
+  std::vector<std::size_t> first;
+  for (std::size_t s = 0; s < n; ++s) {
+    if (number.emplace(group[s], static_cast<std::uint32_t>(number.size()))
+            .second)
+      first.push_back(s);
+  }
+  checked_automaton r = a;
+  r.states.clear();
+  r.final_states.clear();
+  for (std::size_t s : first) {
+    row_type row;
+    for (const auto& m : a.states[s])
+      row.emplace_back(m.first, m.second == checked_automaton::no_target
+                                    ? checked_automaton::no_target
+                                    : number[group[m.second]]);
+    r.states.push_back(row);
+    r.final_states.push_back(a.final_states[s]);
+  }
+  return r;
+}
+
 std::string whitespace_of(XSSimpleTypeDefinition* t) {
   if (t == nullptr)
     return "preserve";
@@ -469,7 +522,7 @@ validation_tables build_validation(XSComplexTypeDefinition* t,
   checked_automaton a = b.determinise(accept, ok);
   if (ok) {
     v.automaton = true;
-    v.dfa = std::move(a);
+    v.dfa = minimised(a);
   }
   return v;
 }

@@ -451,34 +451,12 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
 inline constexpr unsigned char _model_simple[] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 14, 28, 42, 56, 70, 84, 98, 112, 126, 140, 154, 168, 182, 196};
+    0, 14};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5},
-    {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11},
-    {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4},
-    {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10},
-    {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12},
-    {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5},
-    {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11},
-    {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4},
-    {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10},
-    {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12},
-    {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5},
-    {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11},
-    {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4},
-    {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10},
-    {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12},
-    {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5},
-    {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11},
-    {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4},
-    {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10},
-    {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12},
-    {0, 3}, {1, 1}, {2, 11}, {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5},
-    {9, 9}, {10, 2}, {11, 4}, {12, 4}, {13, 12}, {0, 3}, {1, 1}, {2, 11},
-    {3, 13}, {4, 6}, {5, 10}, {6, 8}, {7, 7}, {8, 5}, {9, 9}, {10, 2}, {11, 4},
-    {12, 4}, {13, 12}};
+    {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
+    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}};
 inline constexpr unsigned char _model_final[] = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 14, _model_simple,
     nullptr, 0, false,
@@ -930,11 +908,11 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 1, 1, 1};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 1, 3, 4, 6, 6, 7};
+    0, 1, 3, 4, 6, 6};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {1, 2}, {2, 3}, {4, 4}, {3, 5}, {4, 4}, {4, 4}};
+    {0, 1}, {1, 2}, {2, 3}, {4, 4}, {3, 2}, {4, 4}};
 inline constexpr unsigned char _model_final[] = {
-    0, 0, 1, 1, 1, 1};
+    0, 0, 1, 1, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 5, _model_simple,
     nullptr, 0, false,
@@ -1169,11 +1147,11 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
 inline constexpr unsigned char _model_simple[] = {
     1, 1};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 1, 2, 4, 5, 6};
+    0, 1, 2, 4, 5};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {0, 2}, {0, 3}, {1, 4}, {1, 4}, {1, 4}};
+    {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 3}};
 inline constexpr unsigned char _model_final[] = {
-    0, 0, 1, 1, 1};
+    0, 0, 1, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 2, _model_simple,
     nullptr, 0, false,
@@ -1559,12 +1537,12 @@ inline constexpr unsigned char _model_simple[] = {
 inline constexpr zemro::cxx::parser::validating::namespace_entry<char> _model_classes[] = {
     {"", 0}, {"urn:checks", 10}, {"urn:x", 5}, {"urn:y", 5}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 4, 8, 12, 15, 15, 16};
+    0, 4, 8, 11, 11, 12};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {3, 2}, {4, 2}, {5, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}, {0, 1},
-    {3, 2}, {4, 2}, {5, 2}, {2, 4}, {3, 5}, {4, 5}, {2, 4}};
+    {0, 1}, {3, 0}, {4, 0}, {5, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 4}, {2, 3},
+    {3, 4}, {4, 4}, {2, 3}};
 inline constexpr unsigned char _model_final[] = {
-    0, 1, 0, 1, 1, 1};
+    0, 1, 1, 1, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     _model_classes, 4, true,
@@ -1689,11 +1667,11 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
 inline constexpr unsigned char _model_simple[] = {
     1};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 1, 2};
+    0, 1};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {0, 1}};
+    {0, 0}};
 inline constexpr unsigned char _model_final[] = {
-    1, 1};
+    1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     nullptr, 0, false,
@@ -2516,11 +2494,11 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 0};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 1, 3, 5, 5};
+    0, 1, 3, 3};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {1, 3}, {2, 2}, {1, 3}, {2, 2}};
+    {0, 1}, {1, 2}, {2, 1}};
 inline constexpr unsigned char _model_final[] = {
-    0, 0, 0, 1};
+    0, 0, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 3, _model_simple,
     nullptr, 0, false,

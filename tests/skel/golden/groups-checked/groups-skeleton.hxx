@@ -202,13 +202,12 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 1, 1, 1, 0};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 1, 3, 6, 10, 13, 17, 18, 21, 24, 25};
+    0, 1, 3, 6, 10, 11};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {1, 3}, {2, 2}, {1, 5}, {2, 4}, {5, 6}, {1, 5}, {2, 4}, {4, 7},
-    {5, 6}, {1, 5}, {2, 4}, {5, 6}, {1, 5}, {2, 4}, {4, 8}, {5, 6}, {3, 9},
-    {1, 5}, {2, 4}, {5, 6}, {1, 5}, {2, 4}, {5, 6}, {3, 9}};
+    {0, 1}, {1, 3}, {2, 2}, {1, 3}, {2, 2}, {5, 4}, {1, 3}, {2, 2}, {4, 2},
+    {5, 4}, {3, 4}};
 inline constexpr unsigned char _model_final[] = {
-    0, 0, 0, 0, 0, 0, 1, 0, 0, 1};
+    0, 0, 0, 0, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 6, _model_simple,
     nullptr, 0, false,
