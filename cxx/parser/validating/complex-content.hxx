@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <cxx/parser/nil-attribute.hxx>
 #include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/non-validating/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -55,11 +56,22 @@ public:
 
   void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
                   const ro_string<C>& value) override {
-    if (this->context_.top().depth_ == 0 &&
-        !this->_filtered_attribute(ns, name)) {
+    std::size_t depth = this->context_.top().depth_;
+    if (depth == 0) {
       use& u = top();
-      if (u.model != nullptr)
-        attribute(u, ns, name, value);
+      if (!this->_filtered_attribute(ns, name)) {
+        if (u.model != nullptr)
+          attribute(u, ns, name, value);
+      } else if (zemro::cxx::parser::nil_attribute(ns, name, value)) {
+        u.nil = true;
+      }
+    } else if (depth == 1 &&
+               zemro::cxx::parser::nil_attribute(ns, name, value)) {
+      // The routing notes a child's xsi:nil here and never passes it on:
+      // a validating child learns it apart.
+      if (auto* c =
+              dynamic_cast<complex_content*>(this->context_.top().parser_))
+        c->top().nil = true;
     }
     base::_attribute(ns, name, value);
   }
@@ -91,6 +103,7 @@ public:
     u.state = 0;
     u.seen = 0;
     u.attributes_done = false;
+    u.nil = false;
     u.child_simple = false;
     u.child = -1;
     u.name.assign(name.data(), name.size());
@@ -119,6 +132,9 @@ public:
     if (u.model == nullptr)
       return;
     end_attributes(u);
+    // A nil element has no content to complete.
+    if (u.nil)
+      return;
     const content_model<C>& m = *u.model;
     if (m.children != nullptr) {
       if (m.children->final_states[u.state] == 0)
@@ -134,12 +150,14 @@ private:
   // The validation state of one use: the tables, where the content stands
   // (an automaton's state, or the members of an all group seen), whether
   // the attributes are complete, the open child's name index and whether
-  // it holds text only, and the element's name for diagnostics.
+  // it holds text only, whether the element is nil (xsi:nil true), and
+  // the element's name for diagnostics.
   struct use {
     const content_model<C>* model = nullptr;
     std::uint32_t state = 0;
     std::uint64_t seen = 0;
     bool attributes_done = false;
+    bool nil = false;
     bool child_simple = false;
     int child = -1;
     std::basic_string<C> name;

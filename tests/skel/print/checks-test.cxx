@@ -18,7 +18,8 @@ const std::string bin = ZEMRO_SKEL_PRINT_BIN;
 const std::string sources = ZEMRO_SKEL_PRINT_SOURCES;
 
 std::string document(const std::string& content) {
-  return "<checks xmlns=\"urn:checks\" xmlns:o=\"urn:o\" xmlns:x=\"urn:x\">\n"
+  return "<checks xmlns='urn:checks' xmlns:o='urn:o' xmlns:x='urn:x'\n"
+         "        xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
          "  " +
          content + "\n</checks>\n";
 }
@@ -44,7 +45,7 @@ run_result both(const std::string& file, bool printed) {
 }
 
 struct check_case {
-  const char* content; // inside the root, on line 2 from column 3
+  const char* content; // inside the root, on line 3 from column 3
   const char* report;  // the Expat parse's, after "<file>:"; empty: valid
 };
 
@@ -53,97 +54,100 @@ const check_case check_cases[] = {
     {"<seq><a>1</a><c>2</c><d>3</d><e>4</e></seq>", ""},
     {"<seq><a>1</a><b>2</b></seq>", ""},
     {"<seq><b>2</b></seq>",
-     "2:8 error: element 'b' is not allowed here: expected 'a'"},
+     "3:8 error: element 'b' is not allowed here: expected 'a'"},
     {"<seq><a>1</a></seq>",
-     "2:16 error: element 'seq' is incomplete: expected 'b' or 'c'"},
+     "3:16 error: element 'seq' is incomplete: expected 'b' or 'c'"},
     {"<seq><a>1</a><b>2</b><c>3</c></seq>",
-     "2:24 error: element 'c' is not allowed here: expected 'e' or the end "
+     "3:24 error: element 'c' is not allowed here: expected 'e' or the end "
      "of element 'seq'"},
     // Occurrence bounds, and one past the unrolling limit.
     {"<bounds><x>1</x><x>2</x><x>3</x><y>1</y></bounds>", ""},
     {"<bounds><x>1</x></bounds>",
-     "2:19 error: element 'bounds' is incomplete: expected 'x'"},
+     "3:19 error: element 'bounds' is incomplete: expected 'x'"},
     {"<bounds><x>1</x><x>2</x><x>3</x><x>4</x></bounds>",
-     "2:35 error: element 'x' is not allowed here: expected 'y' or the end "
+     "3:35 error: element 'x' is not allowed here: expected 'y' or the end "
      "of element 'bounds'"},
     // All: any order, each once, the required one present.
     {"<all><q>1</q><p>2</p></all>", ""},
     {"<all><q>1</q></all>",
-     "2:16 error: element 'all' is incomplete: expected 'p'"},
+     "3:16 error: element 'all' is incomplete: expected 'p'"},
     {"<all><p>1</p><p>2</p></all>",
-     "2:16 error: element 'p' is not allowed here: expected 'q' or the end "
+     "3:16 error: element 'p' is not allowed here: expected 'q' or the end "
      "of element 'all'"},
     // Substitution groups: members stand for the abstract head, not the
     // head itself; a blocking head takes no member.
     {"<circle size='1'/><square/><plain/>", ""},
-    {"<shape/>", "2:3 error: element 'shape' is not allowed here: expected "
+    {"<shape/>", "3:3 error: element 'shape' is not allowed here: expected "
                  "'all', 'attrs', 'bounds', 'circle', 'derived', 'empty', "
-                 "'mixed', 'node', 6 others or the end of element 'checks'"},
-    {"<dot/>", "2:3 error: element 'dot' is not allowed here: expected "
+                 "'maybe', 'mixed', 7 others or the end of element 'checks'"},
+    {"<dot/>", "3:3 error: element 'dot' is not allowed here: expected "
                "'all', 'attrs', 'bounds', 'circle', 'derived', 'empty', "
-               "'mixed', 'node', 6 others or the end of element 'checks'"},
+               "'maybe', 'mixed', 7 others or the end of element 'checks'"},
     // Wildcards: ##other (skip: its content is not looked at), ##local,
     // a list, ##targetNamespace.
     {"<wild><o:a><deep/></o:a><end>e</end><l xmlns=''/><x:t/><z/></wild>", ""},
     {"<wild><end>e</end><o:z/></wild>",
-     "2:21 error: element 'z' is not allowed here: expected an element of "
+     "3:21 error: element 'z' is not allowed here: expected an element of "
      "namespace 'urn:checks', an element of namespace 'urn:x', an element of "
      "namespace 'urn:y', an element of no namespace or the end of element "
      "'wild'"},
     {"<wild><a xmlns=''/><end>e</end></wild>",
-     "2:9 error: element 'a' is not allowed here: expected 'end', an "
+     "3:9 error: element 'a' is not allowed here: expected 'end', an "
      "element of another namespace, an element of namespace 'urn:x' or an "
      "element of namespace 'urn:y'"},
     // Mixed, element-only, empty and simple content.
     {"<mixed>text <i>one</i> more</mixed>", ""},
     {"<mixed><i>1</i><j/></mixed>",
-     "2:18 error: element 'j' is not allowed here: expected 'i' or the end "
+     "3:18 error: element 'j' is not allowed here: expected 'i' or the end "
      "of element 'mixed'"},
     {"<seq> <a>1</a>\n <b>2</b> </seq>", ""},
     {"<seq>text<a>1</a><b>2</b></seq>",
-     "2:8 error: text is not allowed in element 'seq'"},
-    {"<empty> </empty>", "2:10 error: text is not allowed in element 'empty'"},
+     "3:8 error: text is not allowed in element 'seq'"},
+    {"<empty> </empty>", "3:10 error: text is not allowed in element 'empty'"},
     {"<empty><i/></empty>",
-     "2:10 error: element 'i' is not allowed here: expected the end of "
+     "3:10 error: element 'i' is not allowed here: expected the end of "
      "element 'empty'"},
     {"<price>1.5<i/></price>",
-     "2:13 error: element 'i' is not allowed here: expected the end of "
+     "3:13 error: element 'i' is not allowed here: expected the end of "
      "element 'price'"},
     {"<seq><a>1<i/></a><b>2</b></seq>",
-     "2:12 error: element 'i' is not allowed in element 'a', whose content "
+     "3:12 error: element 'i' is not allowed in element 'a', whose content "
      "is text"},
     // Attributes: required, fixed (after the type's whitespace rule),
     // undeclared, and those an attribute wildcard takes, inherited too.
     {"<attrs id='a' version=' 1.0 ' o:other='z'/>", ""},
-    {"<attrs/>", "2:11 error: missing required attribute 'id'"},
+    {"<attrs/>", "3:11 error: missing required attribute 'id'"},
     {"<attrs id='a' version='2.0'/>",
-     "2:3 error: fixed attribute 'version' must be '1.0'"},
+     "3:3 error: fixed attribute 'version' must be '1.0'"},
     {"<attrs id='a' other='1'/>",
-     "2:3 error: attribute 'other' is not allowed"},
+     "3:3 error: attribute 'other' is not allowed"},
     {"<attrs id='a' x:k='1' checks='1'/>",
-     "2:3 error: attribute 'checks' is not allowed"},
+     "3:3 error: attribute 'checks' is not allowed"},
     {"<circle size='1' color='red'/>",
-     "2:3 error: attribute 'color' is not allowed"},
+     "3:3 error: attribute 'color' is not allowed"},
     {"<derived x:k='1'><a>1</a><f>2</f></derived>", ""},
     {"<node o:k='1'><a>1</a></node>",
-     "2:3 error: attribute '{urn:o}k' is not allowed"},
+     "3:3 error: attribute '{urn:o}k' is not allowed"},
     // An extension's content follows its base's.
     {"<derived><f>1</f></derived>",
-     "2:12 error: element 'f' is not allowed here: expected 'a'"},
+     "3:12 error: element 'f' is not allowed here: expected 'a'"},
     {"<derived><a>1</a><f>1</f><f>2</f></derived>",
-     "2:28 error: element 'f' is not allowed here: expected the end of "
+     "3:28 error: element 'f' is not allowed here: expected the end of "
      "element 'derived'"},
     // One parser for every level of a tree: each level keeps its state.
     {"<tree><name>a</name><tree><name>b</name><size>1</size></tree>"
      "<tree><name>c</name><size>2</size></tree><size>3</size></tree>",
      ""},
     {"<tree><name>a</name><tree><name>b</name></tree><size>2</size></tree>",
-     "2:43 error: element 'tree' is incomplete: expected 'size' or 'tree'"},
+     "3:43 error: element 'tree' is incomplete: expected 'size' or 'tree'"},
     {"<tree><name>a</name><tree><name>b</name><size>1</size></tree></tree>",
-     "2:64 error: element 'tree' is incomplete: expected 'size' or 'tree'"},
+     "3:64 error: element 'tree' is incomplete: expected 'size' or 'tree'"},
+    // A nil element needs no content; an empty one that is not nil does.
+    {"<maybe xsi:nil='true'/>", ""},
+    {"<maybe/>", "3:11 error: element 'maybe' is incomplete: expected 'a'"},
     // A value its parser refuses, at its position on the Expat parse too.
     {"<bounds><x>1</x><x>one</x></bounds>",
-     "2:25 error: invalid int value 'one'"},
+     "3:25 error: invalid int value 'one'"},
 };
 
 void PrintTo(const check_case& c, std::ostream* os) { *os << c.content; }

@@ -60,6 +60,7 @@ struct parsers {
     checks_type_print_p.node_parser(node_print_p);
     checks_type_print_p.derived_parser(derived_print_p);
     checks_type_print_p.tree_parser(tree_print_p);
+    checks_type_print_p.maybe_parser(seq_print_p);
   }
 
   // The children's parsers of seq_print_p.

@@ -373,7 +373,7 @@ namespace checks {
 // values of its children of simple type (name: value), its own value (#value:
 // value) and text (#text: text), and what reaches the wildcard hooks, marked
 // (any).
-class checks_type_print : public ::checks::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void> {
+class checks_type_print : public ::checks::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void> {
 public:
   [[gnu::noinline]] explicit checks_type_print(::_zemro_print::context& out)
       : _zemro_out_(out) {}
@@ -381,6 +381,10 @@ public:
 
   void pre() override { _zemro_out_.open(); }
   void post() override { _zemro_out_.close(); }
+
+  void maybe_nil() override {
+    _zemro_out_.nil();
+  }
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
@@ -408,7 +412,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::checks::_zemro_checks_type::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void>;
+  using _zemro_layer = ::checks::_zemro_checks_type::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void>;
 
   ::_zemro_print::context& _zemro_out_;
 };

@@ -438,27 +438,66 @@ public:
   }
 };
 
+// Callback for maybe elements; X: the value their parser yields.
+template <typename X>
+class _zemro_maybe {
+public:
+  virtual ~_zemro_maybe() = default;
+
+  // Called at the end of every maybe element with its value.
+  virtual void maybe(const X&) {}
+
+  // Called in its place at the end of a nil maybe element (xsi:nil
+  // true), which has no value.
+  virtual void maybe_nil() {}
+
+  void _zemro_call_glue_maybe(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    maybe(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_maybe<void> {
+public:
+  virtual ~_zemro_maybe() = default;
+
+  // Called at the end of every maybe element.
+  virtual void maybe() {}
+
+  // Called in its place at the end of a nil maybe element (xsi:nil
+  // true), which has no value.
+  virtual void maybe_nil() {}
+
+  void _zemro_call_glue_maybe(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    maybe();
+  }
+};
+
 // The checks of the anonymous type of element 'checks', which the validating
 // base runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
     {"all", 3, "urn:checks", 10}, {"seq", 3, "urn:checks", 10},
     {"node", 4, "urn:checks", 10}, {"tree", 4, "urn:checks", 10},
     {"wild", 4, "urn:checks", 10}, {"attrs", 5, "urn:checks", 10},
-    {"empty", 5, "urn:checks", 10}, {"mixed", 5, "urn:checks", 10},
-    {"plain", 5, "urn:checks", 10}, {"price", 5, "urn:checks", 10},
-    {"bounds", 6, "urn:checks", 10}, {"circle", 6, "urn:checks", 10},
-    {"square", 6, "urn:checks", 10}, {"derived", 7, "urn:checks", 10}};
+    {"empty", 5, "urn:checks", 10}, {"maybe", 5, "urn:checks", 10},
+    {"mixed", 5, "urn:checks", 10}, {"plain", 5, "urn:checks", 10},
+    {"price", 5, "urn:checks", 10}, {"bounds", 6, "urn:checks", 10},
+    {"circle", 6, "urn:checks", 10}, {"square", 6, "urn:checks", 10},
+    {"derived", 7, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 14};
+    0, 15};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
-    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}};
+    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
 inline constexpr unsigned char _model_final[] = {
     1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
-    _model_names, 14, _model_simple,
+    _model_names, 15, _model_simple,
     nullptr, 0, false,
     _model_states, _model_transitions, _model_final};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
@@ -474,6 +513,7 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
     {"wild", 4, "urn:checks", 10},
     {"attrs", 5, "urn:checks", 10},
     {"empty", 5, "urn:checks", 10},
+    {"maybe", 5, "urn:checks", 10},
     {"mixed", 5, "urn:checks", 10},
     {"plain", 5, "urn:checks", 10},
     {"price", 5, "urn:checks", 10},
@@ -498,7 +538,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
 // X12: node (node)
 // X13: derived (derived)
 // X14: tree (tree)
-template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14>
+// X15: maybe (seq)
+template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15>
 class checks_type
     : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_seq<X1>,
@@ -514,9 +555,10 @@ class checks_type
       public _zemro_attrs<X11>,
       public _zemro_node<X12>,
       public _zemro_derived<X13>,
-      public _zemro_tree<X14> {
+      public _zemro_tree<X14>,
+      public _zemro_maybe<X15> {
 public:
-  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr) {}
+  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr) {}
   ~checks_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -576,6 +618,10 @@ public:
     tree_parser_ = &p;
   }
 
+  void maybe_parser(zemro::cxx::parser::parser<X15, char>& p) {
+    maybe_parser_ = &p;
+  }
+
   const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
     return &_model;
   }
@@ -603,18 +649,20 @@ public:
     case 6:
       return this->_choose_child(empty_parser_);
     case 7:
-      return this->_choose_child(mixed_parser_);
+      return this->_choose_child(maybe_parser_);
     case 8:
-      return this->_choose_child(plain_parser_);
+      return this->_choose_child(mixed_parser_);
     case 9:
-      return this->_choose_child(price_parser_);
+      return this->_choose_child(plain_parser_);
     case 10:
-      return this->_choose_child(bounds_parser_);
+      return this->_choose_child(price_parser_);
     case 11:
-      return this->_choose_child(circle_parser_);
+      return this->_choose_child(bounds_parser_);
     case 12:
-      return this->_choose_child(square_parser_);
+      return this->_choose_child(circle_parser_);
     case 13:
+      return this->_choose_child(square_parser_);
+    case 14:
       return this->_choose_child(derived_parser_);
     }
 
@@ -658,30 +706,38 @@ public:
         this->_zemro_call_glue_empty(empty_parser_);
       return true;
     case 7:
+      if (maybe_parser_ != nullptr) {
+        if (this->context_.top().nil_)
+          this->maybe_nil();
+        else
+          this->_zemro_call_glue_maybe(maybe_parser_);
+      }
+      return true;
+    case 8:
       if (mixed_parser_ != nullptr)
         this->_zemro_call_glue_mixed(mixed_parser_);
       return true;
-    case 8:
+    case 9:
       if (plain_parser_ != nullptr)
         this->_zemro_call_glue_plain(plain_parser_);
       return true;
-    case 9:
+    case 10:
       if (price_parser_ != nullptr)
         this->_zemro_call_glue_price(price_parser_);
       return true;
-    case 10:
+    case 11:
       if (bounds_parser_ != nullptr)
         this->_zemro_call_glue_bounds(bounds_parser_);
       return true;
-    case 11:
+    case 12:
       if (circle_parser_ != nullptr)
         this->_zemro_call_glue_circle(circle_parser_);
       return true;
-    case 12:
+    case 13:
       if (square_parser_ != nullptr)
         this->_zemro_call_glue_square(square_parser_);
       return true;
-    case 13:
+    case 14:
       if (derived_parser_ != nullptr)
         this->_zemro_call_glue_derived(derived_parser_);
       return true;
@@ -705,6 +761,7 @@ protected:
   zemro::cxx::parser::parser<X12, char>* node_parser_;
   zemro::cxx::parser::parser<X13, char>* derived_parser_;
   zemro::cxx::parser::parser<X14, char>* tree_parser_;
+  zemro::cxx::parser::parser<X15, char>* maybe_parser_;
 };
 
 } // namespace _zemro_checks_type
@@ -727,6 +784,7 @@ protected:
 // X12: node (node)
 // X13: derived (derived)
 // X14: tree (tree)
+// X15: maybe (seq)
 template <typename X = void,
           typename X1 = void,
           typename X2 = void,
@@ -741,9 +799,10 @@ template <typename X = void,
           typename X11 = void,
           typename X12 = void,
           typename X13 = void,
-          typename X14 = void>
+          typename X14 = void,
+          typename X15 = void>
 class checks_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14> {
+    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15> {
 public:
   ~checks_type() override = default;
 };
