@@ -155,6 +155,40 @@ struct all_group {
 enum class value_constraint : unsigned char { none, default_value, fixed };
 enum class whitespace_rule : unsigned char { preserve, replace, collapse };
 
+// Whether text is whitespace alone.
+template <typename C>
+bool is_whitespace(const ro_string<C>& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    C c = text.data()[i];
+    if (c != C(' ') && c != C('\t') && c != C('\n') && c != C('\r'))
+      return false;
+  }
+  return true;
+}
+
+// v after the whitespace rule w.
+template <typename C>
+std::basic_string<C> normalized(const ro_string<C>& v, whitespace_rule w) {
+  std::basic_string<C> r(v.data(), v.size());
+  if (w == whitespace_rule::preserve)
+    return r;
+  for (C& c : r) {
+    if (c == C('\t') || c == C('\n') || c == C('\r'))
+      c = C(' ');
+  }
+  if (w == whitespace_rule::replace)
+    return r;
+  std::basic_string<C> s;
+  for (C c : r) {
+    if (c == C(' ') && (s.empty() || s.back() == C(' ')))
+      continue;
+    s += c;
+  }
+  if (!s.empty() && s.back() == C(' '))
+    s.pop_back();
+  return s;
+}
+
 template <typename C>
 struct attribute_check {
   const C* local;
