@@ -79,10 +79,10 @@ const check_case check_cases[] = {
     {"<circle size='1'/><square/><plain/>", ""},
     {"<shape/>", "3:3 error: element 'shape' is not allowed here: expected "
                  "'all', 'attrs', 'bounds', 'circle', 'derived', 'empty', "
-                 "'maybe', 'mixed', 7 others or the end of element 'checks'"},
+                 "'maybe', 'mixed', 8 others or the end of element 'checks'"},
     {"<dot/>", "3:3 error: element 'dot' is not allowed here: expected "
                "'all', 'attrs', 'bounds', 'circle', 'derived', 'empty', "
-               "'maybe', 'mixed', 7 others or the end of element 'checks'"},
+               "'maybe', 'mixed', 8 others or the end of element 'checks'"},
     // Wildcards: ##other (skip: its content is not looked at), ##local,
     // a list, ##targetNamespace.
     {"<wild><o:a><deep/></o:a><end>e</end><l xmlns=''/><x:t/><z/></wild>", ""},
@@ -125,6 +125,11 @@ const check_case check_cases[] = {
      "3:3 error: attribute 'checks' is not allowed"},
     {"<circle size='1' color='red'/>",
      "3:3 error: attribute 'color' is not allowed"},
+    {"<narrow id='a' version='1.0'/>", ""},
+    {"<narrow id='a' lang='fr'/>",
+     "3:3 error: attribute 'lang' is not allowed"},
+    {"<narrow id='a' o:other='z'/>",
+     "3:3 error: attribute '{urn:o}other' is not allowed"},
     {"<derived x:k='1'><a>1</a><f>2</f></derived>", ""},
     {"<node o:k='1'><a>1</a></node>",
      "3:3 error: attribute '{urn:o}k' is not allowed"},
@@ -178,7 +183,7 @@ TEST(SkelChecksDefaults, AbsentAttributesPrintTheSameThroughBothParses) {
   const std::string file = folder.write(
       "doc.xml", document("<attrs id='a'/><attrs id='b' lang='fr'/>"
                           "<price>1.5</price><price currency='USD'>2</price>"
-                          "<derived><a>1</a></derived>"));
+                          "<derived><a>1</a></derived><narrow id='c'/>"));
   run_result r = both(file, true);
   EXPECT_EQ(r.expat.status, 0) << r.expat.err;
   EXPECT_EQ(r.xerces.status, 0) << r.xerces.err;
@@ -201,7 +206,10 @@ TEST(SkelChecksDefaults, AbsentAttributesPrintTheSameThroughBothParses) {
                          "  derived\n"
                          "    @extra: yes\n"
                          "    @kind: leaf\n"
-                         "    a: 1\n");
+                         "    a: 1\n"
+                         "  narrow\n"
+                         "    @id: c\n"
+                         "    @version: 1.0\n");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ namespace {
 // parser of the child's type; one object serves every element of its
 // type, recursion included.
 struct parsers {
-  explicit parsers(::_zemro_print::context& c) : out(c), checks_type_print_p(c), seq_print_p(c), bounds_print_p(c), all_print_p(c), shape_print_p(c), wild_print_p(c), mixed_print_p(c), empty_print_p(c), price_print_p(c), attrs_print_p(c), node_print_p(c), derived_print_p(c), tree_print_p(c) {
+  explicit parsers(::_zemro_print::context& c) : out(c), checks_type_print_p(c), seq_print_p(c), bounds_print_p(c), all_print_p(c), shape_print_p(c), wild_print_p(c), mixed_print_p(c), empty_print_p(c), price_print_p(c), attrs_print_p(c), narrow_print_p(c), node_print_p(c), derived_print_p(c), tree_print_p(c) {
     wire_1();
     wire_2();
     wire_3();
@@ -61,6 +61,7 @@ struct parsers {
     checks_type_print_p.derived_parser(derived_print_p);
     checks_type_print_p.tree_parser(tree_print_p);
     checks_type_print_p.maybe_parser(seq_print_p);
+    checks_type_print_p.narrow_parser(narrow_print_p);
   }
 
   // The children's parsers of seq_print_p.
@@ -125,6 +126,7 @@ struct parsers {
   ::checks::empty_print empty_print_p;
   ::checks::price_print price_print_p;
   ::checks::attrs_print attrs_print_p;
+  ::checks::narrow_print narrow_print_p;
   ::checks::node_print node_print_p;
   ::checks::derived_print derived_print_p;
   ::checks::tree_print tree_print_p;

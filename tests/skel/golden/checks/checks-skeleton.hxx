@@ -476,6 +476,36 @@ public:
   }
 };
 
+// Callback for narrow elements; X: the value their parser yields.
+template <typename X>
+class _zemro_narrow {
+public:
+  virtual ~_zemro_narrow() = default;
+
+  // Called at the end of every narrow element with its value.
+  virtual void narrow(const X&) {}
+
+  void _zemro_call_glue_narrow(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    narrow(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_narrow<void> {
+public:
+  virtual ~_zemro_narrow() = default;
+
+  // Called at the end of every narrow element.
+  virtual void narrow() {}
+
+  void _zemro_call_glue_narrow(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    narrow();
+  }
+};
+
 // The checks of the anonymous type of element 'checks', which the validating
 // base runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
@@ -485,19 +515,19 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"empty", 5, "urn:checks", 10}, {"maybe", 5, "urn:checks", 10},
     {"mixed", 5, "urn:checks", 10}, {"plain", 5, "urn:checks", 10},
     {"price", 5, "urn:checks", 10}, {"bounds", 6, "urn:checks", 10},
-    {"circle", 6, "urn:checks", 10}, {"square", 6, "urn:checks", 10},
-    {"derived", 7, "urn:checks", 10}};
+    {"circle", 6, "urn:checks", 10}, {"narrow", 6, "urn:checks", 10},
+    {"square", 6, "urn:checks", 10}, {"derived", 7, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 15};
+    0, 16};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
-    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
+    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}};
 inline constexpr unsigned char _model_final[] = {
     1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
-    _model_names, 15, _model_simple,
+    _model_names, 16, _model_simple,
     nullptr, 0, false,
     _model_states, _model_transitions, _model_final};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
@@ -519,6 +549,7 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
     {"price", 5, "urn:checks", 10},
     {"bounds", 6, "urn:checks", 10},
     {"circle", 6, "urn:checks", 10},
+    {"narrow", 6, "urn:checks", 10},
     {"square", 6, "urn:checks", 10},
     {"derived", 7, "urn:checks", 10}};
 
@@ -539,7 +570,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
 // X13: derived (derived)
 // X14: tree (tree)
 // X15: maybe (seq)
-template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15>
+// X16: narrow (narrow)
+template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15, typename X16>
 class checks_type
     : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_seq<X1>,
@@ -556,9 +588,10 @@ class checks_type
       public _zemro_node<X12>,
       public _zemro_derived<X13>,
       public _zemro_tree<X14>,
-      public _zemro_maybe<X15> {
+      public _zemro_maybe<X15>,
+      public _zemro_narrow<X16> {
 public:
-  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr) {}
+  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr), narrow_parser_(nullptr) {}
   ~checks_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -622,6 +655,10 @@ public:
     maybe_parser_ = &p;
   }
 
+  void narrow_parser(zemro::cxx::parser::parser<X16, char>& p) {
+    narrow_parser_ = &p;
+  }
+
   const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
     return &_model;
   }
@@ -661,8 +698,10 @@ public:
     case 12:
       return this->_choose_child(circle_parser_);
     case 13:
-      return this->_choose_child(square_parser_);
+      return this->_choose_child(narrow_parser_);
     case 14:
+      return this->_choose_child(square_parser_);
+    case 15:
       return this->_choose_child(derived_parser_);
     }
 
@@ -734,10 +773,14 @@ public:
         this->_zemro_call_glue_circle(circle_parser_);
       return true;
     case 13:
+      if (narrow_parser_ != nullptr)
+        this->_zemro_call_glue_narrow(narrow_parser_);
+      return true;
+    case 14:
       if (square_parser_ != nullptr)
         this->_zemro_call_glue_square(square_parser_);
       return true;
-    case 14:
+    case 15:
       if (derived_parser_ != nullptr)
         this->_zemro_call_glue_derived(derived_parser_);
       return true;
@@ -762,6 +805,7 @@ protected:
   zemro::cxx::parser::parser<X13, char>* derived_parser_;
   zemro::cxx::parser::parser<X14, char>* tree_parser_;
   zemro::cxx::parser::parser<X15, char>* maybe_parser_;
+  zemro::cxx::parser::parser<X16, char>* narrow_parser_;
 };
 
 } // namespace _zemro_checks_type
@@ -785,6 +829,7 @@ protected:
 // X13: derived (derived)
 // X14: tree (tree)
 // X15: maybe (seq)
+// X16: narrow (narrow)
 template <typename X = void,
           typename X1 = void,
           typename X2 = void,
@@ -800,9 +845,10 @@ template <typename X = void,
           typename X12 = void,
           typename X13 = void,
           typename X14 = void,
-          typename X15 = void>
+          typename X15 = void,
+          typename X16 = void>
 class checks_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15> {
+    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15, X16> {
 public:
   ~checks_type() override = default;
 };
@@ -2145,6 +2191,82 @@ class attrs : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_attrs::attrs {
 public:
   ~attrs() override = default;
+};
+
+namespace _zemro_narrow {
+
+using _zemro_id = ::checks::_zemro_attrs::_zemro_id;
+
+using _zemro_version = ::checks::_zemro_attrs::_zemro_version;
+
+// The checks of the type 'narrow', which the validating base runs.
+inline constexpr std::uint32_t _model_states[] = {
+    0, 0};
+inline constexpr unsigned char _model_final[] = {
+    1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    nullptr, 0, nullptr,
+    nullptr, 0, false,
+    _model_states, nullptr, _model_final};
+inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
+    {"id", 2, "", 0, true,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+    {"version", 7, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::fixed, zemro::cxx::parser::validating::whitespace_rule::collapse, "1.0", 3}};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
+    {"id", 2, "", 0}, {"version", 7, "", 0}};
+inline constexpr std::uint32_t _model_attribute_index[] = {
+    0, 1};
+inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attributes = {
+    _model_attribute_checks, 2, _model_attribute_names, _model_attribute_index, nullptr};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::empty, &_model_children, nullptr, &_model_attributes};
+
+// Recognises the own children and attributes of the type 'narrow' and hands
+// their values to the callbacks.
+class narrow
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
+      public _zemro_id,
+      public _zemro_version {
+public:
+  ~narrow() override = default;
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    if (n == "id" && ns.empty()) {
+      this->_zemro_call_glue_id(v);
+      return true;
+    }
+
+    if (n == "version" && ns.empty()) {
+      this->_zemro_call_glue_version(v);
+      return true;
+    }
+
+    return false;
+  }
+};
+
+} // namespace _zemro_narrow
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'narrow'.
+// X: the element's own value, which post() returns.
+template <typename X = void>
+class narrow : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_narrow::narrow {
+public:
+  ~narrow() override = default;
 };
 
 namespace _zemro_node {
