@@ -62,6 +62,14 @@ const check_case check_cases[] = {
      "of element 'seq'"},
     // Occurrence bounds, and one past the unrolling limit.
     {"<bounds><x>1</x><x>2</x><x>3</x><y>1</y></bounds>", ""},
+    // 20 y: past the unrolling limit of 16, taken as unbounded.
+    {"<bounds><x>1</x><x>2</x>"
+     "<y>0</y><y>0</y><y>0</y><y>0</y><y>0</y>"
+     "<y>0</y><y>0</y><y>0</y><y>0</y><y>0</y>"
+     "<y>0</y><y>0</y><y>0</y><y>0</y><y>0</y>"
+     "<y>0</y><y>0</y><y>0</y><y>0</y><y>0</y>"
+     "</bounds>",
+     ""},
     {"<bounds><x>1</x></bounds>",
      "3:19 error: element 'bounds' is incomplete: expected 'x'"},
     {"<bounds><x>1</x><x>2</x><x>3</x><x>4</x></bounds>",
