@@ -47,8 +47,10 @@ public:
     if (name_ == name && ns_ == ns) {
       nil_ = false;
       root_.pre();
-      started_element<C>::announce(ns, name);
-      root_._pre_impl();
+      {
+        typename started_element<C>::scope started(ns, name);
+        root_._pre_impl();
+      }
       if (wiring_ != nullptr)
         wiring_->opened(ns, name);
       return;

@@ -35,6 +35,18 @@ public:
     n = names();
   }
 
+  // Announces a name for its own length: a name that no parser took is
+  // forgotten when the call it is valid in ends, however it ends.
+  class scope {
+  public:
+    scope(const ro_string<C>& ns, const ro_string<C>& name) {
+      announce(ns, name);
+    }
+    ~scope() { current() = names(); }
+    scope(const scope&) = delete;
+    scope& operator=(const scope&) = delete;
+  };
+
 private:
   struct names {
     const C* ns = nullptr;

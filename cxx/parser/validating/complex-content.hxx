@@ -63,10 +63,12 @@ public:
         _end_attributes(u);
         _check_child(u, ns, name);
       }
-      started_element<C>::announce(ns, name);
-    } else if (depth == 1 && _top().child_simple) {
-      _text_only(name);
+      typename started_element<C>::scope started(ns, name);
+      non_validating::complex_content<C>::_start_element(ns, name);
+      return;
     }
+    if (depth == 1 && _top().child_simple)
+      _text_only(name);
     non_validating::complex_content<C>::_start_element(ns, name);
   }
 
