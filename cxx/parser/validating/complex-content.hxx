@@ -14,6 +14,7 @@
 #include <cxx/parser/validating/content-messages.hxx>
 #include <cxx/parser/validating/content-model.hxx>
 #include <cxx/parser/validating/violation.hxx>
+#include <cxx/xml/bits/literals.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -80,16 +81,15 @@ public:
       if (!this->_filtered_attribute(ns, name)) {
         if (u.model != nullptr)
           _check_attribute(u, ns, name, value);
-      } else if (zemro::cxx::parser::nil_attribute(ns, name, value)) {
-        u.nil = true;
+      } else {
+        _instance_attribute(u, ns, name, value);
       }
-    } else if (depth == 1 &&
-               zemro::cxx::parser::nil_attribute(ns, name, value)) {
-      // The routing notes a child's xsi:nil here and never passes it on:
-      // a validating child learns it apart.
+    } else if (depth == 1 && this->_filtered_attribute(ns, name)) {
+      // The routing notes a child's xsi:nil here and passes neither it nor
+      // xsi:type on: a validating child learns them apart.
       if (auto* c =
               dynamic_cast<complex_content*>(this->context_.top().parser_))
-        c->_top().nil = true;
+        c->_instance_attribute(c->_top(), ns, name, value);
     }
     non_validating::complex_content<C>::_attribute(ns, name, value);
   }
@@ -167,6 +167,20 @@ public:
 
 private:
   element_use<C>& _top() { return uses_[count_ - 1]; }
+
+  // An xsi: attribute of the element itself. A nil element needs no
+  // content. One that names its type by xsi:type may be of a type derived
+  // from the skeleton's, whose tables this parser does not have: nothing
+  // more of it is checked.
+  static void _instance_attribute(element_use<C>& u, const ro_string<C>& ns,
+                                  const ro_string<C>& name,
+                                  const ro_string<C>& value) {
+    using namespace zemro::cxx::xml::bits;
+    if (zemro::cxx::parser::nil_attribute(ns, name, value))
+      u.nil = true;
+    else if (name == type<C>() && ns == xsi_namespace<C>())
+      u.model = nullptr;
+  }
 
   [[noreturn]] static void _fail(const std::basic_string<C>& message) {
     throw violation<C>(message);

@@ -141,6 +141,8 @@ const check_case check_cases[] = {
     {"<derived x:k='1'><a>1</a><f>2</f></derived>", ""},
     {"<node o:k='1'><a>1</a></node>",
      "3:3 error: attribute '{urn:o}k' is not allowed"},
+    // An element whose type xsi:type names is not checked from there on.
+    {"<node xsi:type='derived' x:k='1' extra='no'><a>1</a><f>2</f></node>", ""},
     // An extension's content follows its base's.
     {"<derived><f>1</f></derived>",
      "3:12 error: element 'f' is not allowed here: expected 'a'"},
