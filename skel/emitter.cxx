@@ -16,6 +16,7 @@
 #include "include-set.hxx"
 #include "parsers-emitter.hxx"
 #include "runtime-prefix.hxx"
+#include "validation-emitter.hxx"
 
 namespace zemro {
 namespace skel {
@@ -310,10 +311,18 @@ void writer::text_callback(const complex_type& t) {
 void writer::layer(const complex_type& t) {
   std::size_t first = t.base != nullptr ? t.base->element_count() + 1 : 1;
   std::size_t last = t.element_count();
+  const bool checks = t.validation.on;
   std::string base =
       t.base != nullptr ? layer_ref(*t.base, true)
+      : checks          ? std::string(zp) + "validating::complex_content<char>"
       : t.simple ? std::string(zp) + "non_validating::simple_content<char>"
                  : std::string(zp) + "non_validating::complex_content<char>";
+
+  if (checks) {
+    o_ << comment_lines("The checks of the " + t.description +
+                        ", which the validating base runs.");
+    o_ << emit_validation_tables(t.validation);
+  }
 
   if (t.elements.size() > chain_limit) {
     o_ << comment_lines("The children of the " + t.description +
@@ -363,6 +372,13 @@ void writer::layer(const complex_type& t) {
          << "  }\n";
     }
   }
+
+  if (checks)
+    o_ << "\n  const " << zp
+       << "validating::content_model<char>* _content_model() const override "
+          "{\n"
+       << "    return &_model;\n"
+       << "  }\n";
 
   std::string using_base = "    using base = " + base + ";\n\n";
   std::string event_params = "const " + std::string(zp) +
@@ -470,6 +486,7 @@ void writer::layer(const complex_type& t) {
        << "    return true;\n"
        << "  }\n"
        << "\n  void _post_impl() override {\n"
+       << (checks ? "    this->_end_checks();\n" : "")
        << "    this->_zemro_call_glue_" << n << "();\n"
        << "    " << base << "::_post_impl();\n"
        << "  }\n";

@@ -125,6 +125,8 @@ void add_type_needs(header_file& h) {
       h.needs.insert(t->value_includes.begin(), t->value_includes.end());
     }
     h.needs.insert(t->cxx_value_includes.begin(), t->cxx_value_includes.end());
+    if (t->validation.on)
+      h.needs.insert("<cxx/parser/validating/complex-content.hxx>");
     if (t->elements.size() > chain_limit || t->attributes.size() > chain_limit)
       h.needs.insert("<cxx/parser/non-validating/name-table.hxx>");
     for (const complex_type* c = t; c != nullptr; c = c->base) {

@@ -64,8 +64,8 @@ int generate(const zemro::skel::options& o) {
       if (o.print_impl && h.named)
         files.emplace_back(print_driver_name(h.name, o.header_suffix),
                            emit_print_driver(skeletons, h, driver_roots, fronts,
-                                             o.header_suffix,
-                                             o.include_prefix));
+                                             o.header_suffix, o.include_prefix,
+                                             o.validation));
     }
     read = set.files_read();
     // The headers depend on the type maps as on the schemas.

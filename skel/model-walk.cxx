@@ -16,6 +16,7 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "content-checks.hxx"
 #include "document-path.hxx"
 #include "failure.hxx"
 #include "names.hxx"
@@ -89,6 +90,7 @@ private:
   complex_type& build(XSComplexTypeDefinition* t);
   void collect_elements(XSParticle* p, complex_type& ct,
                         std::vector<XSElementDeclaration*>& out);
+  std::vector<XSElementDeclaration*> candidates(XSElementDeclaration* e);
   [[noreturn]] void unsupported(const complex_type& ct,
                                 const std::string& what) const;
 
@@ -405,15 +407,21 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
   }
   if (p->getTermType() != XSParticle::TERM_ELEMENT)
     return; // wildcards: left to the _any_ hooks
-  XSElementDeclaration* e = p->getElementTerm();
-  std::vector<XSElementDeclaration*> candidates{e};
+  std::vector<XSElementDeclaration*> c = candidates(p->getElementTerm());
+  out.insert(out.end(), c.begin(), c.end());
+}
+
+std::vector<XSElementDeclaration*> walker::candidates(XSElementDeclaration* e) {
+  std::vector<XSElementDeclaration*> all{e};
   auto s = substitutes_.find(e);
   if (s != substitutes_.end())
-    candidates.insert(candidates.end(), s->second.begin(), s->second.end());
-  for (XSElementDeclaration* c : candidates) {
+    all.insert(all.end(), s->second.begin(), s->second.end());
+  std::vector<XSElementDeclaration*> r;
+  for (XSElementDeclaration* c : all) {
     if (!c->getAbstract())
-      out.push_back(c);
+      r.push_back(c);
   }
+  return r;
 }
 
 complex_type& walker::build(XSComplexTypeDefinition* t) {
@@ -527,6 +535,10 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   if (ct->base != nullptr && ct->base->simple != ct->simple && !base_value)
     unsupported(*ct, "an extension that changes simple content to "
                      "element content");
+
+  if (validation_)
+    ct->validation = build_validation(
+        t, [this](XSElementDeclaration* e) { return candidates(e); });
 
   element_types_[ct.get()] = elements;
   attribute_names_[ct.get()] = attributes;

@@ -18,8 +18,9 @@ namespace skel {
 // types C++ types of their own. Throws failure for a construct the
 // skeletons cannot express and for a mapping of a type the schemas do not
 // have, or of a simple type as a complex one or the reverse. The headers
-// are laid out after, by lay_out_headers(). With validation, simple types
-// with facets, lists and unions get checked parsers.
+// are laid out after, by lay_out_headers(). With validation every type
+// also gets the tables of its checks, and simple types with facets, lists
+// and unions get checked parsers.
 skeleton_set walk_model(const schema_set& set,
                         const std::map<std::string, std::string>& namespace_map,
                         const type_maps& maps = type_maps(),

@@ -2,6 +2,7 @@
 #define SKEL_MODEL_HXX
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -145,6 +146,69 @@ struct attribute_member {
   include_set value_includes;       // those that declare the value type
 };
 
+// A child's name in a type's validation tables; simple: its declaration
+// has a simple type, so the child holds text alone.
+struct checked_name {
+  std::string ns;
+  std::string local;
+  bool simple = false;
+};
+
+// Which namespaces a wildcard takes: "any", "other" (none of namespaces,
+// and not no namespace), or "list" (those of namespaces, "" for none).
+struct namespace_check {
+  std::string rule = "any";
+  std::vector<std::string> namespaces;
+};
+
+// A content model as a deterministic automaton, state 0 first; symbols
+// as the runtime's validating::automaton reads them: names first (in
+// find_name's order), then the wildcards' namespace classes, then every
+// other namespace. no_target for a name refused where its class is taken.
+struct checked_automaton {
+  static constexpr std::uint32_t no_target = 0xffffffffU;
+  std::vector<checked_name> names;
+  std::vector<std::string> classes;
+  bool wildcards = false;
+  // Per state: (symbol, target), sorted by symbol.
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> states;
+  std::vector<bool> final_states;
+};
+
+// An all group: names (find_name's order) with the member each stands for.
+struct checked_all {
+  std::vector<checked_name> names;
+  std::vector<unsigned> members;
+  std::vector<bool> required; // by member
+  bool optional = false;
+};
+
+// An attribute use as the checks see it: its value constraint ("default"
+// or "fixed", the value after whitespace, its type's rule).
+struct checked_attribute {
+  std::string ns;
+  std::string local;
+  bool required = false;
+  std::string constraint; // empty, "default" or "fixed"
+  std::string value;
+  std::string whitespace = "preserve";
+};
+
+// What --generate-validation checks of a type: its effective content (an
+// extension's with its base's) and its attributes, inherited ones too.
+struct validation_tables {
+  bool on = false;
+  std::string kind; // "empty", "element", "mixed" or "simple"
+  // One of the two, or neither: children not checked (past the limits).
+  bool automaton = false;
+  checked_automaton dfa;
+  bool all = false;
+  checked_all group;
+  std::vector<checked_attribute> attributes; // in declaration order
+  bool any_attribute = false;
+  namespace_check attribute_wildcard;
+};
+
 // One complex type, named or anonymous, as the emitter writes it. Members
 // are the type's own: those of an extension base with a layer of its own
 // are that layer's.
@@ -181,6 +245,8 @@ struct complex_type {
 
   std::vector<element_member> elements;
   std::vector<attribute_member> attributes;
+
+  validation_tables validation; // with --generate-validation
 
   // All element members, the bases' first: one template parameter each.
   std::size_t element_count() const {

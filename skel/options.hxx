@@ -36,8 +36,9 @@ struct options {
   // Also write a print implementation per header and a driver per schema
   // named.
   bool print_impl = false;
-  // Check simple types' facets: value parsers of their own for
-  // restrictions with facets, lists and unions.
+  // Write the schema's checks into the skeletons, which then validate on
+  // either binding: content models, attributes and their defaults, and
+  // checked value parsers for restrictions with facets, lists and unions.
   bool validation = false;
   // Read external DTD subsets and entities of the schema documents (local
   // or mapped ones; never from the network).

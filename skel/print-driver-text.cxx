@@ -120,9 +120,7 @@ int main(int argc, char* argv[]) {
   // validates the namespace URI (none when empty) against FILE in place
   // of the schema the document names; --location-map URI=FILE reads the
   // schema document at URI from FILE; --expat parses through the Expat
-  // binding, which reads no schema and does not validate; --noout prints
-  // nothing, only the diagnostics.
-  $rt$xerces::properties<char> props;
+$expat_note$  $rt$xerces::properties<char> props;
   std::vector<std::string> schemas;
   struct {
     bool expat = false;

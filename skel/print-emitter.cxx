@@ -377,11 +377,16 @@ std::string emit_print_header(const header_file& h,
 std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               const std::vector<const global_element*>& roots,
                               bool fronts, const std::string& header_suffix,
-                              const std::string& include_prefix) {
+                              const std::string& include_prefix,
+                              bool validation) {
   code_printer p;
   p.comment("Prints documents of " + h.schema +
-            ", validating them (with --expat parsed by Expat, which does "
-            "not validate), one after another: every element, "
+            (validation
+                 ? ", validating them (with --expat parsed by Expat and "
+                   "checked by the skeletons' generated validation)"
+                 : ", validating them (with --expat parsed by Expat, which "
+                   "does not validate)") +
+            ", one after another: every element, "
             "attribute and value as the print implementations receive "
             "them, indented by depth, on standard output. Written by "
             "zemro-skel.");
@@ -394,7 +399,17 @@ std::string emit_print_driver(const skeleton_set& s, const header_file& h,
   if (!roots.empty())
     write_parsers(p, s, roots, fronts);
 
-  const code_vars rt{{"rt", runtime_prefix}};
+  const code_vars rt{
+      {"rt", runtime_prefix},
+      {"expat_note",
+       validation
+           ? "  // binding, which reads no schema: the checks generated into "
+             "the\n"
+             "  // skeletons validate; --noout prints nothing, only the\n"
+             "  // diagnostics.\n"
+           : "  // binding, which reads no schema and does not validate; "
+             "--noout prints\n"
+             "  // nothing, only the diagnostics.\n"}};
   if (roots.empty()) {
     p.print(print_driver_main(), rt);
     p.print(print_driver_no_root());

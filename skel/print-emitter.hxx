@@ -28,11 +28,13 @@ std::string emit_print_header(const header_file& h,
 // A program printing one document: every print class and value parser
 // wired (their members named by the naming pass, for these roots), the
 // root one of roots, through their document fronts when
-// fronts, else one of the global elements that may be roots.
+// fronts, else one of the global elements that may be roots. With
+// validation its comments say that the Expat parse is checked.
 std::string emit_print_driver(const skeleton_set& s, const header_file& h,
                               const std::vector<const global_element*>& roots,
                               bool fronts, const std::string& header_suffix,
-                              const std::string& include_prefix);
+                              const std::string& include_prefix,
+                              bool validation = false);
 
 } // namespace skel
 } // namespace zemro

@@ -10,6 +10,7 @@
 #include <cxx/parser/nil-attribute.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/started-element.hxx>
 #include <cxx/parser/wiring-check.hxx>
 
 namespace zemro {
@@ -46,7 +47,10 @@ public:
     if (name_ == name && ns_ == ns) {
       nil_ = false;
       root_.pre();
-      root_._pre_impl();
+      {
+        typename started_element<C>::scope started(ns, name);
+        root_._pre_impl();
+      }
       if (wiring_ != nullptr)
         wiring_->opened(ns, name);
       return;

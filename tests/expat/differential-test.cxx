@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,7 +14,9 @@
 #include <cxx/parser/document-front.hxx>
 #include <cxx/parser/expat/document.hxx>
 #include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/invalid-value.hxx>
 #include <cxx/parser/parsing.hxx>
+#include <cxx/parser/validating/violation.hxx>
 #include <cxx/parser/xerces/document.hxx>
 #include <cxx/parser/xerces/flags.hxx>
 
@@ -247,5 +250,88 @@ TEST_P(same_events, through_both_bindings) {
 
 INSTANTIATE_TEST_SUITE_P(documents, same_events,
                          ::testing::ValuesIn(documents()), test_name);
+
+// What a generated check or a value parser throws from a handler ends
+// either parse with one diagnostic where the reader stands: the Expat
+// binding at the event's start, the Xerces-C binding after it, on the same
+// line. A value parser's refusal passes the Xerces-C binding as it is.
+struct thrown_case {
+  const char* at;    // the event that throws: "start b", "end c", "chars x"
+  bool value_error;  // invalid_value instead of a violation
+  const char* expat; // the Expat parse's diagnostic
+};
+
+class throwing_root : public recording {
+public:
+  explicit throwing_root(const thrown_case& c) : c_(c) {}
+
+  void _start_element(const ro& ns, const ro& n) override {
+    recording::_start_element(ns, n);
+    check("start " + std::string(n.data(), n.size()));
+  }
+  void _end_element(const ro& ns, const ro& n) override {
+    recording::_end_element(ns, n);
+    check("end " + std::string(n.data(), n.size()));
+  }
+  void _characters(const ro& t) override {
+    recording::_characters(t);
+    check("chars " + std::string(t.data(), t.size()));
+  }
+
+private:
+  void check(const std::string& event) {
+    if (event != c_.at)
+      return;
+    if (c_.value_error)
+      throw zemro::cxx::parser::invalid_value<char>("int", "x");
+    throw zemro::cxx::parser::validating::violation<char>("bad " + event);
+  }
+
+  const thrown_case& c_;
+};
+
+TEST(thrown_in_handlers, checks_become_diagnostics_at_the_position) {
+  namespace xerces = zemro::cxx::parser::xerces;
+  namespace expat = zemro::cxx::parser::expat;
+  const std::string text = "<r>\n  <a/><b/>\n  <c>x</c>\n</r>\n";
+  const thrown_case table[] = {
+      {"start b", false, "doc:2:7 error: bad start b"},
+      {"end c", false, "doc:3:7 error: bad end c"},
+      {"chars x", false, "doc:3:6 error: bad chars x"},
+      {"start b", true, "doc:2:7 error: invalid int value 'x'"},
+  };
+  for (const thrown_case& c : table) {
+    SCOPED_TRACE(c.at);
+    std::string e_text;
+    unsigned long e_line = 0;
+    try {
+      throwing_root r(c);
+      expat::document<void, char> d(r, "r");
+      d.parse(text.data(), text.size(), "doc");
+      ADD_FAILURE() << "Expat parsed";
+    } catch (const parsing<char>& e) {
+      ASSERT_EQ(e.diagnostics().size(), 1U);
+      std::ostringstream o;
+      o << e;
+      e_text = o.str();
+      e_line = e.diagnostics().front().line();
+    }
+    EXPECT_EQ(e_text, c.expat);
+    try {
+      throwing_root r(c);
+      xerces::document<void, char> d(r, "r");
+      d.parse(text.data(), text.size(), "doc", xerces::flags::dont_validate);
+      ADD_FAILURE() << "Xerces-C parsed";
+    } catch (const parsing<char>& e) {
+      EXPECT_FALSE(c.value_error);
+      ASSERT_EQ(e.diagnostics().size(), 1U);
+      EXPECT_EQ(e.diagnostics().front().line(), e_line);
+      EXPECT_EQ(e.diagnostics().front().message(), "bad " + std::string(c.at));
+    } catch (const zemro::cxx::parser::invalid_value<char>& e) {
+      EXPECT_TRUE(c.value_error);
+      EXPECT_EQ(e.text(), "x");
+    }
+  }
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,7 +19,9 @@
 #include <cxx/parser/expat/limits.hxx>
 #include <cxx/parser/expat/skipped-references.hxx>
 #include <cxx/parser/expat/xml-parser.hxx>
+#include <cxx/parser/invalid-value.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/violation.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -99,7 +102,7 @@ private:
     try {
       r.start_element(name, attributes);
     } catch (...) {
-      r.fail(std::current_exception());
+      r.fail_current();
     }
   }
 
@@ -131,7 +134,7 @@ private:
       name_parts n = split(name);
       r.consumer_.end_element(n.ns, n.local);
     } catch (...) {
-      r.fail(std::current_exception());
+      r.fail_current();
     }
   }
 
@@ -142,7 +145,7 @@ private:
     try {
       r.consumer_.characters(ro_string<C>(text, static_cast<std::size_t>(n)));
     } catch (...) {
-      r.fail(std::current_exception());
+      r.fail_current();
     }
   }
 
@@ -277,6 +280,26 @@ private:
   void fail(std::exception_ptr e) {
     failure_ = std::move(e);
     XML_StopParser(parser_, XML_FALSE);
+  }
+
+  // In a handler of what the consumer threw: a check's violation and a
+  // value parser's refusal become diagnostics at the parser's position,
+  // the way the XML library reports its own errors; anything else stays as
+  // it is.
+  void fail_current() {
+    try {
+      try {
+        throw;
+      } catch (const validating::violation<C>& v) {
+        fail(std::make_exception_ptr(diagnostic<C>(parser_, id_, v.message())));
+      } catch (const invalid_value<C>& v) {
+        std::ostringstream text;
+        text << v;
+        fail(std::make_exception_ptr(diagnostic<C>(parser_, id_, text.str())));
+      }
+    } catch (...) {
+      fail(std::current_exception());
+    }
   }
 
   // What runs for every element stays small; the diagnostic and the

@@ -13,6 +13,7 @@
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/parsing.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/violation.hxx>
 #include <cxx/parser/xerces/expansion-budget.hxx>
 #include <cxx/parser/xerces/limits.hxx>
 #include <cxx/xml/local-code-page.hxx>
@@ -50,7 +51,11 @@ public:
 
     xml::transcoded<C> t(text, count, value_, utf8_);
     charge(t.size());
-    consumer_.characters(view(t));
+    try {
+      consumer_.characters(view(t));
+    } catch (const validating::violation<C>& v) {
+      invalid(v);
+    }
   }
 
   void endElement(const XMLCh* const uri, const XMLCh* const name,
@@ -58,7 +63,11 @@ public:
     depth_.leave();
     xml::transcoded<C> ns(uri, 0, namespace_, utf8_);
     xml::transcoded<C> n(name, 0, name_, utf8_);
-    consumer_.end_element(view(ns), view(n));
+    try {
+      consumer_.end_element(view(ns), view(n));
+    } catch (const validating::violation<C>& v) {
+      invalid(v);
+    }
   }
 
   // The element's start, then its attributes in the reader's index order.
@@ -68,19 +77,10 @@ public:
     if (!depth_.enter())
       too_deep();
 
-    {
-      xml::transcoded<C> ns(uri, 0, namespace_, utf8_);
-      xml::transcoded<C> n(name, 0, name_, utf8_);
-      charge(n.size() + 1);
-      consumer_.start_element(view(ns), view(n));
-    }
-
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-      xml::transcoded<C> ns(attributes.getURI(i), 0, namespace_, utf8_);
-      xml::transcoded<C> n(attributes.getLocalName(i), 0, name_, utf8_);
-      xml::transcoded<C> v(attributes.getValue(i), 0, value_, utf8_);
-      charge(n.size() + v.size() + 1);
-      consumer_.attribute(view(ns), view(n), view(v));
+    try {
+      start_element(uri, name, attributes);
+    } catch (const validating::violation<C>& v) {
+      invalid(v);
     }
   }
 
@@ -109,11 +109,34 @@ public:
   }
 
 private:
+  void start_element(const XMLCh* const uri, const XMLCh* const name,
+                     const xercesc::Attributes& attributes) {
+    {
+      xml::transcoded<C> ns(uri, 0, namespace_, utf8_);
+      xml::transcoded<C> n(name, 0, name_, utf8_);
+      charge(n.size() + 1);
+      consumer_.start_element(view(ns), view(n));
+    }
+
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+      xml::transcoded<C> ns(attributes.getURI(i), 0, namespace_, utf8_);
+      xml::transcoded<C> n(attributes.getLocalName(i), 0, name_, utf8_);
+      xml::transcoded<C> v(attributes.getValue(i), 0, value_, utf8_);
+      charge(n.size() + v.size() + 1);
+      consumer_.attribute(view(ns), view(n), view(v));
+    }
+  }
+
   // Runs for every name and text: the diagnostic is built apart, so that
   // what runs every time stays a few instructions the callbacks inline.
   void charge(std::size_t n) {
     if (budget_ != nullptr && !budget_->output(n))
       over_budget();
+  }
+
+  // A check's violation, told where the reader stands.
+  [[noreturn]] void invalid(const validating::violation<C>& v) const {
+    throw diagnostic(v.message());
   }
 
   [[noreturn]] void over_budget() const { throw budget_exceeded<C>(*budget_); }

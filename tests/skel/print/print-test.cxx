@@ -371,7 +371,14 @@ TEST(SkelPrint, FacetsRefusedThroughBothParses) {
         report.substr(quote, report.find('\'', quote + 1) - quote + 1);
     child::outcome expat = child::run(driver, {driver, "--expat", doc});
     EXPECT_EQ(expat.status, 1) << c.document;
-    EXPECT_EQ(expat.err, report + "\n") << c.document;
+    // file:1:column error: report, at the value element's end tag; the
+    // tests of the generated checks pin positions down.
+    std::string expected_end = " error: " + report + "\n";
+    EXPECT_EQ(expat.err.rfind(doc + ":1:", 0), 0U) << expat.err;
+    ASSERT_GE(expat.err.size(), expected_end.size()) << expat.err;
+    EXPECT_EQ(expat.err.substr(expat.err.size() - expected_end.size()),
+              expected_end)
+        << c.document;
     child::outcome xerces =
         child::run(driver, {driver, "--schema", schema, doc});
     EXPECT_EQ(xerces.status, 1) << c.document;

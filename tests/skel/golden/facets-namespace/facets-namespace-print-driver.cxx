@@ -1,7 +1,8 @@
 // Prints documents of facets-namespace.xsd, validating them (with --expat
-// parsed by Expat, which does not validate), one after another: every element,
-// attribute and value as the print implementations receive them, indented by
-// depth, on standard output. Written by zemro-skel.
+// parsed by Expat and checked by the skeletons' generated validation), one
+// after another: every element, attribute and value as the print
+// implementations receive them, indented by depth, on standard output. Written
+// by zemro-skel.
 
 #include <cstddef>
 #include <exception>
@@ -157,8 +158,9 @@ int main(int argc, char* argv[]) {
   // validates the namespace URI (none when empty) against FILE in place
   // of the schema the document names; --location-map URI=FILE reads the
   // schema document at URI from FILE; --expat parses through the Expat
-  // binding, which reads no schema and does not validate; --noout prints
-  // nothing, only the diagnostics.
+  // binding, which reads no schema: the checks generated into the
+  // skeletons validate; --noout prints nothing, only the
+  // diagnostics.
   zemro::cxx::parser::xerces::properties<char> props;
   std::vector<std::string> schemas;
   struct {

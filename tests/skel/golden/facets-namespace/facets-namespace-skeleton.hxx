@@ -13,6 +13,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/complex-content.hxx>
 #include <cxx/parser/validating/restriction.hxx>
 #include <cxx/parser/validating/union-of.hxx>
 
@@ -360,6 +361,29 @@ public:
   }
 };
 
+// The checks of the anonymous type of element 'settings', which the validating
+// base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"text", 4, "urn:example:facets", 18},
+    {"modes", 5, "urn:example:facets", 18},
+    {"either", 6, "urn:example:facets", 18},
+    {"levels", 6, "urn:example:facets", 18},
+    {"tokens", 6, "urn:example:facets", 18}};
+inline constexpr unsigned char _model_simple[] = {
+    1, 1, 1, 1, 1};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 1, 2, 3, 4, 5, 5};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {1, 1}, {2, 2}, {4, 3}, {0, 4}, {3, 5}};
+inline constexpr unsigned char _model_final[] = {
+    0, 0, 0, 0, 0, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 5, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'settings' and hands their values to the callbacks.
 // X1: modes (some_modes)
@@ -369,7 +393,7 @@ public:
 // X5: levels (anonymous type)
 template <typename X1, typename X2, typename X3, typename X4, typename X5>
 class settings_type
-    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_modes<X1>,
       public _zemro_either<X2>,
       public _zemro_tokens<X3>,
@@ -400,9 +424,13 @@ public:
     levels_parser_ = &p;
   }
 
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_start_element_impl(ns, n))
       return true;
@@ -447,7 +475,7 @@ public:
 
   bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_end_element_impl(ns, n))
       return true;

@@ -13,6 +13,7 @@
 #include <cxx/parser/non-validating/xml-schema.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/complex-content.hxx>
 #include <cxx/parser/validating/restriction.hxx>
 #include <cxx/parser/validating/union-of.hxx>
 
@@ -255,12 +256,31 @@ public:
   }
 };
 
+// The checks of the anonymous type of element 'facets', which the validating
+// base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"item", 4, "", 0}};
+inline constexpr unsigned char _model_simple[] = {
+    0};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 1, 2};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 1}, {0, 1}};
+inline constexpr unsigned char _model_final[] = {
+    0, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 1, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'facets' and hands their values to the callbacks.
 // X1: item (anonymous type).
 template <typename X1>
 class facets_type
-    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_item<X1> {
 public:
   facets_type() : item_parser_(nullptr) {}
@@ -271,9 +291,13 @@ public:
     item_parser_ = &p;
   }
 
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_start_element_impl(ns, n))
       return true;
@@ -290,7 +314,7 @@ public:
 
   bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_end_element_impl(ns, n))
       return true;
@@ -595,6 +619,41 @@ protected:
   ::since_type_parser since_parser_;
 };
 
+// The checks of the anonymous type of element 'item', which the validating base
+// runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"qty", 3, "", 0}, {"zip", 3, "", 0}, {"note", 4, "", 0},
+    {"qtys", 4, "", 0}, {"color", 5, "", 0}, {"digit", 5, "", 0},
+    {"ratio", 5, "", 0}, {"either", 6, "", 0}};
+inline constexpr unsigned char _model_simple[] = {
+    1, 1, 0, 1, 1, 1, 1, 1};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 8, 15, 21, 26, 30, 33, 35, 36, 36};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 2}, {1, 1}, {2, 8}, {3, 4}, {4, 6}, {5, 3}, {6, 7}, {7, 5}, {0, 2},
+    {2, 8}, {3, 4}, {4, 6}, {5, 3}, {6, 7}, {7, 5}, {2, 8}, {3, 4}, {4, 6},
+    {5, 3}, {6, 7}, {7, 5}, {2, 8}, {3, 4}, {4, 6}, {6, 7}, {7, 5}, {2, 8},
+    {4, 6}, {6, 7}, {7, 5}, {2, 8}, {4, 6}, {6, 7}, {2, 8}, {6, 7}, {2, 8}};
+inline constexpr unsigned char _model_final[] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 8, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final};
+inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
+    {"price", 5, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
+    {"since", 5, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
+    {"price", 5, "", 0}, {"since", 5, "", 0}};
+inline constexpr std::uint32_t _model_attribute_index[] = {
+    0, 1};
+inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attributes = {
+    _model_attribute_checks, 2, _model_attribute_names, _model_attribute_index, nullptr};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'item' and hands their values to the callbacks.
 // X1: zip (zip)
@@ -607,7 +666,7 @@ protected:
 // X8: note (anonymous type)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8>
 class item_type
-    : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_zip<X1>,
       public _zemro_qty<X2>,
       public _zemro_digit<X3>,
@@ -655,9 +714,13 @@ public:
     note_parser_ = &p;
   }
 
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_start_element_impl(ns, n))
       return true;
@@ -723,7 +786,7 @@ public:
 
   bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_end_element_impl(ns, n))
       return true;
@@ -782,7 +845,7 @@ public:
   bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n,
       const zemro::cxx::parser::ro_string<char>& v) override {
-    using base = zemro::cxx::parser::non_validating::complex_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_attribute_impl(ns, n, v))
       return true;
@@ -883,19 +946,45 @@ protected:
   ::zip_parser value_parser_;
 };
 
+// The checks of the anonymous type of element 'note', which the validating base
+// runs.
+inline constexpr std::uint32_t _model_states[] = {
+    0, 0};
+inline constexpr unsigned char _model_final[] = {
+    1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    nullptr, 0, nullptr,
+    nullptr, 0, false,
+    _model_states, nullptr, _model_final};
+inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
+    {"n", 1, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
+    {"n", 1, "", 0}};
+inline constexpr std::uint32_t _model_attribute_index[] = {
+    0};
+inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attributes = {
+    _model_attribute_checks, 1, _model_attribute_names, _model_attribute_index, nullptr};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::simple, &_model_children, nullptr, &_model_attributes};
+
 // Recognises the own children and attributes of the anonymous type of element
 // 'note' and hands their values to the callbacks.
 class note_type
-    : public virtual zemro::cxx::parser::non_validating::simple_content<char>,
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_n,
       public _zemro_value {
 public:
   ~note_type() override = default;
 
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
   bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n,
       const zemro::cxx::parser::ro_string<char>& v) override {
-    using base = zemro::cxx::parser::non_validating::simple_content<char>;
+    using base = zemro::cxx::parser::validating::complex_content<char>;
 
     if (base::_attribute_impl(ns, n, v))
       return true;
@@ -909,7 +998,7 @@ public:
   }
 
   void _pre_impl() override {
-    zemro::cxx::parser::non_validating::simple_content<char>::_pre_impl();
+    zemro::cxx::parser::validating::complex_content<char>::_pre_impl();
     this->_zemro_pre_value();
   }
 
@@ -919,8 +1008,9 @@ public:
   }
 
   void _post_impl() override {
+    this->_end_checks();
     this->_zemro_call_glue_value();
-    zemro::cxx::parser::non_validating::simple_content<char>::_post_impl();
+    zemro::cxx::parser::validating::complex_content<char>::_post_impl();
   }
 };
 

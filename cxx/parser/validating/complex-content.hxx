@@ -1,0 +1,299 @@
+#ifndef ZEMRO_CXX_PARSER_VALIDATING_COMPLEX_CONTENT_HXX
+#define ZEMRO_CXX_PARSER_VALIDATING_COMPLEX_CONTENT_HXX
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <cxx/parser/nil-attribute.hxx>
+#include <cxx/parser/non-validating/name-table.hxx>
+#include <cxx/parser/non-validating/parser.hxx>
+#include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/started-element.hxx>
+#include <cxx/parser/validating/content-messages.hxx>
+#include <cxx/parser/validating/content-model.hxx>
+#include <cxx/parser/validating/violation.hxx>
+#include <cxx/xml/bits/literals.hxx>
+
+namespace zemro {
+namespace cxx {
+namespace parser {
+namespace validating {
+
+// The validation state of one use of a parser for an element: its tables,
+// where its content stands (an automaton's state, or the members of an all
+// group seen), whether its attributes are complete, whether it is nil
+// (xsi:nil true), the open child's name index and whether that child holds
+// text only, and the element's name for diagnostics.
+template <typename C>
+struct element_use {
+  const content_model<C>* model = nullptr;
+  std::uint32_t state = 0;
+  std::uint64_t seen = 0;
+  bool attributes_done = false;
+  bool nil = false;
+  bool child_simple = false;
+  int child = -1;
+  std::basic_string<C> name;
+};
+
+// Base of skeletons generated with validation: the non-validating content
+// routing, with the checks of the type's content model (from
+// _content_model(), which each generated layer overrides with its type's
+// tables) run as the events arrive. Each use of the parser for an element
+// keeps its own element_use, pushed and popped with the use's routing
+// state, so that one parser serving elements nested in its own checks each
+// apart. The first violation throws violation<C>, which the binding turns
+// into a diagnostic at the position of the event. Its own members begin
+// with _ (its data members aside), so that they meet no generated name.
+template <typename C>
+class complex_content : public virtual non_validating::complex_content<C> {
+public:
+  ~complex_content() override = default;
+
+  // The tables of the type; null checks nothing.
+  virtual const content_model<C>* _content_model() const { return nullptr; }
+
+  void _start_element(const ro_string<C>& ns,
+                      const ro_string<C>& name) override {
+    std::size_t depth = this->context_.top().depth_;
+    if (depth == 0) {
+      element_use<C>& u = _top();
+      if (u.model != nullptr) {
+        _end_attributes(u);
+        _check_child(u, ns, name);
+      }
+      typename started_element<C>::scope started(ns, name);
+      non_validating::complex_content<C>::_start_element(ns, name);
+      return;
+    }
+    if (depth == 1 && _top().child_simple)
+      _text_only(name);
+    non_validating::complex_content<C>::_start_element(ns, name);
+  }
+
+  void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
+                  const ro_string<C>& value) override {
+    std::size_t depth = this->context_.top().depth_;
+    if (depth == 0) {
+      element_use<C>& u = _top();
+      if (!this->_filtered_attribute(ns, name)) {
+        if (u.model != nullptr)
+          _check_attribute(u, ns, name, value);
+      } else {
+        _instance_attribute(u, ns, name, value);
+      }
+    } else if (depth == 1 && this->_filtered_attribute(ns, name)) {
+      // The routing notes a child's xsi:nil here and passes neither it nor
+      // xsi:type on: a validating child learns them apart.
+      if (auto* c =
+              dynamic_cast<complex_content*>(this->context_.top().parser_))
+        c->_instance_attribute(c->_top(), ns, name, value);
+    }
+    non_validating::complex_content<C>::_attribute(ns, name, value);
+  }
+
+  void _characters(const ro_string<C>& text) override {
+    if (this->context_.top().depth_ == 0) {
+      element_use<C>& u = _top();
+      if (u.model != nullptr) {
+        _end_attributes(u);
+        content_kind k = u.model->kind;
+        // Empty content takes no text at all, not even whitespace.
+        if (k == content_kind::empty ||
+            (k == content_kind::element && !is_whitespace(text)))
+          _fail(messages::literal<C>("text is not allowed in element '") +
+                u.name + messages::literal<C>("'"));
+      }
+    }
+    non_validating::complex_content<C>::_characters(text);
+  }
+
+  void _pre_impl() override {
+    ro_string<C> ns(nullptr, 0);
+    ro_string<C> name(nullptr, 0);
+    started_element<C>::take(ns, name);
+    if (count_ == uses_.size())
+      uses_.emplace_back();
+    element_use<C>& u = uses_[count_++];
+    u.model = this->_content_model();
+    u.state = 0;
+    u.seen = 0;
+    u.attributes_done = false;
+    u.nil = false;
+    u.child_simple = false;
+    u.child = -1;
+    u.name.assign(name.data(), name.size());
+    if (u.model != nullptr && u.model->attributes != nullptr)
+      seen_.assign(u.model->attributes->count, 0);
+    non_validating::complex_content<C>::_pre_impl();
+  }
+
+  void _post_impl() override {
+    _end_checks();
+    non_validating::complex_content<C>::_post_impl();
+    --count_;
+  }
+
+  void _reset() override {
+    count_ = 0;
+    non_validating::complex_content<C>::_reset();
+  }
+
+  // The checks of the element's end: missing attributes and their
+  // defaults, an incomplete content model. A layer that acts at the end
+  // before the base does (a value callback) runs them first; a second run
+  // finds nothing more.
+  void _end_checks() {
+    element_use<C>& u = _top();
+    if (u.model == nullptr)
+      return;
+    _end_attributes(u);
+    // A nil element has no content to complete.
+    if (u.nil)
+      return;
+    const content_model<C>& m = *u.model;
+    bool complete = true;
+    if (m.children != nullptr)
+      complete = m.children->final_states[u.state] != 0;
+    else if (m.all != nullptr)
+      complete = messages::all_complete(*m.all, u.seen);
+    if (!complete)
+      _fail(messages::literal<C>("element '") + u.name +
+            messages::literal<C>("' is incomplete: ") +
+            messages::expected(m, u.state, u.seen, false, u.name));
+  }
+
+private:
+  element_use<C>& _top() { return uses_[count_ - 1]; }
+
+  // An xsi: attribute of the element itself. A nil element needs no
+  // content. One that names its type by xsi:type may be of a type derived
+  // from the skeleton's, whose tables this parser does not have: nothing
+  // more of it is checked.
+  static void _instance_attribute(element_use<C>& u, const ro_string<C>& ns,
+                                  const ro_string<C>& name,
+                                  const ro_string<C>& value) {
+    using namespace zemro::cxx::xml::bits;
+    if (zemro::cxx::parser::nil_attribute(ns, name, value))
+      u.nil = true;
+    else if (name == type<C>() && ns == xsi_namespace<C>())
+      u.model = nullptr;
+  }
+
+  [[noreturn]] static void _fail(const std::basic_string<C>& message) {
+    throw violation<C>(message);
+  }
+
+  // The first event after the attributes: required ones that are missing
+  // end the parse, absent ones with a value constraint reach the skeleton
+  // with that value as if the document had them.
+  void _end_attributes(element_use<C>& u) {
+    if (u.attributes_done)
+      return;
+    u.attributes_done = true;
+    const attribute_set<C>* a = u.model->attributes;
+    if (a == nullptr)
+      return;
+    for (std::size_t i = 0; i < a->count; ++i) {
+      if (seen_[i] != 0)
+        continue;
+      const attribute_check<C>& c = a->checks[i];
+      if (c.required)
+        _fail(messages::literal<C>("missing required attribute ") +
+              messages::qualified(c.ns, c.ns_size, c.local, c.local_size));
+      if (c.constraint != value_constraint::none)
+        non_validating::complex_content<C>::_attribute(
+            ro_string<C>(c.ns, c.ns_size), ro_string<C>(c.local, c.local_size),
+            ro_string<C>(c.value, c.value_size));
+    }
+  }
+
+  void _check_attribute(element_use<C>& u, const ro_string<C>& ns,
+                        const ro_string<C>& name, const ro_string<C>& value) {
+    const attribute_set<C>* a = u.model->attributes;
+    int i = a != nullptr
+                ? non_validating::find_name(a->names, a->count, ns, name)
+                : -1;
+    if (i >= 0) {
+      std::uint32_t k = a->index[i];
+      seen_[k] = 1;
+      const attribute_check<C>& c = a->checks[k];
+      if (c.constraint == value_constraint::fixed &&
+          normalized(value, c.whitespace) !=
+              std::basic_string<C>(c.value, c.value_size))
+        _fail(messages::literal<C>("fixed attribute ") +
+              messages::qualified(c.ns, c.ns_size, c.local, c.local_size) +
+              messages::literal<C>(" must be ") +
+              messages::quoted(c.value, c.value_size));
+      return;
+    }
+    if (a != nullptr && a->wildcard != nullptr && takes(*a->wildcard, ns))
+      return;
+    _fail(messages::literal<C>("attribute ") +
+          messages::qualified(ns.data(), ns.size(), name.data(), name.size()) +
+          messages::literal<C>(" is not allowed"));
+  }
+
+  // A direct child: the content model's next step.
+  void _check_child(element_use<C>& u, const ro_string<C>& ns,
+                    const ro_string<C>& name) {
+    const content_model<C>& m = *u.model;
+    u.child_simple = false;
+    if (m.children != nullptr) {
+      int n = -1;
+      std::uint32_t next = step(*m.children, u.state, ns, name, n);
+      if (next == no_state)
+        _not_allowed(u, name);
+      u.state = next;
+      u.child = n;
+      u.child_simple = n >= 0 && m.children->simple[n] != 0;
+      return;
+    }
+    if (m.all != nullptr) {
+      const all_group<C>& g = *m.all;
+      int n = non_validating::find_name(g.names, g.name_count, ns, name);
+      if (n < 0 || (u.seen >> g.members[n] & 1U) != 0)
+        _not_allowed(u, name);
+      u.seen |= std::uint64_t(1) << g.members[n];
+      u.child = n;
+      u.child_simple = g.simple[n] != 0;
+    }
+  }
+
+  [[noreturn]] void _not_allowed(const element_use<C>& u,
+                                 const ro_string<C>& name) {
+    _fail(messages::literal<C>("element ") +
+          messages::quoted(name.data(), name.size()) +
+          messages::literal<C>(" is not allowed here: ") +
+          messages::expected(*u.model, u.state, u.seen, true, u.name));
+  }
+
+  // An element inside a child whose content is text alone.
+  [[noreturn]] void _text_only(const ro_string<C>& name) {
+    const element_use<C>& u = _top();
+    const non_validating::name_entry<C>* names = u.model->children != nullptr
+                                                     ? u.model->children->names
+                                                     : u.model->all->names;
+    const non_validating::name_entry<C>& e = names[u.child];
+    _fail(messages::literal<C>("element ") +
+          messages::quoted(name.data(), name.size()) +
+          messages::literal<C>(" is not allowed in element ") +
+          messages::quoted(e.local, e.local_size) +
+          messages::literal<C>(", whose content is text"));
+  }
+
+  std::vector<element_use<C>> uses_;
+  std::size_t count_ = 0;
+  // The attributes of the element whose start tag is being read, by
+  // declaration: those given, until the first event after them.
+  std::vector<unsigned char> seen_;
+};
+
+} // namespace validating
+} // namespace parser
+} // namespace cxx
+} // namespace zemro
+
+#endif // ZEMRO_CXX_PARSER_VALIDATING_COMPLEX_CONTENT_HXX

@@ -1,0 +1,232 @@
+#include "validation-emitter.hxx"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "code-text.hxx"
+#include "runtime-prefix.hxx"
+
+namespace zemro {
+namespace skel {
+
+namespace {
+
+const std::string zp = runtime_prefix;
+const std::string v_ = zp + "validating::";
+
+// "{a, b, c}" over items, wrapped to lines of at most 80 columns.
+std::string braced(const std::vector<std::string>& items) {
+  std::string r = "{\n    ";
+  std::size_t column = 4;
+  bool first = true;
+  for (const std::string& i : items) {
+    std::string piece = (first ? "" : ", ") + i;
+    if (!first && column + piece.size() > 78) {
+      r += ",\n    ";
+      piece = i;
+      column = 4;
+    }
+    r += piece;
+    column += piece.size();
+    first = false;
+  }
+  return r + "}";
+}
+
+std::string text(const std::string& s) {
+  return string_literal(s) + ", " + std::to_string(s.size());
+}
+
+std::string table(const std::string& type, const std::string& name,
+                  const std::vector<std::string>& items) {
+  return "inline constexpr " + type + " " + name + "[] = " + braced(items) +
+         ";\n";
+}
+
+std::string names(const std::string& name,
+                  const std::vector<checked_name>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
+  for (const checked_name& n : ns)
+    items.push_back("{" + text(n.local) + ", " + text(n.ns) + "}");
+  return table(zp + "non_validating::name_entry<char>", name, items);
+}
+
+std::string flags(const std::string& name, const std::vector<bool>& fs) {
+  std::vector<std::string> items;
+  items.reserve(fs.size());
+  for (bool f : fs)
+    items.emplace_back(f ? "1" : "0");
+  return table("unsigned char", name, items);
+}
+
+std::vector<bool> simple_of(const std::vector<checked_name>& ns) {
+  std::vector<bool> r;
+  r.reserve(ns.size());
+  for (const checked_name& n : ns)
+    r.push_back(n.simple);
+  return r;
+}
+
+std::string namespaces(const std::string& name,
+                       const std::vector<std::string>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
+  for (const std::string& n : ns)
+    items.push_back("{" + text(n) + "}");
+  return table(v_ + "namespace_entry<char>", name, items);
+}
+
+std::string automaton(const checked_automaton& a, std::string& out) {
+  bool any_names = !a.names.empty();
+  if (any_names) {
+    out += names("_model_names", a.names);
+    out += flags("_model_simple", simple_of(a.names));
+  }
+  if (!a.classes.empty())
+    out += namespaces("_model_classes", a.classes);
+  std::vector<std::string> first;
+  std::vector<std::string> moves;
+  std::size_t n = 0;
+  for (const auto& row : a.states) {
+    first.push_back(std::to_string(n));
+    for (const auto& m : row)
+      moves.push_back("{" + std::to_string(m.first) + ", " +
+                      (m.second == checked_automaton::no_target
+                           ? v_ + "no_state"
+                           : std::to_string(m.second)) +
+                      "}");
+    n += row.size();
+  }
+  first.push_back(std::to_string(n));
+  out += table("std::uint32_t", "_model_states", first);
+  if (!moves.empty())
+    out += table(v_ + "transition", "_model_transitions", moves);
+  out += flags("_model_final", a.final_states);
+  out += "inline constexpr " + v_ + "automaton<char> _model_children = {\n" +
+         "    " + (any_names ? "_model_names" : "nullptr") + ", " +
+         std::to_string(a.names.size()) + ", " +
+         (any_names ? "_model_simple" : "nullptr") + ",\n    " +
+         (a.classes.empty() ? "nullptr" : "_model_classes") + ", " +
+         std::to_string(a.classes.size()) + ", " +
+         (a.wildcards ? "true" : "false") + ",\n    _model_states, " +
+         (moves.empty() ? "nullptr" : "_model_transitions") +
+         ", _model_final};\n";
+  return "&_model_children";
+}
+
+std::string all(const checked_all& g, std::string& out) {
+  out += names("_model_names", g.names);
+  out += flags("_model_simple", simple_of(g.names));
+  std::vector<std::string> members;
+  for (unsigned m : g.members)
+    members.push_back(std::to_string(m));
+  out += table("unsigned char", "_model_members", members);
+  out += flags("_model_required", g.required);
+  out += "inline constexpr " + v_ + "all_group<char> _model_all = {\n" +
+         "    _model_names, " + std::to_string(g.names.size()) +
+         ", _model_members, _model_simple, _model_required, " +
+         std::to_string(g.required.size()) + ", " +
+         (g.optional ? "true" : "false") + "};\n";
+  return "&_model_all";
+}
+
+std::string rule(const std::string& r) { return v_ + "namespace_rule::" + r; }
+
+std::string attributes(const validation_tables& v, std::string& out) {
+  if (v.attributes.empty() && !v.any_attribute)
+    return "nullptr";
+  std::vector<checked_name> sorted;
+  std::vector<std::string> checks;
+  for (const checked_attribute& a : v.attributes) {
+    std::string c = a.constraint.empty()        ? "none"
+                    : a.constraint == "default" ? "default_value"
+                                                : "fixed";
+    std::string check = "{" + text(a.local);
+    check += ", " + text(a.ns) + ", ";
+    check += a.required ? "true" : "false";
+    check += ",\n     ";
+    check += v_;
+    check += "value_constraint::";
+    check += c;
+    check += ", ";
+    check += v_;
+    check += "whitespace_rule::";
+    check += a.whitespace;
+    check += ", ";
+    check += text(a.value) + "}";
+    checks.push_back(check);
+    sorted.push_back({a.ns, a.local, false});
+  }
+  std::vector<std::size_t> order(sorted.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    const checked_name& a = sorted[x];
+    const checked_name& b = sorted[y];
+    return std::make_tuple(a.local.size(), std::cref(a.local), a.ns.size(),
+                           std::cref(a.ns)) <
+           std::make_tuple(b.local.size(), std::cref(b.local), b.ns.size(),
+                           std::cref(b.ns));
+  });
+  std::vector<checked_name> by_name;
+  std::vector<std::string> index;
+  for (std::size_t i : order) {
+    by_name.push_back(sorted[i]);
+    index.push_back(std::to_string(i));
+  }
+  bool any = !checks.empty();
+  if (any) {
+    std::string r;
+    for (std::size_t i = 0; i < checks.size(); ++i)
+      r += (i == 0 ? "    " : ",\n    ") + checks[i];
+    out += "inline constexpr " + v_ +
+           "attribute_check<char> _model_attribute_checks[] = {\n" + r + "};\n";
+    out += names("_model_attribute_names", by_name);
+    out += table("std::uint32_t", "_model_attribute_index", index);
+  }
+  std::string wildcard = "nullptr";
+  if (v.any_attribute) {
+    const namespace_check& w = v.attribute_wildcard;
+    if (!w.namespaces.empty())
+      out += namespaces("_model_wildcard_namespaces", w.namespaces);
+    out += "inline constexpr " + v_ +
+           "namespace_constraint<char> _model_wildcard = {" + rule(w.rule) +
+           ", " +
+           (w.namespaces.empty() ? "nullptr" : "_model_wildcard_namespaces") +
+           ", " + std::to_string(w.namespaces.size()) + "};\n";
+    wildcard = "&_model_wildcard";
+  }
+  out += "inline constexpr " + v_ +
+         "attribute_set<char> _model_attributes = {\n    " +
+         (any ? "_model_attribute_checks" : "nullptr") + ", " +
+         std::to_string(checks.size()) + ", " +
+         (any ? "_model_attribute_names, _model_attribute_index"
+              : "nullptr, nullptr") +
+         ", " + wildcard + "};\n";
+  return "&_model_attributes";
+}
+
+} // namespace
+
+std::string emit_validation_tables(const validation_tables& v) {
+  std::string out;
+  std::string children = "nullptr";
+  std::string group = "nullptr";
+  if (v.automaton)
+    children = automaton(v.dfa, out);
+  else if (v.all)
+    group = all(v.group, out);
+  std::string attrs = attributes(v, out);
+  out += "inline constexpr " + v_ + "content_model<char> _model = {\n    " +
+         v_ + "content_kind::" + v.kind + ", " + children + ", " + group +
+         ", " + attrs + "};\n\n";
+  return out;
+}
+
+} // namespace skel
+} // namespace zemro
