@@ -85,16 +85,18 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
               const char* file, const Parse& parse) {
 )";
 
+// $print$ is the context's call for the root's value: value, or list for
+// a list's items.
 const char* const parse_nillable_value = R"($doc$
 const auto v = parse(doc, file);
 if (doc.nil())
   p.out.nil($local$);
 else
-  p.out.value($local$, v);
+  p.out.$print$($local$, v);
 )";
 
 const char* const parse_value = R"($doc$
-p.out.value($local$, parse(doc, file));
+p.out.$print$($local$, parse(doc, file));
 )";
 
 const char* const parse_element = R"(p.out.root($local$);
@@ -290,7 +292,8 @@ void write_parsers(code_printer& p, const skeleton_set& s,
     const bool simple = g->type.simple();
     const std::string parser = "p." + parser_of(s, g->type);
     code_vars v{{"local", string_literal(g->local)},
-                {"ns", string_literal(g->ns)}};
+                {"ns", string_literal(g->ns)},
+                {"print", g->type.list ? "list" : "value"}};
     const std::string value = simple ? g->type.value_type : "void";
     // The binding's document D, through the root's front when it has one.
     std::string& doc = v["doc"];

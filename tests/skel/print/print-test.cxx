@@ -114,6 +114,16 @@ const print_case print_cases[] = {
     // Durations whose fields reach the largest unsigned long long, seconds
     // beyond long long, years at the ends of int.
     {"bounds", "bounds", "tests/skel/print/bounds.xml", 0, ""},
+    // Roots of list types print their items: dates through a document
+    // front; small integers as numbers; an enumeration's texts; a nil
+    // root, and the same nillable root with items; a restriction of a
+    // list.
+    {"root_list", "root-list", "tests/skel/print/root-list.xml", 0, ""},
+    {"list_bytes", "lists", "tests/skel/print/list-bytes.xml", 0, ""},
+    {"list_shades", "lists", "tests/skel/print/list-shades.xml", 0, ""},
+    {"list_nil", "lists", "tests/skel/print/list-nil.xml", 0, ""},
+    {"root_list", "lists", "tests/skel/print/root-list.xml", 0, ""},
+    {"list_pair", "lists", "tests/skel/print/list-pair.xml", 0, ""},
     // A simple type of a type map, for elements and an attribute.
     {"ready", "ready", "tests/skel/cases/ready.xml", 0, ""},
 #ifdef ZEMRO_SKEL_PRINT_FACETS
@@ -122,6 +132,9 @@ const print_case print_cases[] = {
     {"facets", "facets", "tests/skel/print/facets.xml", 0, ""},
     {"facets_namespace", "facets-namespace",
      "tests/skel/print/facets-namespace.xml", 0, ""},
+    // Roots of list types read by checked parsers.
+    {"list_pair", "lists-checked", "tests/skel/print/list-pair.xml", 0, ""},
+    {"list_shades", "lists-checked", "tests/skel/print/list-shades.xml", 0, ""},
 #endif
 };
 
