@@ -104,6 +104,8 @@ options parse_options(const std::vector<std::string>& args) {
       o.print_impl = true;
     else if (a == "--generate-validation")
       o.validation = true;
+    else if (a == "--generate-tree")
+      o.tree = true;
     else if (a.size() > 1 && a[0] == '-')
       throw failure("error: unknown option '" + a + "'");
     else
@@ -167,6 +169,9 @@ std::string usage(const std::string& program) {
          "                            parsers of their own for restrictions,\n"
          "                            lists and unions (needs RE2, through\n"
          "                            zemro::cxx-validating)\n"
+         "  --generate-tree           also write <schema>-tree.hxx, a class\n"
+         "                            per complex type, the parsers that fill\n"
+         "                            them and read_<root>() per root\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }
