@@ -108,10 +108,15 @@ std::string child_value(const skeleton_set& s, const element_member& e) {
   return e.type.any ? std::string("void") : e.type.value_type;
 }
 
+// The children that lead back to their own type, held in a vector: an
+// object cannot hold itself in place.
+using boxed_set = std::set<const element_member*>;
+
 // The member that holds a child: optional, repeated or one.
-std::string member_type(const skeleton_set& s, const element_member& e) {
+std::string member_type(const skeleton_set& s, const element_member& e,
+                        const boxed_set& boxed) {
   const std::string v = child_value(s, e);
-  if (e.repeated)
+  if (e.repeated || boxed.count(&e) != 0)
     return "std::vector<" + v + ">";
   if (e.optional)
     return "std::optional<" + v + ">";
@@ -125,8 +130,8 @@ std::string attribute_type(const attribute_member& a, bool optional) {
 // An attribute that is not required may be absent.
 bool attribute_optional(const attribute_member& a) { return !a.required; }
 
-void write_object(code_printer& p, const skeleton_set& s,
-                  const complex_type& t) {
+void write_object(code_printer& p, const skeleton_set& s, const complex_type& t,
+                  const boxed_set& boxed) {
   code_vars v{{"name", t.name},
               {"base", t.base != nullptr ? object_of(s, *t.base) : ""}};
   p.print("\n");
@@ -147,33 +152,52 @@ void write_object(code_printer& p, const skeleton_set& s,
     p.print("class $name$ {\n", v);
   p.print("public:\n");
   p.indent();
-  std::vector<std::string> compared;
   for (const attribute_member& a : t.attributes) {
     const bool optional = attribute_optional(a);
     p.print(optional ? "$type$ $name$;\n" : "$type$ $name${};\n",
             {{"type", attribute_type(a, optional)}, {"name", a.name}});
-    compared.push_back(a.name);
   }
   for (const element_member& e : t.elements) {
     if (e.type.any)
       continue;
     // One value is value-initialised: a number starts at 0.
-    p.print(e.repeated || e.optional ? "$type$ $name$;\n"
-                                     : "$type$ $name${};\n",
-            {{"type", member_type(s, e)}, {"name", e.name}});
-    compared.push_back(e.name);
+    const bool many = e.repeated || boxed.count(&e) != 0;
+    p.print(many || e.optional ? "$type$ $name$;\n" : "$type$ $name${};\n",
+            {{"type", member_type(s, e, boxed)}, {"name", e.name}});
   }
   if (t.simple) {
     p.print("$type$ $name${};\n",
             {{"type", t.value_type}, {"name", t.value_name}});
-    compared.push_back(t.value_name);
   }
   if (t.text) {
     p.comment("The element's text, its pieces joined in document order.");
     p.print("std::string $name$;\n", {{"name", t.text_name}});
-    compared.push_back(t.text_name);
   }
-  p.print("\nbool operator==(const $name$& o) const {\n", v);
+  p.print("\nbool operator==(const $name$& o) const;\n"
+          "bool operator!=(const $name$& o) const { return !(*this == o); }\n",
+          v);
+  p.outdent();
+  p.print("};\n");
+}
+
+// Defined once every class is, so that a vector may hold a class defined
+// later.
+void write_equality(code_printer& p, const skeleton_set& s,
+                    const complex_type& t) {
+  code_vars v{{"name", t.name},
+              {"base", t.base != nullptr ? object_of(s, *t.base) : ""}};
+  std::vector<std::string> compared;
+  for (const attribute_member& a : t.attributes)
+    compared.push_back(a.name);
+  for (const element_member& e : t.elements) {
+    if (!e.type.any)
+      compared.push_back(e.name);
+  }
+  if (t.simple)
+    compared.push_back(t.value_name);
+  if (t.text)
+    compared.push_back(t.text_name);
+  p.print("\ninline bool $name$::operator==(const $name$& o) const {\n", v);
   p.indent();
   std::string test;
   if (t.base != nullptr)
@@ -182,11 +206,7 @@ void write_object(code_printer& p, const skeleton_set& s,
     test += (test.empty() ? "" : " &&\n       ") + m + " == o." + m;
   p.print("return $test$;\n", {{"test", test.empty() ? "true" : test}});
   p.outdent();
-  p.print("}\n\nbool operator!=(const $name$& o) const { "
-          "return !(*this == o); }\n",
-          v);
-  p.outdent();
-  p.print("};\n");
+  p.print("}\n");
 }
 
 // The callback that stores a value: in place, in its optional, or at the
@@ -194,7 +214,7 @@ void write_object(code_printer& p, const skeleton_set& s,
 // A complex child's object is the glue's own local, which it passes as
 // const only by the skeleton's signature: it is moved from, not copied.
 void write_store(code_printer& p, const skeleton_set& s,
-                 const element_member& e) {
+                 const element_member& e, const boxed_set& boxed) {
   const std::string v = child_value(s, e);
   const bool complex = e.type.complex != nullptr;
   code_vars vars{{"name", e.name},
@@ -212,6 +232,8 @@ void write_store(code_printer& p, const skeleton_set& s,
             "  _zemro_objects_.back().$name$.push_back($value$);\n"
             "}\n",
             vars);
+  } else if (boxed.count(&e) != 0) {
+    p.print("_zemro_objects_.back().$name$.push_back($value$);\n", vars);
   } else {
     p.print("_zemro_objects_.back().$name$ = $value$;\n", vars);
   }
@@ -219,7 +241,8 @@ void write_store(code_printer& p, const skeleton_set& s,
   p.print("}\n");
 }
 
-void write_impl(code_printer& p, const skeleton_set& s, const complex_type& t) {
+void write_impl(code_printer& p, const skeleton_set& s, const complex_type& t,
+                const boxed_set& boxed) {
   std::string skeleton =
       qualified_name(t.cxx_namespace, t.name) + "<" + object_of(s, t);
   std::vector<const element_member*> streams;
@@ -253,7 +276,7 @@ void write_impl(code_printer& p, const skeleton_set& s, const complex_type& t) {
   for (const complex_type* c : base_chain(t)) {
     for (const element_member& e : c->elements) {
       if (!e.type.any)
-        write_store(p, s, e);
+        write_store(p, s, e, boxed);
     }
     for (const attribute_member& a : c->attributes)
       p.print("\nvoid $name$(const $type$& v) override {\n"
@@ -354,9 +377,10 @@ void write_reader(code_printer& p, const skeleton_set& s,
 }
 
 // The types of h in an order that defines each class before one that
-// holds it by value or derives from it. A vector may hold the class it is
-// a member of; any other recursion has no object of finite size.
-std::vector<const complex_type*> definition_order(const header_file& h) {
+// holds it in place or derives from it; a child that leads back to a
+// class not yet defined goes into boxed.
+std::vector<const complex_type*> definition_order(const header_file& h,
+                                                  boxed_set& boxed) {
   std::set<const complex_type*> mine(h.types.begin(), h.types.end());
   std::vector<const complex_type*> r;
   std::set<const complex_type*> done;
@@ -364,18 +388,17 @@ std::vector<const complex_type*> definition_order(const header_file& h) {
   std::function<void(const complex_type*)> visit = [&](const complex_type* t) {
     if (done.count(t) != 0)
       return;
-    if (!open.insert(t).second)
-      throw failure(t->where.error() + "unsupported construct in the " +
-                    t->description +
-                    " for --generate-tree: it holds itself through "
-                    "other types or an optional child");
+    open.insert(t);
     if (t->base != nullptr && mine.count(t->base) != 0)
       visit(t->base);
     for (const element_member& e : t->elements) {
       const complex_type* c = e.type.complex;
-      if (c == nullptr || mine.count(c) == 0 || (c == t && e.repeated))
+      if (c == nullptr || mine.count(c) == 0 || e.repeated)
         continue;
-      visit(c);
+      if (open.count(c) != 0)
+        boxed.insert(&e);
+      else
+        visit(c);
     }
     open.erase(t);
     done.insert(t);
@@ -383,6 +406,25 @@ std::vector<const complex_type*> definition_order(const header_file& h) {
   };
   for (const complex_type* t : h.types)
     visit(t);
+  return r;
+}
+
+// The object model headers of the other headers whose types h names.
+std::set<std::string> tree_includes_of(const header_file& h) {
+  std::set<std::string> r;
+  auto add = [&](const complex_type* t) {
+    if (t != nullptr && t->header != h.name)
+      r.insert(t->header);
+  };
+  for (const complex_type* t : h.types) {
+    add(t->base);
+    for (const element_member& e : t->elements)
+      add(e.type.complex);
+  }
+  for (const global_element* g : h.roots) {
+    for (const reached_type& rt : g->reached)
+      add(rt.type->complex);
+  }
   return r;
 }
 
@@ -409,21 +451,31 @@ std::string emit_tree_header(const skeleton_set& s, const header_file& h,
   p.print("\n");
   p.print(tree_includes);
   p.print("\n#include \"$header$\"\n", {{"header", include_prefix + h.name}});
-  for (const std::string& i : h.includes)
+  for (const std::string& i : tree_includes_of(h))
     p.print("#include \"$header$\"\n",
             {{"header", include_prefix + tree_header_name(i, header_suffix)}});
 
   std::string open;
-  for (const complex_type* t : definition_order(h)) {
+  for (const complex_type* t : h.types) {
     switch_namespace(p, open, tree_ns(s, t->cxx_namespace));
-    write_object(p, s, *t);
+    p.print("class $name$;\n", {{"name", t->name}});
+  }
+  boxed_set boxed;
+  const std::vector<const complex_type*> order = definition_order(h, boxed);
+  for (const complex_type* t : order) {
+    switch_namespace(p, open, tree_ns(s, t->cxx_namespace));
+    write_object(p, s, *t, boxed);
+  }
+  for (const complex_type* t : order) {
+    switch_namespace(p, open, tree_ns(s, t->cxx_namespace));
+    write_equality(p, s, *t);
   }
   for (const complex_type* t : h.types) {
     switch_namespace(p, open,
                      t->cxx_namespace.empty()
                          ? std::string("_zemro_tree")
                          : t->cxx_namespace + "::_zemro_tree");
-    write_impl(p, s, *t);
+    write_impl(p, s, *t, boxed);
   }
   for (const global_element* g : h.roots) {
     if (g->reader_name.empty())

@@ -1,0 +1,198 @@
+// The object model (--generate-tree): the cases' documents read into
+// objects through both bindings, the objects' contents, and repeated
+// children taken one by one while the parse streams.
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <cxx/parser/expat/document.hxx>
+#include <cxx/parser/xerces/document.hxx>
+
+#include "tree/derivation/derivation-tree.hxx"
+#include "tree/enumerations/enumerations-tree.hxx"
+#include "tree/groups/groups-tree.hxx"
+#include "tree/mixed/mixed-tree.hxx"
+#include "tree/order/order-tree.hxx"
+#include "tree/recursion/recursion-tree.hxx"
+#include "tree/simple-content/simple-content-tree.hxx"
+
+namespace {
+
+using zemro::cxx::parser::expat::document;
+
+std::string cases(const std::string& name) {
+  return std::string(ZEMRO_SKEL_CASES) + "/" + name;
+}
+
+// Expat does not validate: what the objects hold is what the document
+// says, as the validating binding reads it.
+template <typename T, typename Read, typename ReadExpat>
+T read_both(const std::string& file, Read read, ReadExpat read_expat) {
+  T validated = read(cases(file).c_str());
+  T parsed = read_expat(cases(file).c_str());
+  EXPECT_EQ(validated, parsed) << file;
+  return validated;
+}
+
+TEST(Tree, RepeatedOptionalAndChoice) {
+  auto o = read_both<tree_groups::tree::order>(
+      "groups.xml", [](const char* f) { return tree_groups::read_order(f); },
+      [](const char* f) { return tree_groups::read_order<document>(f); });
+  EXPECT_EQ(o.id, 7);
+  // A repeated choice's branches, each a vector.
+  EXPECT_EQ(o.item, (std::vector<std::string>{"pen", "ink"}));
+  EXPECT_EQ(o.gift, (std::vector<std::string>{"book", "cup"}));
+  EXPECT_EQ(o.wrap, (std::vector<std::string>{"red"}));
+  ASSERT_TRUE(o.flags.rush.has_value());
+  EXPECT_FALSE(*o.flags.rush);
+  EXPECT_TRUE(o.flags.fragile);
+  EXPECT_EQ(o.note, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(Tree, ExtensionsHoldTheirBasesMembers) {
+  auto d = read_both<tree_derivation::tree::drawing_type>(
+      "derivation.xml",
+      [](const char* f) { return tree_derivation::read_drawing(f); },
+      [](const char* f) { return tree_derivation::read_drawing<document>(f); });
+  const tree_derivation::tree::shape& base = d.ring;
+  EXPECT_EQ(base.id, "r1");
+  EXPECT_EQ(base.name, "washer");
+  EXPECT_EQ(d.ring.filled, false);
+  EXPECT_EQ(d.ring.radius, 2.5);
+  EXPECT_EQ(d.ring.inner, 1.0);
+  EXPECT_EQ(d.dot.name, "point");
+  EXPECT_EQ(d.dot.filled, true);
+}
+
+TEST(Tree, SimpleContentAndMixedText) {
+  auto p = read_both<tree_simple_content::tree::prices_type>(
+      "simple-content.xml",
+      [](const char* f) { return tree_simple_content::read_prices(f); },
+      [](const char* f) {
+        return tree_simple_content::read_prices<document>(f);
+      });
+  EXPECT_EQ(p.net.value.to_string(), "10.5");
+  EXPECT_EQ(p.net.currency, "EUR");
+  EXPECT_EQ(p.gross.value.to_string(), "12.6");
+  EXPECT_EQ(p.gross.rate, 20);
+
+  auto m = read_both<tree_mixed::tree::para_type>(
+      "mixed.xml", [](const char* f) { return tree_mixed::read_para(f); },
+      [](const char* f) { return tree_mixed::read_para<document>(f); });
+  EXPECT_EQ(m.em, (std::vector<std::string>{"hi"}));
+  EXPECT_EQ(m.text, "Say  now");
+}
+
+TEST(Tree, EnumerationsAndLists) {
+  using namespace tree_enumerations;
+  auto p = read_both<tree::paint_type>(
+      "enumerations.xml", [](const char* f) { return read_paint(f); },
+      [](const char* f) { return read_paint<document>(f); });
+  EXPECT_EQ(p.shade, shade::Dark);
+  EXPECT_EQ(p.finish, finish_type::matt);
+  EXPECT_EQ(p.level, level::x10);
+  EXPECT_EQ(p.counts, (std::vector<int>{3, -1, 4}));
+  EXPECT_EQ(p.tone, tone_type::cold);
+  ASSERT_TRUE(p.shades.has_value());
+  EXPECT_EQ(p.shades->size(), 7u);
+  ASSERT_TRUE(p.tag.has_value());
+  EXPECT_EQ(p.tag->levels,
+            (std::vector<level>{level::x1, level::x10, level::x1}));
+  ASSERT_TRUE(p.swatch.has_value());
+  EXPECT_EQ(p.swatch->shade, shade::class_);
+}
+
+TEST(Tree, RecursionNestsObjects) {
+  auto c = read_both<tree_recursion::tree::category>(
+      "recursion.xml",
+      [](const char* f) { return tree_recursion::read_category(f); },
+      [](const char* f) { return tree_recursion::read_category<document>(f); });
+  EXPECT_EQ(c.label, "all");
+  ASSERT_EQ(c.category1.size(), 2u);
+  ASSERT_EQ(c.category1[0].category1.size(), 1u);
+  EXPECT_EQ(c.category1[0].category1[0].label, "novels");
+  ASSERT_TRUE(c.category1[1].list.has_value());
+  const auto& items = c.category1[1].list->item;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].text, "saw");
+  ASSERT_TRUE(items[1].list.has_value());
+  EXPECT_EQ(items[1].list->item.at(0).text, "bit");
+}
+
+TEST(Tree, ObjectsAreValues) {
+  auto c = tree_recursion::read_category(cases("recursion.xml").c_str());
+  auto copy = c;
+  EXPECT_EQ(copy, c);
+  copy.category1[1].list->item[1].list->item[0].text = "nail";
+  EXPECT_NE(copy, c);
+  EXPECT_EQ(c.category1[1].list->item[1].list->item[0].text, "bit");
+}
+
+const char* const order_head =
+    "<order xmlns='urn:example:shop' id='o1' date='2026-12-24'"
+    " xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'"
+    " xsi:schemaLocation='urn:example:shop " ZEMRO_SHOP_SCHEMA "'>"
+    "<customer><name>Bo</name></customer>";
+
+// An order of n items, item i with sku s<i>.
+std::string order_of(std::size_t n) {
+  std::ostringstream o;
+  o << order_head;
+  for (std::size_t i = 0; i < n; ++i)
+    o << "<item><sku>s" << i << "</sku><qty>" << i + 1
+      << "</qty><price>1.5</price></item>";
+  o << "</order>";
+  return o.str();
+}
+
+template <template <typename, typename> class D>
+void stream_items(std::size_t n) {
+  tree_shop::order_reader<D> r;
+  std::size_t seen = 0;
+  bool in_order = true;
+  r.order_type().on_item([&](tree_shop::tree::item_type&& i) {
+    in_order = in_order && i.sku == "s" + std::to_string(seen) &&
+               i.qty == static_cast<long long>(seen) + 1;
+    ++seen;
+  });
+  std::istringstream in(order_of(n));
+  tree_shop::tree::order_type o = r.parse(in);
+  EXPECT_EQ(seen, n);
+  EXPECT_TRUE(in_order);
+  EXPECT_TRUE(o.item.empty()); // the parent keeps none
+  EXPECT_EQ(o.customer.name, "Bo");
+  EXPECT_EQ(o.id, "o1");
+}
+
+TEST(TreeStream, EachItemSeenOnceTheParentKeepsNone) {
+  stream_items<zemro::cxx::parser::xerces::document>(20000);
+  stream_items<document>(20000);
+}
+
+TEST(TreeStream, WithoutACallbackTheParentKeepsThem) {
+  std::istringstream in(order_of(3));
+  auto o = tree_shop::read_order(in);
+  ASSERT_EQ(o.item.size(), 3u);
+  EXPECT_EQ(o.item[2].sku, "s2");
+  EXPECT_EQ(o.item[2].price.to_string(), "1.5");
+  EXPECT_FALSE(o.item[2].note.has_value());
+}
+
+TEST(TreeErrors, AnInvalidDocumentFailsAsTheSkeletonsDo) {
+  // No item: the Xerces-C binding validates, so no object comes back.
+  std::istringstream in(std::string(order_head) + "</order>");
+  try {
+    tree_shop::read_order(in, "no-items.xml");
+    FAIL() << "no error";
+  } catch (const zemro::cxx::parser::exception<char>& e) {
+    std::ostringstream m;
+    m << e;
+    EXPECT_NE(m.str().find("no-items.xml:1:"), std::string::npos) << m.str();
+    EXPECT_NE(m.str().find("missing elements"), std::string::npos) << m.str();
+  }
+}
+
+} // namespace
