@@ -18,6 +18,7 @@
 #include "tree/order/order-tree.hxx"
 #include "tree/recursion/recursion-tree.hxx"
 #include "tree/simple-content/simple-content-tree.hxx"
+#include "tree/tree/tree-tree.hxx"
 
 namespace {
 
@@ -120,6 +121,22 @@ TEST(Tree, RecursionNestsObjects) {
   EXPECT_EQ(items[0].text, "saw");
   ASSERT_TRUE(items[1].list.has_value());
   EXPECT_EQ(items[1].list->item.at(0).text, "bit");
+}
+
+TEST(Tree, OneBranchOfAChoiceAndASelfHeldChild) {
+  auto p = read_both<tree_tree::tree::pick_type>(
+      "tree.xml", [](const char* f) { return tree_tree::read_pick(f); },
+      [](const char* f) { return tree_tree::read_pick<document>(f); });
+  EXPECT_FALSE(p.number.has_value());
+  EXPECT_EQ(p.word, "hi");
+  EXPECT_EQ(p.class_, "big");
+  EXPECT_EQ(p.size, 3);
+  // An optional child of its own type: a vector of at most one.
+  const tree_tree::tree::node* n = &p.chain;
+  std::string labels;
+  for (; !n->next.empty(); n = &n->next.front())
+    labels += n->label;
+  EXPECT_EQ(labels + n->label, "abc");
 }
 
 TEST(Tree, ObjectsAreValues) {
