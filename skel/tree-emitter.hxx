@@ -15,8 +15,7 @@ std::string tree_header_name(const std::string& header,
 
 // Its text: a class per complex type of h in the namespace tree of the
 // type's C++ namespace, a parser implementation per type filling it, and
-// for each root of h a reader wiring them and a read function. Throws
-// failure for a type that holds itself other than in a vector.
+// for each root of h a reader wiring them and a read function.
 std::string emit_tree_header(const skeleton_set& s, const header_file& h,
                              const std::string& header_suffix,
                              const std::string& include_prefix);
