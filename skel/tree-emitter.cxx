@@ -38,6 +38,12 @@ public:
     _zemro_objects_.pop_back();
     return r;
   }
+
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    $skeleton$::_reset();
+  }
 )";
 
 const char* const impl_tail = R"(
@@ -115,10 +121,13 @@ using boxed_set = std::set<const element_member*>;
 // The member that holds a child: optional, repeated or one.
 std::string member_type(const skeleton_set& s, const element_member& e,
                         const boxed_set& boxed) {
-  const std::string v = child_value(s, e);
+  std::string v = child_value(s, e);
+  // A nil child has no value: absent, in its place among the others.
+  if (e.nillable && e.repeated)
+    return "std::vector<std::optional<" + v + ">>";
   if (e.repeated || boxed.count(&e) != 0)
     return "std::vector<" + v + ">";
-  if (e.optional)
+  if (e.nillable || e.optional)
     return "std::optional<" + v + ">";
   return v;
 }
@@ -162,7 +171,8 @@ void write_object(code_printer& p, const skeleton_set& s, const complex_type& t,
       continue;
     // One value is value-initialised: a number starts at 0.
     const bool many = e.repeated || boxed.count(&e) != 0;
-    p.print(many || e.optional ? "$type$ $name$;\n" : "$type$ $name${};\n",
+    p.print(many || e.optional || e.nillable ? "$type$ $name$;\n"
+                                             : "$type$ $name${};\n",
             {{"type", member_type(s, e, boxed)}, {"name", e.name}});
   }
   if (t.simple) {
@@ -202,8 +212,11 @@ void write_equality(code_printer& p, const skeleton_set& s,
   std::string test;
   if (t.base != nullptr)
     test = "static_cast<const " + v["base"] + "&>(*this) == o";
-  for (const std::string& m : compared)
-    test += (test.empty() ? "" : " &&\n       ") + m + " == o." + m;
+  for (const std::string& m : compared) {
+    if (!test.empty())
+      test += " &&\n       ";
+    test.append(m).append(" == o.").append(m);
+  }
   p.print("return $test$;\n", {{"test", test.empty() ? "true" : test}});
   p.outdent();
   p.print("}\n");
@@ -237,6 +250,28 @@ void write_store(code_printer& p, const skeleton_set& s,
   } else {
     p.print("_zemro_objects_.back().$name$ = $value$;\n", vars);
   }
+  p.outdent();
+  p.print("}\n");
+}
+
+// A nil child: its parser began an object in pre() that no post() takes,
+// so the callback drops it; the member holds no value in its place. A
+// stream callback is not called for it.
+void write_nil(code_printer& p, const element_member& e,
+               const boxed_set& boxed) {
+  code_vars vars{{"name", e.name}, {"nil", e.nil_name}};
+  p.print("\nvoid $nil$() override {\n", vars);
+  p.indent();
+  if (e.type.complex != nullptr)
+    p.print("this->$name$_parser_->post();\n", vars);
+  if (e.repeated)
+    p.print("if (!_zemro_$name$_stream_)\n"
+            "  _zemro_objects_.back().$name$.push_back(std::nullopt);\n",
+            vars);
+  else if (boxed.count(&e) != 0)
+    p.print("_zemro_objects_.back().$name$.clear();\n", vars);
+  else
+    p.print("_zemro_objects_.back().$name$.reset();\n", vars);
   p.outdent();
   p.print("}\n");
 }
@@ -275,8 +310,11 @@ void write_impl(code_printer& p, const skeleton_set& s, const complex_type& t,
   }
   for (const complex_type* c : base_chain(t)) {
     for (const element_member& e : c->elements) {
-      if (!e.type.any)
-        write_store(p, s, e, boxed);
+      if (e.type.any)
+        continue;
+      write_store(p, s, e, boxed);
+      if (e.nillable)
+        write_nil(p, e, boxed);
     }
     for (const attribute_member& a : c->attributes)
       p.print("\nvoid $name$(const $type$& v) override {\n"

@@ -2,6 +2,7 @@
 // objects through both bindings, the objects' contents, and repeated
 // children taken one by one while the parse streams.
 #include <cstddef>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tree/enumerations/enumerations-tree.hxx"
 #include "tree/groups/groups-tree.hxx"
 #include "tree/mixed/mixed-tree.hxx"
+#include "tree/nil/nil-tree.hxx"
 #include "tree/order/order-tree.hxx"
 #include "tree/recursion/recursion-tree.hxx"
 #include "tree/simple-content/simple-content-tree.hxx"
@@ -131,12 +133,29 @@ TEST(Tree, OneBranchOfAChoiceAndASelfHeldChild) {
   EXPECT_EQ(p.word, "hi");
   EXPECT_EQ(p.class_, "big");
   EXPECT_EQ(p.size, 3);
-  // An optional child of its own type: a vector of at most one.
+  // An optional child of its own type: a vector of at most one; the nil
+  // one at the end of the chain is none.
   const tree_tree::tree::node* n = &p.chain;
   std::string labels;
   for (; !n->next.empty(); n = &n->next.front())
     labels += n->label;
   EXPECT_EQ(labels + n->label, "abc");
+}
+
+TEST(Tree, NilChildrenHoldNoValueInTheirPlace) {
+  auto r = read_both<tree_nil::tree::readings_type>(
+      "nil.xml", [](const char* f) { return tree_nil::read_readings(f); },
+      [](const char* f) { return tree_nil::read_readings<document>(f); });
+  EXPECT_EQ(r.count, (std::vector<std::optional<int>>{std::nullopt, 7,
+                                                      std::nullopt, 8}));
+  EXPECT_EQ(r.note, (std::vector<std::optional<std::string>>{
+                        std::nullopt, std::string(), "text"}));
+  ASSERT_EQ(r.where.size(), 2u);
+  EXPECT_FALSE(r.where[0].has_value());
+  ASSERT_TRUE(r.where[1].has_value());
+  EXPECT_EQ(r.where[1]->label, "here");
+  EXPECT_EQ(r.where[1]->x, 3);
+  EXPECT_EQ(r.plain, 5);
 }
 
 TEST(Tree, ObjectsAreValues) {

@@ -117,6 +117,12 @@ public:
     return r;
   }
 
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::derivation::shape<::derivation::tree::shape, std::string>::_reset();
+  }
+
   void name(const std::string& v) override {
     _zemro_objects_.back().name = v;
   }
@@ -139,6 +145,12 @@ public:
     ::derivation::tree::circle r(std::move(_zemro_objects_.back()));
     _zemro_objects_.pop_back();
     return r;
+  }
+
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::derivation::circle<::derivation::tree::circle, std::string, double>::_reset();
   }
 
   void name(const std::string& v) override {
@@ -171,6 +183,12 @@ public:
     ::derivation::tree::ring r(std::move(_zemro_objects_.back()));
     _zemro_objects_.pop_back();
     return r;
+  }
+
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::derivation::ring<::derivation::tree::ring, std::string, double, double>::_reset();
   }
 
   void name(const std::string& v) override {
@@ -209,6 +227,12 @@ public:
     return r;
   }
 
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::derivation::dot<::derivation::tree::dot, std::string, double>::_reset();
+  }
+
   void name(const std::string& v) override {
     _zemro_objects_.back().name = v;
   }
@@ -239,6 +263,12 @@ public:
     ::derivation::tree::drawing_type r(std::move(_zemro_objects_.back()));
     _zemro_objects_.pop_back();
     return r;
+  }
+
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::derivation::drawing_type<::derivation::tree::drawing_type, ::derivation::tree::ring, ::derivation::tree::dot>::_reset();
   }
 
   void ring(const ::derivation::tree::ring& v) override {

@@ -47,6 +47,12 @@ public:
     return r;
   }
 
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::parts::v1::part_type<::parts::v1::tree::part_type, std::string>::_reset();
+  }
+
   void title(const std::string& v) override {
     _zemro_objects_.back().title = v;
   }

@@ -54,6 +54,12 @@ public:
     return r;
   }
 
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::shop::doc_type<::shop::tree::doc_type, std::string, ::parts::v1::tree::part_type>::_reset();
+  }
+
   // Hands each part child to f as it is read, in place of keeping it in the
   // object; an empty f keeps them again.
   void on_part(std::function<void(::parts::v1::tree::part_type&&)> f) {

@@ -385,6 +385,10 @@ public:
     _zemro_out_.value("label", v);
   }
 
+  void next_nil() override {
+    _zemro_out_.nil();
+  }
+
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
     _zemro_out_.flush_text();

@@ -56,6 +56,10 @@ public:
   // Called at the end of every next element with its value.
   virtual void next(const X&) {}
 
+  // Called in its place at the end of a nil next element (xsi:nil
+  // true), which has no value.
+  virtual void next_nil() {}
+
   void _zemro_call_glue_next(zemro::cxx::parser::parser<X, char>* p) {
     X v(p->post());
     next(v);
@@ -70,6 +74,10 @@ public:
 
   // Called at the end of every next element.
   virtual void next() {}
+
+  // Called in its place at the end of a nil next element (xsi:nil
+  // true), which has no value.
+  virtual void next_nil() {}
 
   void _zemro_call_glue_next(zemro::cxx::parser::parser<void, char>* p) {
     p->post();
@@ -136,8 +144,12 @@ public:
     }
 
     if (n == "next" && ns.empty()) {
-      if (next_parser_ != nullptr)
-        this->_zemro_call_glue_next(next_parser_);
+      if (next_parser_ != nullptr) {
+        if (this->context_.top().nil_)
+          this->next_nil();
+        else
+          this->_zemro_call_glue_next(next_parser_);
+      }
       return true;
     }
 

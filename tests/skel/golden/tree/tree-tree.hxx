@@ -72,12 +72,23 @@ public:
     return r;
   }
 
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::tree_case::node<::tree_case::tree::node, std::string, ::tree_case::tree::node>::_reset();
+  }
+
   void label(const std::string& v) override {
     _zemro_objects_.back().label = v;
   }
 
   void next(const ::tree_case::tree::node& v) override {
     _zemro_objects_.back().next.push_back(std::move(const_cast<::tree_case::tree::node&>(v)));
+  }
+
+  void next_nil() override {
+    this->next_parser_->post();
+    _zemro_objects_.back().next.clear();
   }
 
 private:
@@ -94,6 +105,12 @@ public:
     ::tree_case::tree::pick_type r(std::move(_zemro_objects_.back()));
     _zemro_objects_.pop_back();
     return r;
+  }
+
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::tree_case::pick_type<::tree_case::tree::pick_type, int, std::string, ::tree_case::tree::node, void>::_reset();
   }
 
   void number(const int& v) override {
