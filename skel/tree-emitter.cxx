@@ -100,10 +100,15 @@ std::string object_of(const skeleton_set& s, const complex_type& t) {
   return qualified_name(tree_ns(s, t.cxx_namespace), t.name);
 }
 
-std::string impl_of(const complex_type& t) {
-  std::string ns = t.cxx_namespace.empty() ? std::string("_zemro_tree")
-                                           : t.cxx_namespace + "::_zemro_tree";
-  return qualified_name(ns, t.name);
+// The implementations are in _zemro_impl inside the namespace of the
+// objects, which holds nothing else: the skeletons' own namespaces
+// _zemro_<type> could take any other name beside them.
+std::string impl_ns(const skeleton_set& s, const std::string& cxx_namespace) {
+  return tree_ns(s, cxx_namespace) + "::_zemro_impl";
+}
+
+std::string impl_of(const skeleton_set& s, const complex_type& t) {
+  return qualified_name(impl_ns(s, t.cxx_namespace), t.name);
 }
 
 // What a child's parser yields here: a complex type's object, a simple
@@ -347,10 +352,10 @@ std::string reader_member(const reached_type& r) {
   return "_zemro_" + r.name + "_";
 }
 
-std::string reader_member_type(const reached_type& r) {
+std::string reader_member_type(const skeleton_set& s, const reached_type& r) {
   const element_type& e = *r.type;
   if (e.complex != nullptr)
-    return impl_of(*e.complex);
+    return impl_of(s, *e.complex);
   if (e.any)
     return std::string(runtime_prefix) + "non_validating::any_content<char>";
   return e.parser;
@@ -398,7 +403,7 @@ void write_reader(code_printer& p, const skeleton_set& s,
   for (const reached_type& r : g.reached) {
     if (r.type->complex != nullptr)
       p.print("\n$type$& $name$() { return $member$; }\n",
-              {{"type", reader_member_type(r)},
+              {{"type", reader_member_type(s, r)},
                {"name", r.name},
                {"member", reader_member(r)}});
   }
@@ -408,7 +413,7 @@ void write_reader(code_printer& p, const skeleton_set& s,
   p.indent();
   for (const reached_type& r : g.reached)
     p.print("$type$ $member$;\n",
-            {{"type", reader_member_type(r)}, {"member", reader_member(r)}});
+            {{"type", reader_member_type(s, r)}, {"member", reader_member(r)}});
   p.outdent();
   p.print("};\n");
   p.print(read_function, v);
@@ -509,10 +514,7 @@ std::string emit_tree_header(const skeleton_set& s, const header_file& h,
     write_equality(p, s, *t);
   }
   for (const complex_type* t : h.types) {
-    switch_namespace(p, open,
-                     t->cxx_namespace.empty()
-                         ? std::string("_zemro_tree")
-                         : t->cxx_namespace + "::_zemro_tree");
+    switch_namespace(p, open, impl_ns(s, t->cxx_namespace));
     write_impl(p, s, *t, boxed);
   }
   for (const global_element* g : h.roots) {

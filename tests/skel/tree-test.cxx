@@ -20,6 +20,7 @@
 #include "tree/order/order-tree.hxx"
 #include "tree/recursion/recursion-tree.hxx"
 #include "tree/simple-content/simple-content-tree.hxx"
+#include "tree/tree-names/tree-names-tree.hxx"
 #include "tree/tree/tree-tree.hxx"
 
 namespace {
@@ -156,6 +157,21 @@ TEST(Tree, NilChildrenHoldNoValueInTheirPlace) {
   EXPECT_EQ(r.where[1]->label, "here");
   EXPECT_EQ(r.where[1]->x, 3);
   EXPECT_EQ(r.plain, 5);
+}
+
+// The namespace, the read function and the setter take numbers clear of
+// the schema's names.
+TEST(Tree, NamesKeepClearOfTheSchemas) {
+  tree_tree_names::forest_reader<document> r;
+  std::vector<std::string> leaves;
+  r.tree().on_leaf1([&](std::string&& l) { leaves.push_back(l); });
+  std::istringstream in("<forest><tree><on_leaf>a</on_leaf><leaf>b</leaf>"
+                        "<leaf>c</leaf></tree></forest>");
+  tree_tree_names::tree1::forest_type f = r.parse(in);
+  ASSERT_EQ(f.tree.size(), 1u);
+  EXPECT_EQ(f.tree[0].on_leaf, "a");
+  EXPECT_TRUE(f.tree[0].leaf.empty());
+  EXPECT_EQ(leaves, (std::vector<std::string>{"b", "c"}));
 }
 
 TEST(Tree, ObjectsAreValues) {

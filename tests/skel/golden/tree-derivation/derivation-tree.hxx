@@ -103,7 +103,7 @@ inline bool drawing_type::operator==(const drawing_type& o) const {
 
 } // namespace derivation::tree
 
-namespace derivation::_zemro_tree {
+namespace derivation::tree::_zemro_impl {
 
 // Fills an object of the type 'shape' from what its skeleton receives; post()
 // hands it over.
@@ -283,7 +283,7 @@ private:
   std::vector<::derivation::tree::drawing_type> _zemro_objects_;
 };
 
-} // namespace derivation::_zemro_tree
+} // namespace derivation::tree::_zemro_impl
 
 namespace derivation {
 
@@ -309,11 +309,11 @@ public:
   drawing_reader(const drawing_reader&) = delete;
   drawing_reader& operator=(const drawing_reader&) = delete;
 
-  ::derivation::_zemro_tree::drawing_type& drawing_type() { return _zemro_drawing_type_; }
+  ::derivation::tree::_zemro_impl::drawing_type& drawing_type() { return _zemro_drawing_type_; }
 
-  ::derivation::_zemro_tree::ring& ring() { return _zemro_ring_; }
+  ::derivation::tree::_zemro_impl::ring& ring() { return _zemro_ring_; }
 
-  ::derivation::_zemro_tree::dot& dot() { return _zemro_dot_; }
+  ::derivation::tree::_zemro_impl::dot& dot() { return _zemro_dot_; }
 
   // Parses with the arguments of ::derivation::drawing_document<X, D>::parse() and returns
   // the root's object.
@@ -324,9 +324,9 @@ public:
   }
 
 private:
-  ::derivation::_zemro_tree::drawing_type _zemro_drawing_type_;
-  ::derivation::_zemro_tree::ring _zemro_ring_;
-  ::derivation::_zemro_tree::dot _zemro_dot_;
+  ::derivation::tree::_zemro_impl::drawing_type _zemro_drawing_type_;
+  ::derivation::tree::_zemro_impl::ring _zemro_ring_;
+  ::derivation::tree::_zemro_impl::dot _zemro_dot_;
   ::xml_schema::string _zemro_string_;
   ::xml_schema::double_ _zemro_double__;
 };

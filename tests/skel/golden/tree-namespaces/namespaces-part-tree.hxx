@@ -33,7 +33,7 @@ inline bool part_type::operator==(const part_type& o) const {
 
 } // namespace parts::v1::tree
 
-namespace parts::v1::_zemro_tree {
+namespace parts::v1::tree::_zemro_impl {
 
 // Fills an object of the anonymous type of element 'part' from what its
 // skeleton receives; post() hands it over.
@@ -61,7 +61,7 @@ private:
   std::vector<::parts::v1::tree::part_type> _zemro_objects_;
 };
 
-} // namespace parts::v1::_zemro_tree
+} // namespace parts::v1::tree::_zemro_impl
 
 namespace parts::v1 {
 
@@ -81,7 +81,7 @@ public:
   part_reader(const part_reader&) = delete;
   part_reader& operator=(const part_reader&) = delete;
 
-  ::parts::v1::_zemro_tree::part_type& part_type() { return _zemro_part_type_; }
+  ::parts::v1::tree::_zemro_impl::part_type& part_type() { return _zemro_part_type_; }
 
   // Parses with the arguments of ::parts::v1::part_document<X, D>::parse() and returns
   // the root's object.
@@ -92,7 +92,7 @@ public:
   }
 
 private:
-  ::parts::v1::_zemro_tree::part_type _zemro_part_type_;
+  ::parts::v1::tree::_zemro_impl::part_type _zemro_part_type_;
   ::xml_schema::string _zemro_string_;
 };
 

@@ -40,7 +40,7 @@ inline bool doc_type::operator==(const doc_type& o) const {
 
 } // namespace shop::tree
 
-namespace shop::_zemro_tree {
+namespace shop::tree::_zemro_impl {
 
 // Fills an object of the anonymous type of element 'doc' from what its skeleton
 // receives; post() hands it over.
@@ -92,7 +92,7 @@ private:
   std::function<void(::parts::v1::tree::part_type&&)> _zemro_part_stream_;
 };
 
-} // namespace shop::_zemro_tree
+} // namespace shop::tree::_zemro_impl
 
 namespace shop {
 
@@ -114,9 +114,9 @@ public:
   doc_reader(const doc_reader&) = delete;
   doc_reader& operator=(const doc_reader&) = delete;
 
-  ::shop::_zemro_tree::doc_type& doc_type() { return _zemro_doc_type_; }
+  ::shop::tree::_zemro_impl::doc_type& doc_type() { return _zemro_doc_type_; }
 
-  ::parts::v1::_zemro_tree::part_type& part_type() { return _zemro_part_type_; }
+  ::parts::v1::tree::_zemro_impl::part_type& part_type() { return _zemro_part_type_; }
 
   // Parses with the arguments of ::shop::doc_document<X, D>::parse() and returns
   // the root's object.
@@ -127,9 +127,9 @@ public:
   }
 
 private:
-  ::shop::_zemro_tree::doc_type _zemro_doc_type_;
+  ::shop::tree::_zemro_impl::doc_type _zemro_doc_type_;
   ::xml_schema::string _zemro_string_;
-  ::parts::v1::_zemro_tree::part_type _zemro_part_type_;
+  ::parts::v1::tree::_zemro_impl::part_type _zemro_part_type_;
 };
 
 // Reads a whole document whose root is doc through the binding's

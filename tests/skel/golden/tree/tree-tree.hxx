@@ -58,7 +58,7 @@ inline bool pick_type::operator==(const pick_type& o) const {
 
 } // namespace tree_case::tree
 
-namespace tree_case::_zemro_tree {
+namespace tree_case::tree::_zemro_impl {
 
 // Fills an object of the type 'node' from what its skeleton receives; post()
 // hands it over.
@@ -137,7 +137,7 @@ private:
   std::vector<::tree_case::tree::pick_type> _zemro_objects_;
 };
 
-} // namespace tree_case::_zemro_tree
+} // namespace tree_case::tree::_zemro_impl
 
 namespace tree_case {
 
@@ -162,9 +162,9 @@ public:
   pick_reader(const pick_reader&) = delete;
   pick_reader& operator=(const pick_reader&) = delete;
 
-  ::tree_case::_zemro_tree::pick_type& pick_type() { return _zemro_pick_type_; }
+  ::tree_case::tree::_zemro_impl::pick_type& pick_type() { return _zemro_pick_type_; }
 
-  ::tree_case::_zemro_tree::node& node() { return _zemro_node_; }
+  ::tree_case::tree::_zemro_impl::node& node() { return _zemro_node_; }
 
   // Parses with the arguments of ::tree_case::pick_document<X, D>::parse() and returns
   // the root's object.
@@ -175,10 +175,10 @@ public:
   }
 
 private:
-  ::tree_case::_zemro_tree::pick_type _zemro_pick_type_;
+  ::tree_case::tree::_zemro_impl::pick_type _zemro_pick_type_;
   ::xml_schema::int_ _zemro_int__;
   ::xml_schema::string _zemro_string_;
-  ::tree_case::_zemro_tree::node _zemro_node_;
+  ::tree_case::tree::_zemro_impl::node _zemro_node_;
   zemro::cxx::parser::non_validating::any_content<char> _zemro_any_type_;
 };
 
