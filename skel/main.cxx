@@ -23,6 +23,8 @@
 #include "print-emitter.hxx"
 #include "root-elements.hxx"
 #include "schema-loader.hxx"
+#include "tree-emitter.hxx"
+#include "tree-naming.hxx"
 #include "xml-text.hxx"
 
 namespace {
@@ -53,12 +55,18 @@ int generate(const zemro::skel::options& o) {
     const std::vector<const global_element*> driver_roots =
         fronts ? roots : choose_roots(skeletons, {}, true);
     name_outputs(skeletons, driver_roots);
+    if (o.tree)
+      name_tree(skeletons);
     for (const header_file& h : skeletons.headers) {
       files.emplace_back(h.name, emit_header(h, o.include_prefix));
       if (o.print_impl)
         files.emplace_back(
             print_header_name(h.name, o.header_suffix),
             emit_print_header(h, o.header_suffix, o.include_prefix));
+      if (o.tree)
+        files.emplace_back(
+            tree_header_name(h.name, o.header_suffix),
+            emit_tree_header(skeletons, h, o.header_suffix, o.include_prefix));
     }
     for (const header_file& h : skeletons.headers) {
       if (o.print_impl && h.named)

@@ -66,6 +66,13 @@ bool same_type(XSTypeDefinition* a, XSTypeDefinition* b) {
   return type_key(a) == type_key(b);
 }
 
+// How often a declaration may occur where the content model holds it.
+struct occurrence {
+  bool optional = false;
+  bool repeated = false;
+  bool choice = false;
+};
+
 class walker {
 public:
   walker(const schema_set& set,
@@ -89,7 +96,8 @@ private:
   std::string cxx_namespace(const XMLCh* uri) const;
   complex_type& build(XSComplexTypeDefinition* t);
   void collect_elements(XSParticle* p, complex_type& ct,
-                        std::vector<XSElementDeclaration*>& out);
+                        std::vector<XSElementDeclaration*>& out,
+                        std::vector<occurrence>& occurs, occurrence within);
   std::vector<XSElementDeclaration*> candidates(XSElementDeclaration* e);
   [[noreturn]] void unsupported(const complex_type& ct,
                                 const std::string& what) const;
@@ -396,19 +404,35 @@ void walker::unsupported(const complex_type& ct,
 // group members in place of their heads and abstract ones left out, in
 // document order.
 void walker::collect_elements(XSParticle* p, complex_type& ct,
-                              std::vector<XSElementDeclaration*>& out) {
+                              std::vector<XSElementDeclaration*>& out,
+                              std::vector<occurrence>& occurs,
+                              occurrence within) {
   if (p == nullptr || (!p->getMaxOccursUnbounded() && p->getMaxOccurs() == 0))
     return;
+  if (p->getMinOccurs() == 0)
+    within.optional = true;
+  if (p->getMaxOccursUnbounded() || p->getMaxOccurs() > 1)
+    within.repeated = true;
   if (p->getTermType() == XSParticle::TERM_MODELGROUP) {
-    XSParticleList* ps = p->getModelGroupTerm()->getParticles();
+    XSModelGroup* g = p->getModelGroupTerm();
+    XSParticleList* ps = g->getParticles();
+    if (g->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE &&
+        ps != nullptr && ps->size() > 1)
+      within.optional = within.choice = true;
     for (XMLSize_t i = 0; ps != nullptr && i < ps->size(); ++i)
-      collect_elements(ps->elementAt(i), ct, out);
+      collect_elements(ps->elementAt(i), ct, out, occurs, within);
     return;
   }
   if (p->getTermType() != XSParticle::TERM_ELEMENT)
     return; // wildcards: left to the _any_ hooks
   std::vector<XSElementDeclaration*> c = candidates(p->getElementTerm());
-  out.insert(out.end(), c.begin(), c.end());
+  // One of several candidates stands in each place.
+  if (c.size() > 1)
+    within.optional = true;
+  for (XSElementDeclaration* d : c) {
+    out.push_back(d);
+    occurs.push_back(within);
+  }
 }
 
 std::vector<XSElementDeclaration*> walker::candidates(XSElementDeclaration* e) {
@@ -469,8 +493,10 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
   }
 
   std::vector<XSElementDeclaration*> decls;
-  collect_elements(t->getParticle(), *ct, decls);
-  for (XSElementDeclaration* e : decls) {
+  std::vector<occurrence> occurs;
+  collect_elements(t->getParticle(), *ct, decls, occurs, occurrence());
+  for (std::size_t d = 0; d < decls.size(); ++d) {
+    XSElementDeclaration* e = decls[d];
     std::string ns = xml_text(e->getNamespace());
     std::string local = xml_text(e->getName());
     std::string key = qualified(ns, local);
@@ -488,6 +514,9 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
                               });
       if (own != ct->elements.end() && e->getNillable())
         own->nillable = true;
+      // Declared twice: the object keeps every one.
+      if (own != ct->elements.end())
+        own->repeated = true;
       continue;
     }
     elements[key] = e->getTypeDefinition();
@@ -495,6 +524,9 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     m.ns = ns;
     m.local = local;
     m.nillable = e->getNillable();
+    m.optional = occurs[d].optional;
+    m.repeated = occurs[d].repeated;
+    m.choice = occurs[d].choice;
     ct->elements.push_back(m);
     member_types_.emplace_back(ct.get(), ct->elements.size() - 1,
                                e->getTypeDefinition());
@@ -512,6 +544,7 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     ct->attributes.push_back({ns, local, std::string(), m.parser, m.value_type,
                               m.enumeration, m.list, headers,
                               m.value_includes});
+    ct->attributes.back().required = uses->elementAt(i)->getRequired();
   }
 
   if (t->getContentType() == XSComplexTypeDefinition::CONTENTTYPE_SIMPLE &&

@@ -102,6 +102,15 @@ struct element_member {
   element_type type;
   bool nillable = false;
   std::string nil_name; // its nil callback, when nillable
+  // How often it may occur, as the object model holds it: absent
+  // (minOccurs 0, or one branch of a choice), more than once (maxOccurs
+  // above 1, or declared more than once in the content model).
+  bool optional = false;
+  bool repeated = false;
+  bool choice = false; // a branch of a choice
+  // Given by the tree naming pass to a repeated child: the setter of the
+  // callback that takes each one as it is read.
+  std::string stream_name;
 };
 
 // A type that a root element reaches, whose parser the root's parsers
@@ -128,6 +137,9 @@ struct global_element {
   // Given by the naming pass: its document front and parsers object.
   std::string front_name;
   std::string parsers_name;
+  // Given by the tree naming pass: its reader class and read function.
+  std::string reader_name;
+  std::string read_name;
   // As a root: every type it reaches, itself first.
   std::vector<reached_type> reached;
 };
@@ -144,6 +156,7 @@ struct attribute_member {
   bool list = false;
   std::vector<std::string> headers; // those a type map names for them
   include_set value_includes;       // those that declare the value type
+  bool required = false;            // use="required"
 };
 
 // A child's name in a type's validation tables; simple: its declaration
@@ -298,6 +311,9 @@ struct skeleton_set {
   // Every enumeration type the skeletons declare an enum for.
   std::vector<std::unique_ptr<enumeration_type>> enumerations;
   driver_names driver;
+  // The object model's namespace inside each C++ namespace of the types,
+  // given by the tree naming pass.
+  std::map<std::string, std::string> tree_namespaces;
 };
 
 } // namespace skel

@@ -104,6 +104,8 @@ options parse_options(const std::vector<std::string>& args) {
       o.print_impl = true;
     else if (a == "--generate-validation")
       o.validation = true;
+    else if (a == "--generate-tree")
+      o.tree = true;
     else if (a.size() > 1 && a[0] == '-')
       throw failure("error: unknown option '" + a + "'");
     else
@@ -169,6 +171,9 @@ std::string usage(const std::string& program) {
          "                            facets; they validate on either binding\n"
          "                            (facets need RE2, through\n"
          "                            zemro::cxx-validating)\n"
+         "  --generate-tree           also write <schema>-tree.hxx, a class\n"
+         "                            per complex type, the parsers that fill\n"
+         "                            them and read_<root>() per root\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }

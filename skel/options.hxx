@@ -40,6 +40,9 @@ struct options {
   // either binding: content models, attributes and their defaults, and
   // checked value parsers for restrictions with facets, lists and unions.
   bool validation = false;
+  // Also write an object model per header: a class per complex type and
+  // parser implementations that fill them, with a read function per root.
+  bool tree = false;
   // Read external DTD subsets and entities of the schema documents (local
   // or mapped ones; never from the network).
   bool load_external_dtd = false;

@@ -64,6 +64,32 @@ const example_run runs[] = {
      1,
      "order o-8, 2026-12-24, Bo\n",
      "decimal 0.125 at scale 2 would drop digits\n"},
+    // On the object model: the same lines, and nothing printed before a
+    // failure, since the whole order is read first.
+    {"order_tree",
+     ZEMRO_EXAMPLE_ORDER_TREE,
+     order_folder,
+     {"order.xml"},
+     0,
+     "order o-1042, 2026-12-24, Ada Lovelace\n"
+     "3 items, total 68.40, dearest teapot at 39.90\n",
+     ""},
+    {"order_tree_without_items",
+     ZEMRO_EXAMPLE_ORDER_TREE,
+     fixtures,
+     {"order-no-items.xml"},
+     1,
+     "",
+     std::string(fixtures) +
+         "/order-no-items.xml:7:9 error: missing elements in content model "
+         "'(customer,item+,coupon?)'\n"},
+    {"order_tree_with_a_fraction_of_a_cent",
+     ZEMRO_EXAMPLE_ORDER_TREE,
+     fixtures,
+     {"order-fraction-of-a-cent.xml"},
+     1,
+     "",
+     "decimal 0.125 at scale 2 would drop digits\n"},
 };
 
 std::string run_name(const testing::TestParamInfo<example_run>& i) {
