@@ -10,6 +10,7 @@
 #include <xercesc/framework/psvi/XSNamedMap.hpp>
 #include <xercesc/framework/psvi/XSParticle.hpp>
 #include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 #include "broken-values.hxx"
 #include "xml-text.hxx"
@@ -335,6 +336,28 @@ bool missed_by_library(XSTypeDefinition* declared, XSTypeDefinition* given) {
          XSSimpleTypeDefinition::VARIETY_LIST;
 }
 
+// Whether given is declared or derives from it. The component model may
+// hand out more than one object for one named type (one per grammar that
+// refers to it), so named types are compared by namespace and name.
+bool same_or_derived(XSTypeDefinition* given, XSTypeDefinition* declared) {
+  auto same = [declared](XSTypeDefinition* t) {
+    if (t == declared)
+      return true;
+    if (t->getAnonymous() || declared->getAnonymous())
+      return false;
+    return xercesc::XMLString::equals(t->getName(), declared->getName()) &&
+           xercesc::XMLString::equals(t->getNamespace(),
+                                      declared->getNamespace());
+  };
+  for (XSTypeDefinition* t = given; t != nullptr; t = t->getBaseType()) {
+    if (same(t))
+      return true;
+    if (t->getBaseType() == t)
+      break;
+  }
+  return given->derivedFromType(declared);
+}
+
 class enumerator {
 public:
   explicit enumerator(document& d) : model_(d.model), index_(d) {}
@@ -561,8 +584,8 @@ public:
         auto* type = static_cast<XSTypeDefinition*>(types->item(t));
         std::string local = utf8(type->getName());
         std::string ns = utf8(type->getNamespace());
-        if (type == declared || type->derivedFromType(declared) ||
-            local.empty() || type_qname(chain, nullptr, ns, local).empty())
+        if (same_or_derived(type, declared) || local.empty() ||
+            type_qname(chain, nullptr, ns, local).empty())
           continue;
         mutation* m = add("gave " + el + " xsi:type '" + shown(ns, local) +
                               "', which does not derive from its declared "
