@@ -73,7 +73,37 @@ TEST(Binary, Base64Forms) {
       {"AQJ=", "error: invalid base64Binary value 'AQJ='"},
       {"AQ-_", "error: invalid base64Binary value 'AQ-_'"},
       {"AQ\xc3\xa9", "error: invalid base64Binary value 'AQ\xc3\xa9'"},
+      // Whole groups before a padded one, a short one, or data after it.
+      {"AQIDBAUGBw==", "[01020304050607]"},
+      {"AQIDBAUGBwg=", "[0102030405060708]"},
+      {"AQIDBAU", "error: invalid base64Binary value 'AQIDBAU'"},
+      {"AQIDAQ==AQID", "error: invalid base64Binary value 'AQIDAQ==AQID'"},
+      {"AQIDAQ=A", "error: invalid base64Binary value 'AQIDAQ=A'"},
+      {"AQIDAQ-_", "error: invalid base64Binary value 'AQIDAQ-_'"},
   });
+}
+
+// Wide characters whose low byte is a base64 digit are not digits.
+TEST(Binary, Base64WideCharacters) {
+  using zemro::cxx::parser::non_validating::read_base64_binary;
+  struct wide_case {
+    std::u16string text;
+    bool valid;
+  } cases[] = {
+      {u"AQID", true},
+      {u"AQI\u0144", false},     // low byte 'D'
+      {u"\u0141QID", false},     // low byte 'A', first of a whole group
+      {u"AQIDAQ\u013d=", false}, // low byte '='
+  };
+  for (const wide_case& c : cases) {
+    binary_value v;
+    bool valid =
+        read_base64_binary(c.text.data(), c.text.data() + c.text.size(), v);
+    EXPECT_EQ(valid, c.valid) << "case of " << c.text.size() << " units";
+    if (c.valid) {
+      EXPECT_EQ(show(v), "[010203]");
+    }
+  }
 }
 
 std::vector<std::string> binary_forms() {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <cxx/parser/binary-text.hxx> // hex() and base64(), to print values
@@ -45,34 +46,67 @@ bool read_hex_binary(const C* b, const C* e, binary_value& v) {
   return true;
 }
 
+// The value of every byte as a base64 digit, -1 for those that are not.
+struct base64_digits {
+  signed char of[256];
+};
+
+constexpr base64_digits make_base64_digits() {
+  base64_digits t{};
+  for (signed char& d : t.of)
+    d = -1;
+  for (int i = 0; i < 26; ++i) {
+    t.of['A' + i] = static_cast<signed char>(i);
+    t.of['a' + i] = static_cast<signed char>(26 + i);
+  }
+  for (int i = 0; i < 10; ++i)
+    t.of['0' + i] = static_cast<signed char>(52 + i);
+  t.of['+'] = 62;
+  t.of['/'] = 63;
+  return t;
+}
+
+inline constexpr base64_digits base64_table = make_base64_digits();
+
 template <typename C>
 int base64_digit(C c) {
-  if (c >= C('A') && c <= C('Z'))
-    return c - C('A');
-  if (c >= C('a') && c <= C('z'))
-    return c - C('a') + 26;
-  if (c >= C('0') && c <= C('9'))
-    return c - C('0') + 52;
-  if (c == C('+'))
-    return 62;
-  if (c == C('/'))
-    return 63;
-  return -1;
+  auto u = static_cast<typename std::make_unsigned<C>::type>(c);
+  if constexpr (sizeof(C) > 1) {
+    if (u > 255)
+      return -1;
+  }
+  return base64_table.of[u];
 }
 
 // Reads [b, e), whitespace already collapsed, as base64: groups of four
 // characters of the base64 alphabet, spaces allowed between any two (so
 // line breaks anywhere), the last group ending in "=" or "==" when the
 // octets do not fill it; the bits that padding leaves over must be zero.
-// Empty is no octets.
+// Empty is no octets. Whole groups of four digits, nearly all of a
+// value, are decoded at once into the value sized for the most the text
+// can hold; the rest goes a character at a time.
 template <typename C>
 bool read_base64_binary(const C* b, const C* e, binary_value& v) {
-  v.clear();
-  v.reserve(static_cast<std::size_t>(e - b) / 4 * 3);
+  v.resize(static_cast<std::size_t>(e - b) / 4 * 3);
+  unsigned char* out = v.data();
   unsigned bits = 0;
   int count = 0; // characters of the current group
   int pad = 0;
-  for (; b != e; ++b) {
+  for (;; ++b) {
+    while (count == 0 && pad == 0 && e - b >= 4) {
+      int d0 = base64_digit(b[0]), d1 = base64_digit(b[1]),
+          d2 = base64_digit(b[2]), d3 = base64_digit(b[3]);
+      if ((d0 | d1 | d2 | d3) < 0)
+        break;
+      auto g = static_cast<unsigned>(d0 << 18 | d1 << 12 | d2 << 6 | d3);
+      out[0] = static_cast<unsigned char>(g >> 16);
+      out[1] = static_cast<unsigned char>(g >> 8);
+      out[2] = static_cast<unsigned char>(g);
+      out += 3;
+      b += 4;
+    }
+    if (b == e)
+      break;
     if (*b == C(' '))
       continue;
     if (pad > 0 && *b != C('='))
@@ -92,18 +126,18 @@ bool read_base64_binary(const C* b, const C* e, binary_value& v) {
     }
     if (count == 4) {
       if (pad == 0) {
-        v.push_back(static_cast<unsigned char>(bits >> 16));
-        v.push_back(static_cast<unsigned char>(bits >> 8));
-        v.push_back(static_cast<unsigned char>(bits));
+        *out++ = static_cast<unsigned char>(bits >> 16);
+        *out++ = static_cast<unsigned char>(bits >> 8);
+        *out++ = static_cast<unsigned char>(bits);
       } else if (pad == 1) {
         if ((bits & 0x3u) != 0)
           return false;
-        v.push_back(static_cast<unsigned char>(bits >> 10));
-        v.push_back(static_cast<unsigned char>(bits >> 2));
+        *out++ = static_cast<unsigned char>(bits >> 10);
+        *out++ = static_cast<unsigned char>(bits >> 2);
       } else {
         if ((bits & 0xfu) != 0)
           return false;
-        v.push_back(static_cast<unsigned char>(bits >> 4));
+        *out++ = static_cast<unsigned char>(bits >> 4);
       }
       bits = 0;
       count = 0;
@@ -111,6 +145,7 @@ bool read_base64_binary(const C* b, const C* e, binary_value& v) {
         pad = 3; // only spaces may follow
     }
   }
+  v.resize(static_cast<std::size_t>(out - v.data()));
   return count == 0;
 }
 
