@@ -152,6 +152,34 @@ struct checked_name {
   std::string ns;
   std::string local;
   bool simple = false;
+  // Of an element's declaration, for xsi:nil and xsi:type: nillable, a
+  // fixed value, the derivations it and its type block, and its type (an
+  // empty local name for an anonymous one).
+  bool nillable = false;
+  bool fixed = false;
+  bool blocks_extension = false;
+  bool blocks_restriction = false;
+  std::string type_ns;
+  std::string type_local;
+};
+
+// One step up a named type's ancestry: the base and how the type below
+// derives from it ("extension" or "restriction").
+struct checked_step {
+  std::string ns;
+  std::string local;
+  std::string method;
+};
+
+// A named complex type as xsi:type finds it.
+struct checked_type {
+  bool named = false;
+  std::string ns;
+  std::string local;
+  bool abstract = false;
+  bool blocks_extension = false;
+  bool blocks_restriction = false;
+  std::vector<checked_step> bases; // its base first, up to xs:anyType
 };
 
 // Which namespaces a wildcard takes: "any", "other" (none of namespaces,
@@ -207,6 +235,7 @@ struct validation_tables {
   std::vector<checked_attribute> attributes; // in declaration order
   bool any_attribute = false;
   namespace_check attribute_wildcard;
+  checked_type type;
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members

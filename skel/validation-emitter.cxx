@@ -64,12 +64,27 @@ std::string flags(const std::string& name, const std::vector<bool>& fs) {
   return table("unsigned char", name, items);
 }
 
-std::vector<bool> simple_of(const std::vector<checked_name>& ns) {
-  std::vector<bool> r;
-  r.reserve(ns.size());
+// The bits of each name's declaration, as validating::declares_simple and
+// the others read them.
+std::string declarations(const std::string& name,
+                         const std::vector<checked_name>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
   for (const checked_name& n : ns)
-    r.push_back(n.simple);
-  return r;
+    items.push_back(std::to_string(
+        (n.simple ? 1 : 0) | (n.nillable ? 2 : 0) | (n.fixed ? 4 : 0) |
+        (n.blocks_extension ? 8 : 0) | (n.blocks_restriction ? 16 : 0)));
+  return table("unsigned char", name, items);
+}
+
+// The type each name declares.
+std::string declared_types(const std::string& name,
+                           const std::vector<checked_name>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
+  for (const checked_name& n : ns)
+    items.push_back("{" + text(n.type_local) + ", " + text(n.type_ns) + "}");
+  return table(zp + "non_validating::name_entry<char>", name, items);
 }
 
 std::string namespaces(const std::string& name,
@@ -85,7 +100,8 @@ std::string automaton(const checked_automaton& a, std::string& out) {
   bool any_names = !a.names.empty();
   if (any_names) {
     out += names("_model_names", a.names);
-    out += flags("_model_simple", simple_of(a.names));
+    out += declarations("_model_simple", a.names);
+    out += declared_types("_model_types", a.names);
   }
   if (!a.classes.empty())
     out += namespaces("_model_classes", a.classes);
@@ -115,13 +131,14 @@ std::string automaton(const checked_automaton& a, std::string& out) {
          std::to_string(a.classes.size()) + ", " +
          (a.wildcards ? "true" : "false") + ",\n    _model_states, " +
          (moves.empty() ? "nullptr" : "_model_transitions") +
-         ", _model_final};\n";
+         ", _model_final, " + (any_names ? "_model_types" : "nullptr") + "};\n";
   return "&_model_children";
 }
 
 std::string all(const checked_all& g, std::string& out) {
   out += names("_model_names", g.names);
-  out += flags("_model_simple", simple_of(g.names));
+  out += declarations("_model_simple", g.names);
+  out += declared_types("_model_types", g.names);
   std::vector<std::string> members;
   for (unsigned m : g.members)
     members.push_back(std::to_string(m));
@@ -131,7 +148,7 @@ std::string all(const checked_all& g, std::string& out) {
          "    _model_names, " + std::to_string(g.names.size()) +
          ", _model_members, _model_simple, _model_required, " +
          std::to_string(g.required.size()) + ", " +
-         (g.optional ? "true" : "false") + "};\n";
+         (g.optional ? "true" : "false") + ", _model_types};\n";
   return "&_model_all";
 }
 
@@ -211,6 +228,28 @@ std::string attributes(const validation_tables& v, std::string& out) {
   return "&_model_attributes";
 }
 
+// A named type's entry, which xsi:type finds through its registration.
+std::string named_type(const checked_type& t) {
+  if (!t.named)
+    return "";
+  std::string out;
+  std::vector<std::string> steps;
+  for (const checked_step& b : t.bases)
+    steps.push_back("{" + text(b.local) + ", " + text(b.ns) + ", " + v_ +
+                    "by_" + b.method + "}");
+  if (!steps.empty())
+    out += table(v_ + "type_step<char>", "_type_bases", steps);
+  int block = (t.blocks_extension ? 1 : 0) | (t.blocks_restriction ? 2 : 0);
+  out += "inline constexpr " + v_ + "type_entry<char> _type = {\n    " +
+         text(t.local) + ", " + text(t.ns) + ", false, " +
+         (t.abstract ? "true" : "false") + ", " + std::to_string(block) +
+         ",\n    " + (steps.empty() ? "nullptr" : "_type_bases") + ", " +
+         std::to_string(steps.size()) + ", &_model};\n";
+  out += "inline const " + v_ + "type_registration<char> _type_registered{" +
+         "_type};\n";
+  return out;
+}
+
 } // namespace
 
 std::string emit_validation_tables(const validation_tables& v) {
@@ -224,8 +263,9 @@ std::string emit_validation_tables(const validation_tables& v) {
   std::string attrs = attributes(v, out);
   out += "inline constexpr " + v_ + "content_model<char> _model = {\n    " +
          v_ + "content_kind::" + v.kind + ", " + children + ", " + group +
-         ", " + attrs + "};\n\n";
-  return out;
+         ", " + attrs + "};\n";
+  out += named_type(v.type);
+  return out + "\n";
 }
 
 } // namespace skel

@@ -371,6 +371,11 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"tokens", 6, "urn:example:facets", 18}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"collapsed", 9, "urn:example:facets", 18},
+    {"some_modes", 10, "urn:example:facets", 18},
+    {"lower_modes_or_int", 18, "urn:example:facets", 18}, {"", 0, "", 0},
+    {"two_tokens", 10, "urn:example:facets", 18}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 2, 3, 4, 5, 5};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -380,7 +385,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 5, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 

@@ -262,6 +262,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"item", 4, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
     0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"", 0, "", 0}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 2};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -271,7 +273,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 
@@ -627,6 +629,10 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"ratio", 5, "", 0}, {"either", 6, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 0, 1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"qty", 3, "", 0}, {"zip", 3, "", 0}, {"", 0, "", 0}, {"qtys", 4, "", 0},
+    {"color", 5, "", 0}, {"digit", 5, "", 0}, {"", 0, "", 0},
+    {"qty_or_day", 10, "", 0}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 8, 15, 21, 26, 30, 33, 35, 36, 36};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -639,7 +645,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 8, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"price", 5, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
@@ -955,7 +961,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"n", 1, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
