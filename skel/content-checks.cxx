@@ -48,19 +48,23 @@ checked_name declared_name(XSElementDeclaration* e) {
   return n;
 }
 
-// The named type t's name, what it blocks and its ancestry up to
-// xs:anyType, whose base is itself.
-checked_type type_of(XSComplexTypeDefinition* t) {
+} // namespace
+
+checked_type named_type_of(XSTypeDefinition* t) {
   checked_type r;
   if (t->getAnonymous())
     return r;
   r.named = true;
+  r.simple = t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
   r.ns = xml_text(t->getNamespace());
   r.local = xml_text(t->getName());
-  r.abstract = t->getAbstract();
-  short block = t->getProhibitedSubstitutions();
-  r.blocks_extension = (block & XSConstants::DERIVATION_EXTENSION) != 0;
-  r.blocks_restriction = (block & XSConstants::DERIVATION_RESTRICTION) != 0;
+  if (!r.simple) {
+    auto* c = static_cast<XSComplexTypeDefinition*>(t);
+    r.abstract = c->getAbstract();
+    short block = c->getProhibitedSubstitutions();
+    r.blocks_extension = (block & XSConstants::DERIVATION_EXTENSION) != 0;
+    r.blocks_restriction = (block & XSConstants::DERIVATION_RESTRICTION) != 0;
+  }
   XSTypeDefinition* at = t;
   for (std::size_t guard = 0; guard < 1000; ++guard) {
     XSTypeDefinition* b = at->getBaseType();
@@ -81,6 +85,8 @@ checked_type type_of(XSComplexTypeDefinition* t) {
   }
   return r;
 }
+
+namespace {
 
 namespace_check wildcard_check(XSWildcard* w) {
   namespace_check r;
@@ -555,7 +561,7 @@ validation_tables build_validation(XSComplexTypeDefinition* t,
     break;
   }
   attributes(t, v);
-  v.type = type_of(t);
+  v.type = named_type_of(t);
   XSParticle* p =
       v.kind == "element" || v.kind == "mixed" ? t->getParticle() : nullptr;
   if (all_group(p, candidates, v.group)) {

@@ -171,9 +171,10 @@ struct checked_step {
   std::string method;
 };
 
-// A named complex type as xsi:type finds it.
+// A named type as xsi:type finds it.
 struct checked_type {
   bool named = false;
+  bool simple = false;
   std::string ns;
   std::string local;
   bool abstract = false;
@@ -302,6 +303,9 @@ struct header_file {
   include_set needs;
   // The roots whose document fronts and parsers objects it holds.
   std::vector<const global_element*> roots;
+  // With checks: the named simple types of every schema, which each such
+  // header registers for xsi:type.
+  std::vector<checked_type> simple_types;
   // What the parsers objects include themselves: the runtime's headers,
   // and the other generated headers that hold types they reach.
   include_set parsers_needs;
@@ -326,6 +330,8 @@ struct skeleton_set {
   std::vector<global_element> globals;
   // Every enumeration type the skeletons declare an enum for.
   std::vector<std::unique_ptr<enumeration_type>> enumerations;
+  // With --generate-validation: the named simple types of the schemas.
+  std::vector<checked_type> simple_types;
   driver_names driver;
 };
 

@@ -1,6 +1,7 @@
 #include "validation-emitter.hxx"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -177,7 +178,10 @@ std::string attributes(const validation_tables& v, std::string& out) {
     check += ", ";
     check += text(a.value) + "}";
     checks.push_back(check);
-    sorted.push_back({a.ns, a.local, false});
+    checked_name n;
+    n.ns = a.ns;
+    n.local = a.local;
+    sorted.push_back(n);
   }
   std::vector<std::size_t> order(sorted.size());
   for (std::size_t i = 0; i < order.size(); ++i)
@@ -228,8 +232,10 @@ std::string attributes(const validation_tables& v, std::string& out) {
   return "&_model_attributes";
 }
 
-// A named type's entry, which xsi:type finds through its registration.
-std::string named_type(const checked_type& t) {
+// A named type's entry, which xsi:type finds through its registration,
+// as prefix_type, with its tables model for a complex type.
+std::string named_type(const checked_type& t, const std::string& prefix,
+                       const std::string& model) {
   if (!t.named)
     return "";
   std::string out;
@@ -238,15 +244,17 @@ std::string named_type(const checked_type& t) {
     steps.push_back("{" + text(b.local) + ", " + text(b.ns) + ", " + v_ +
                     "by_" + b.method + "}");
   if (!steps.empty())
-    out += table(v_ + "type_step<char>", "_type_bases", steps);
+    out += table(v_ + "type_step<char>", prefix + "_type_bases", steps);
   int block = (t.blocks_extension ? 1 : 0) | (t.blocks_restriction ? 2 : 0);
-  out += "inline constexpr " + v_ + "type_entry<char> _type = {\n    " +
-         text(t.local) + ", " + text(t.ns) + ", false, " +
+  out += "inline constexpr " + v_ + "type_entry<char> " + prefix +
+         "_type = {\n    " + text(t.local) + ", " + text(t.ns) + ", " +
+         (t.simple ? "true" : "false") + ", " +
          (t.abstract ? "true" : "false") + ", " + std::to_string(block) +
-         ",\n    " + (steps.empty() ? "nullptr" : "_type_bases") + ", " +
-         std::to_string(steps.size()) + ", &_model};\n";
-  out += "inline const " + v_ + "type_registration<char> _type_registered{" +
-         "_type};\n";
+         ",\n    " +
+         (steps.empty() ? std::string("nullptr") : prefix + "_type_bases") +
+         ", " + std::to_string(steps.size()) + ", " + model + "};\n";
+  out += "inline const " + v_ + "type_registration<char> " + prefix +
+         "_type_registered{" + prefix + "_type};\n";
   return out;
 }
 
@@ -264,8 +272,24 @@ std::string emit_validation_tables(const validation_tables& v) {
   out += "inline constexpr " + v_ + "content_model<char> _model = {\n    " +
          v_ + "content_kind::" + v.kind + ", " + children + ", " + group +
          ", " + attrs + "};\n";
-  out += named_type(v.type);
+  out += named_type(v.type, "", "&_model");
   return out + "\n";
+}
+
+std::string emit_simple_type_entries(const header_file& h) {
+  if (h.simple_types.empty())
+    return "";
+  std::string scope = "_zemro_simple_types_";
+  for (char c : h.name)
+    scope += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  std::string out =
+      "\n// The named simple types of the schemas, which xsi:type may name.\n"
+      "namespace " +
+      scope + " {\n\n";
+  std::size_t i = 0;
+  for (const checked_type& t : h.simple_types)
+    out += named_type(t, "_s" + std::to_string(i++), "nullptr");
+  return out + "\n} // namespace " + scope + "\n\n";
 }
 
 } // namespace skel

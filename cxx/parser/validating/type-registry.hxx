@@ -59,7 +59,7 @@ struct type_entry {
 template <typename C>
 class type_registration {
 public:
-  explicit type_registration(const type_entry<C>& e)
+  explicit type_registration(const type_entry<C>& e) noexcept
       : entry_(e), next_(head()) {
     head() = this;
   }

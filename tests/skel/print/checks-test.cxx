@@ -161,7 +161,11 @@ const check_case check_cases[] = {
     {"<tree><name>a</name><tree xsi:type='seq'><name>b</name><size>1</size>"
      "</tree><size>3</size></tree>",
      "3:23 error: type 'seq' does not derive from 'tree'"},
-    // Built-in types for a simple declaration.
+    // Built-in types and the schema's own for a simple declaration.
+    {"<number xsi:type='digit'>1</number>", ""},
+    {"<node xsi:type='digit'>1</node>",
+     "3:3 error: type 'digit' is a simple type, but element 'node' has a "
+     "complex type"},
     {"<number xsi:type='xs:short' "
      "xmlns:xs='http://www.w3.org/2001/XMLSchema'>1</number>",
      ""},
@@ -174,6 +178,10 @@ const check_case check_cases[] = {
      "3:3 error: unknown type 'nosuch' in xsi:type"},
     {"<node xsi:type='c:derived'><a>1</a></node>",
      "3:30 error: unknown type 'c:derived' in xsi:type"},
+    // A sibling's declaration is out of scope.
+    {"<number xmlns:c='urn:checks'>1</number>"
+     "<node xsi:type='c:derived'><a>1</a></node>",
+     "3:69 error: unknown type 'c:derived' in xsi:type"},
     {"<node xsi:type='seq'><a>1</a><b>1</b></node>",
      "3:3 error: type 'seq' does not derive from 'node'"},
     {"<node xsi:type='xs:string' "

@@ -3377,4 +3377,22 @@ public:
 
 } // namespace checks
 
+// The named simple types of the schemas, which xsi:type may name.
+namespace _zemro_simple_types_checks_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s0_type_bases[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
+    "digit", 5, "urn:checks", 10, true, false, 0,
+    _s0_type_bases, 6, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+
+} // namespace _zemro_simple_types_checks_skeleton_hxx
+
+
 #endif // ZEMRO_SKEL_CHECKS_SKELETON_HXX

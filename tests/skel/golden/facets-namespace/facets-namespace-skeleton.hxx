@@ -551,4 +551,67 @@ public:
 
 } // namespace facets::ns
 
+// The named simple types of the schemas, which xsi:type may name.
+namespace _zemro_simple_types_facets_namespace_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s0_type_bases[] = {
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
+    "modes_or_int", 12, "urn:example:facets", 18, true, false, 0,
+    _s0_type_bases, 2, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s1_type_bases[] = {
+    {"token", 5, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"normalizedString", 16, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s1_type = {
+    "mode", 4, "urn:example:facets", 18, true, false, 0,
+    _s1_type_bases, 5, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s1_type_registered{_s1_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s2_type_bases[] = {
+    {"modes_or_int", 12, "urn:example:facets", 18, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s2_type = {
+    "lower_modes_or_int", 18, "urn:example:facets", 18, true, false, 0,
+    _s2_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s2_type_registered{_s2_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s3_type_bases[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s3_type = {
+    "collapsed", 9, "urn:example:facets", 18, true, false, 0,
+    _s3_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s3_type_registered{_s3_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s4_type_bases[] = {
+    {"modes", 5, "urn:example:facets", 18, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s4_type = {
+    "some_modes", 10, "urn:example:facets", 18, true, false, 0,
+    _s4_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s4_type_registered{_s4_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s5_type_bases[] = {
+    {"NMTOKENS", 8, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s5_type = {
+    "two_tokens", 10, "urn:example:facets", 18, true, false, 0,
+    _s5_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s5_type_registered{_s5_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s6_type_bases[] = {
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s6_type = {
+    "modes", 5, "urn:example:facets", 18, true, false, 0,
+    _s6_type_bases, 2, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s6_type_registered{_s6_type};
+
+} // namespace _zemro_simple_types_facets_namespace_skeleton_hxx
+
+
 #endif // ZEMRO_SKEL_FACETS_NAMESPACE_SKELETON_HXX

@@ -1032,4 +1032,75 @@ public:
   ~note_type() override = default;
 };
 
+// The named simple types of the schemas, which xsi:type may name.
+namespace _zemro_simple_types_facets_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s0_type_bases[] = {
+    {"token", 5, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"normalizedString", 16, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
+    "color", 5, "", 0, true, false, 0,
+    _s0_type_bases, 5, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s1_type_bases[] = {
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s1_type = {
+    "price", 5, "", 0, true, false, 0,
+    _s1_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s1_type_registered{_s1_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s2_type_bases[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s2_type = {
+    "zip", 3, "", 0, true, false, 0,
+    _s2_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s2_type_registered{_s2_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s3_type_bases[] = {
+    {"qty", 3, "", 0, zemro::cxx::parser::validating::by_restriction},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s3_type = {
+    "digit", 5, "", 0, true, false, 0,
+    _s3_type_bases, 7, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s3_type_registered{_s3_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s4_type_bases[] = {
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s4_type = {
+    "qty_or_day", 10, "", 0, true, false, 0,
+    _s4_type_bases, 2, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s4_type_registered{_s4_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s5_type_bases[] = {
+    {"", 0, "", 0, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s5_type = {
+    "qtys", 4, "", 0, true, false, 0,
+    _s5_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s5_type_registered{_s5_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s6_type_bases[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s6_type = {
+    "qty", 3, "", 0, true, false, 0,
+    _s6_type_bases, 6, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s6_type_registered{_s6_type};
+
+} // namespace _zemro_simple_types_facets_skeleton_hxx
+
+
 #endif // ZEMRO_SKEL_FACETS_SKELETON_HXX
