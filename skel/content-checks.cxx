@@ -24,6 +24,70 @@ namespace {
 
 using namespace xercesc;
 
+// A child's name with what its declaration says for xsi:nil and xsi:type.
+checked_name declared_name(XSElementDeclaration* e) {
+  checked_name n;
+  n.ns = xml_text(e->getNamespace());
+  n.local = xml_text(e->getName());
+  XSTypeDefinition* t = e->getTypeDefinition();
+  n.simple =
+      t != nullptr && t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
+  n.nillable = e->getNillable();
+  n.fixed = e->getConstraintType() == XSConstants::VALUE_CONSTRAINT_FIXED;
+  short block = e->getDisallowedSubstitutions();
+  if (t != nullptr && t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
+    block = static_cast<short>(
+        block |
+        static_cast<XSComplexTypeDefinition*>(t)->getProhibitedSubstitutions());
+  n.blocks_extension = (block & XSConstants::DERIVATION_EXTENSION) != 0;
+  n.blocks_restriction = (block & XSConstants::DERIVATION_RESTRICTION) != 0;
+  if (t != nullptr && !t->getAnonymous()) {
+    n.type_ns = xml_text(t->getNamespace());
+    n.type_local = xml_text(t->getName());
+  }
+  return n;
+}
+
+} // namespace
+
+checked_type named_type_of(XSTypeDefinition* t) {
+  checked_type r;
+  if (t->getAnonymous())
+    return r;
+  r.named = true;
+  r.simple = t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
+  r.ns = xml_text(t->getNamespace());
+  r.local = xml_text(t->getName());
+  if (!r.simple) {
+    auto* c = static_cast<XSComplexTypeDefinition*>(t);
+    r.abstract = c->getAbstract();
+    short block = c->getProhibitedSubstitutions();
+    r.blocks_extension = (block & XSConstants::DERIVATION_EXTENSION) != 0;
+    r.blocks_restriction = (block & XSConstants::DERIVATION_RESTRICTION) != 0;
+  }
+  XSTypeDefinition* at = t;
+  for (std::size_t guard = 0; guard < 1000; ++guard) {
+    XSTypeDefinition* b = at->getBaseType();
+    if (b == nullptr || b == at)
+      break;
+    bool extension =
+        at->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE &&
+        static_cast<XSComplexTypeDefinition*>(at)->getDerivationMethod() ==
+            XSConstants::DERIVATION_EXTENSION;
+    checked_step s;
+    if (!b->getAnonymous()) {
+      s.ns = xml_text(b->getNamespace());
+      s.local = xml_text(b->getName());
+    }
+    s.method = extension ? "extension" : "restriction";
+    r.bases.push_back(s);
+    at = b;
+  }
+  return r;
+}
+
+namespace {
+
 namespace_check wildcard_check(XSWildcard* w) {
   namespace_check r;
   if (w == nullptr)
@@ -163,12 +227,7 @@ private:
   }
 
   int name(XSElementDeclaration* e) {
-    checked_name n;
-    n.ns = xml_text(e->getNamespace());
-    n.local = xml_text(e->getName());
-    XSTypeDefinition* t = e->getTypeDefinition();
-    n.simple =
-        t != nullptr && t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
+    checked_name n = declared_name(e);
     auto key = std::make_pair(n.ns, n.local);
     auto i = index_.find(key);
     if (i != index_.end())
@@ -460,13 +519,7 @@ bool all_group(XSParticle* p, const element_candidates& candidates,
     auto member = static_cast<unsigned>(r.required.size());
     r.required.push_back(m->getMinOccurs() > 0);
     for (XSElementDeclaration* e : candidates(m->getElementTerm())) {
-      checked_name n;
-      n.ns = xml_text(e->getNamespace());
-      n.local = xml_text(e->getName());
-      XSTypeDefinition* t = e->getTypeDefinition();
-      n.simple =
-          t != nullptr && t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
-      r.names.push_back(n);
+      r.names.push_back(declared_name(e));
       r.members.push_back(member);
     }
   }
@@ -508,6 +561,7 @@ validation_tables build_validation(XSComplexTypeDefinition* t,
     break;
   }
   attributes(t, v);
+  v.type = named_type_of(t);
   XSParticle* p =
       v.kind == "element" || v.kind == "mixed" ? t->getParticle() : nullptr;
   if (all_group(p, candidates, v.group)) {

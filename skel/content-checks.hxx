@@ -31,6 +31,10 @@ using element_candidates =
 // The checks of the complex type t: its effective content as an automaton
 // (by subset construction over the particles, bounds unrolled) or an all
 // group, its content kind and its attribute uses.
+// A named type's name, what it blocks and its ancestry up to xs:anyType;
+// not named for an anonymous one.
+checked_type named_type_of(xercesc::XSTypeDefinition* t);
+
 validation_tables build_validation(xercesc::XSComplexTypeDefinition* t,
                                    const element_candidates& candidates);
 

@@ -228,6 +228,9 @@ void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
   for (header_file& h : s.headers) {
     add_mapped_includes(h);
     add_type_needs(h);
+    if (std::any_of(h.types.begin(), h.types.end(),
+                    [](const complex_type* t) { return t->validation.on; }))
+      h.simple_types = s.simple_types;
   }
   check_cycles(s.headers);
   place_enumerations(s);

@@ -676,6 +676,10 @@ skeleton_set walker::run() {
     r.types.push_back(std::move(built_.at(found_[i].xs)));
   for (auto& e : enumerations_)
     r.enumerations.push_back(std::move(e));
+  if (validation_) {
+    for (XSSimpleTypeDefinition* t : named_simple_)
+      r.simple_types.push_back(named_type_of(t));
+  }
   return r;
 }
 

@@ -165,6 +165,35 @@ struct checked_name {
   std::string ns;
   std::string local;
   bool simple = false;
+  // Of an element's declaration, for xsi:nil and xsi:type: nillable, a
+  // fixed value, the derivations it and its type block, and its type (an
+  // empty local name for an anonymous one).
+  bool nillable = false;
+  bool fixed = false;
+  bool blocks_extension = false;
+  bool blocks_restriction = false;
+  std::string type_ns;
+  std::string type_local;
+};
+
+// One step up a named type's ancestry: the base and how the type below
+// derives from it ("extension" or "restriction").
+struct checked_step {
+  std::string ns;
+  std::string local;
+  std::string method;
+};
+
+// A named type as xsi:type finds it.
+struct checked_type {
+  bool named = false;
+  bool simple = false;
+  std::string ns;
+  std::string local;
+  bool abstract = false;
+  bool blocks_extension = false;
+  bool blocks_restriction = false;
+  std::vector<checked_step> bases; // its base first, up to xs:anyType
 };
 
 // Which namespaces a wildcard takes: "any", "other" (none of namespaces,
@@ -220,6 +249,7 @@ struct validation_tables {
   std::vector<checked_attribute> attributes; // in declaration order
   bool any_attribute = false;
   namespace_check attribute_wildcard;
+  checked_type type;
 };
 
 // One complex type, named or anonymous, as the emitter writes it. Members
@@ -286,6 +316,9 @@ struct header_file {
   include_set needs;
   // The roots whose document fronts and parsers objects it holds.
   std::vector<const global_element*> roots;
+  // With checks: the named simple types of every schema, which each such
+  // header registers for xsi:type.
+  std::vector<checked_type> simple_types;
   // What the parsers objects include themselves: the runtime's headers,
   // and the other generated headers that hold types they reach.
   include_set parsers_needs;
@@ -310,6 +343,8 @@ struct skeleton_set {
   std::vector<global_element> globals;
   // Every enumeration type the skeletons declare an enum for.
   std::vector<std::unique_ptr<enumeration_type>> enumerations;
+  // With --generate-validation: the named simple types of the schemas.
+  std::vector<checked_type> simple_types;
   driver_names driver;
   // The object model's namespace inside each C++ namespace of the types,
   // given by the tree naming pass.

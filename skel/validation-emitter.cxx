@@ -1,6 +1,7 @@
 #include "validation-emitter.hxx"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -64,12 +65,27 @@ std::string flags(const std::string& name, const std::vector<bool>& fs) {
   return table("unsigned char", name, items);
 }
 
-std::vector<bool> simple_of(const std::vector<checked_name>& ns) {
-  std::vector<bool> r;
-  r.reserve(ns.size());
+// The bits of each name's declaration, as validating::declares_simple and
+// the others read them.
+std::string declarations(const std::string& name,
+                         const std::vector<checked_name>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
   for (const checked_name& n : ns)
-    r.push_back(n.simple);
-  return r;
+    items.push_back(std::to_string(
+        (n.simple ? 1 : 0) | (n.nillable ? 2 : 0) | (n.fixed ? 4 : 0) |
+        (n.blocks_extension ? 8 : 0) | (n.blocks_restriction ? 16 : 0)));
+  return table("unsigned char", name, items);
+}
+
+// The type each name declares.
+std::string declared_types(const std::string& name,
+                           const std::vector<checked_name>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
+  for (const checked_name& n : ns)
+    items.push_back("{" + text(n.type_local) + ", " + text(n.type_ns) + "}");
+  return table(zp + "non_validating::name_entry<char>", name, items);
 }
 
 std::string namespaces(const std::string& name,
@@ -85,7 +101,8 @@ std::string automaton(const checked_automaton& a, std::string& out) {
   bool any_names = !a.names.empty();
   if (any_names) {
     out += names("_model_names", a.names);
-    out += flags("_model_simple", simple_of(a.names));
+    out += declarations("_model_simple", a.names);
+    out += declared_types("_model_types", a.names);
   }
   if (!a.classes.empty())
     out += namespaces("_model_classes", a.classes);
@@ -115,13 +132,14 @@ std::string automaton(const checked_automaton& a, std::string& out) {
          std::to_string(a.classes.size()) + ", " +
          (a.wildcards ? "true" : "false") + ",\n    _model_states, " +
          (moves.empty() ? "nullptr" : "_model_transitions") +
-         ", _model_final};\n";
+         ", _model_final, " + (any_names ? "_model_types" : "nullptr") + "};\n";
   return "&_model_children";
 }
 
 std::string all(const checked_all& g, std::string& out) {
   out += names("_model_names", g.names);
-  out += flags("_model_simple", simple_of(g.names));
+  out += declarations("_model_simple", g.names);
+  out += declared_types("_model_types", g.names);
   std::vector<std::string> members;
   for (unsigned m : g.members)
     members.push_back(std::to_string(m));
@@ -131,7 +149,7 @@ std::string all(const checked_all& g, std::string& out) {
          "    _model_names, " + std::to_string(g.names.size()) +
          ", _model_members, _model_simple, _model_required, " +
          std::to_string(g.required.size()) + ", " +
-         (g.optional ? "true" : "false") + "};\n";
+         (g.optional ? "true" : "false") + ", _model_types};\n";
   return "&_model_all";
 }
 
@@ -160,7 +178,10 @@ std::string attributes(const validation_tables& v, std::string& out) {
     check += ", ";
     check += text(a.value) + "}";
     checks.push_back(check);
-    sorted.push_back({a.ns, a.local, false});
+    checked_name n;
+    n.ns = a.ns;
+    n.local = a.local;
+    sorted.push_back(n);
   }
   std::vector<std::size_t> order(sorted.size());
   for (std::size_t i = 0; i < order.size(); ++i)
@@ -211,6 +232,32 @@ std::string attributes(const validation_tables& v, std::string& out) {
   return "&_model_attributes";
 }
 
+// A named type's entry, which xsi:type finds through its registration,
+// as prefix_type, with its tables model for a complex type.
+std::string named_type(const checked_type& t, const std::string& prefix,
+                       const std::string& model) {
+  if (!t.named)
+    return "";
+  std::string out;
+  std::vector<std::string> steps;
+  for (const checked_step& b : t.bases)
+    steps.push_back("{" + text(b.local) + ", " + text(b.ns) + ", " + v_ +
+                    "by_" + b.method + "}");
+  if (!steps.empty())
+    out += table(v_ + "type_step<char>", prefix + "_type_bases", steps);
+  int block = (t.blocks_extension ? 1 : 0) | (t.blocks_restriction ? 2 : 0);
+  out += "inline constexpr " + v_ + "type_entry<char> " + prefix +
+         "_type = {\n    " + text(t.local) + ", " + text(t.ns) + ", " +
+         (t.simple ? "true" : "false") + ", " +
+         (t.abstract ? "true" : "false") + ", " + std::to_string(block) +
+         ",\n    " +
+         (steps.empty() ? std::string("nullptr") : prefix + "_type_bases") +
+         ", " + std::to_string(steps.size()) + ", " + model + "};\n";
+  out += "inline const " + v_ + "type_registration<char> " + prefix +
+         "_type_registered{" + prefix + "_type};\n";
+  return out;
+}
+
 } // namespace
 
 std::string emit_validation_tables(const validation_tables& v) {
@@ -224,8 +271,25 @@ std::string emit_validation_tables(const validation_tables& v) {
   std::string attrs = attributes(v, out);
   out += "inline constexpr " + v_ + "content_model<char> _model = {\n    " +
          v_ + "content_kind::" + v.kind + ", " + children + ", " + group +
-         ", " + attrs + "};\n\n";
-  return out;
+         ", " + attrs + "};\n";
+  out += named_type(v.type, "", "&_model");
+  return out + "\n";
+}
+
+std::string emit_simple_type_entries(const header_file& h) {
+  if (h.simple_types.empty())
+    return "";
+  std::string scope = "_zemro_simple_types_";
+  for (char c : h.name)
+    scope += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  std::string out =
+      "\n// The named simple types of the schemas, which xsi:type may name.\n"
+      "namespace " +
+      scope + " {\n\n";
+  std::size_t i = 0;
+  for (const checked_type& t : h.simple_types)
+    out += named_type(t, "_s" + std::to_string(i++), "nullptr");
+  return out + "\n} // namespace " + scope + "\n\n";
 }
 
 } // namespace skel

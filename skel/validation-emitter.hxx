@@ -13,6 +13,10 @@ namespace skel {
 // _content_model() returns.
 std::string emit_validation_tables(const validation_tables& v);
 
+// The entries of the named simple types that header h registers for
+// xsi:type, in a namespace of its own; empty for a header without checks.
+std::string emit_simple_type_entries(const header_file& h);
+
 } // namespace skel
 } // namespace zemro
 

@@ -7,6 +7,7 @@
 
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/expected-element.hxx>
+#include <cxx/parser/namespace-scope.hxx>
 #include <cxx/parser/nil-attribute.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
@@ -22,7 +23,9 @@ namespace parser {
 // passes every event inside it to the root parser. It counts open elements
 // and notes whether the root is nil (has xsi:nil true), and keeps no other
 // state, beside the wiring check it tells the names of the open elements
-// during a parse that checks; the root parser must outlive it.
+// during a parse that checks, and the namespace declarations in scope,
+// which validating parsers resolve xsi:type against; the root parser must
+// outlive it.
 template <typename C>
 class document : public event_consumer<C> {
 public:
@@ -30,7 +33,10 @@ public:
            const std::basic_string<C>& name)
       : root_(root), name_(name), ns_(ns), depth_(0) {}
 
-  ~document() override = default;
+  ~document() override {
+    if (namespace_scope<C>::current() == &scope_)
+      namespace_scope<C>::current() = nullptr;
+  }
 
   void start_element(const ro_string<C>& ns,
                      const ro_string<C>& name) override {
@@ -46,6 +52,8 @@ public:
 
     if (name_ == name && ns_ == ns) {
       nil_ = false;
+      scope_.clear();
+      namespace_scope<C>::current() = &scope_;
       root_.pre();
       {
         typename started_element<C>::scope started(ns, name);
@@ -65,6 +73,7 @@ public:
     if (wiring_ != nullptr)
       wiring_->closed();
 
+    scope_.leave(depth_);
     if (--depth_ > 0) {
       root_._end_element(ns, name);
       return;
@@ -72,6 +81,7 @@ public:
 
     if (name_ == name && ns_ == ns) {
       root_._post_impl();
+      namespace_scope<C>::current() = nullptr;
       return;
     }
 
@@ -83,6 +93,7 @@ public:
     assert(depth_ > 0);
     if (depth_ == 1 && nil_attribute(ns, name, value))
       nil_ = true;
+    scope_.declare(ns, name, value, depth_);
     root_._attribute(ns, name, value);
   }
 
@@ -104,6 +115,9 @@ public:
   void reset() {
     depth_ = 0;
     nil_ = false;
+    scope_.clear();
+    if (namespace_scope<C>::current() == &scope_)
+      namespace_scope<C>::current() = nullptr;
     root_._reset();
   }
 
@@ -121,6 +135,7 @@ private:
   std::size_t depth_;
   wiring_check<C>* wiring_ = nullptr;
   bool nil_ = false;
+  namespace_scope<C> scope_;
 };
 
 } // namespace parser

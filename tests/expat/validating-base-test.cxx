@@ -29,7 +29,7 @@ constexpr v::transition inner_moves[] = {{0, 1}};
 constexpr unsigned char inner_final[] = {0, 1};
 constexpr v::automaton<char> inner_automaton = {
     inner_names,  1,           inner_simple, nullptr, 0, false,
-    inner_states, inner_moves, inner_final};
+    inner_states, inner_moves, inner_final,  nullptr};
 constexpr v::content_model<char> inner_model = {
     v::content_kind::element, &inner_automaton, nullptr, nullptr};
 
@@ -42,7 +42,7 @@ constexpr v::transition outer_moves[] = {{0, 1}, {1, 2}};
 constexpr unsigned char outer_final[] = {0, 0, 1};
 constexpr v::automaton<char> outer_automaton = {
     outer_names,  2,           outer_simple, nullptr, 0, false,
-    outer_states, outer_moves, outer_final};
+    outer_states, outer_moves, outer_final,  nullptr};
 constexpr v::content_model<char> outer_model = {
     v::content_kind::element, &outer_automaton, nullptr, nullptr};
 

@@ -13,6 +13,7 @@
 #include <cxx/parser/started-element.hxx>
 #include <cxx/parser/validating/content-messages.hxx>
 #include <cxx/parser/validating/content-model.hxx>
+#include <cxx/parser/validating/instance-type.hxx>
 #include <cxx/parser/validating/violation.hxx>
 #include <cxx/xml/bits/literals.hxx>
 
@@ -24,8 +25,10 @@ namespace validating {
 // The validation state of one use of a parser for an element: its tables,
 // where its content stands (an automaton's state, or the members of an all
 // group seen), whether its attributes are complete, whether it is nil
-// (xsi:nil true), the open child's name index and whether that child holds
-// text only, and the element's name for diagnostics.
+// (xsi:nil true), whether it has an xsi:type not yet resolved and the
+// attributes refused meanwhile (namespace, name and value each), the open
+// child's name index, whether that child holds text only, is nil or has an
+// xsi:type to resolve (its value), and the element's name for diagnostics.
 template <typename C>
 struct element_use {
   const content_model<C>* model = nullptr;
@@ -33,9 +36,14 @@ struct element_use {
   std::uint64_t seen = 0;
   bool attributes_done = false;
   bool nil = false;
+  bool typed = false;
   bool child_simple = false;
+  bool child_nil = false;
+  bool child_typed = false;
   int child = -1;
   std::basic_string<C> name;
+  std::basic_string<C> child_type;
+  std::vector<std::basic_string<C>> refused;
 };
 
 // Base of skeletons generated with validation: the non-validating content
@@ -59,18 +67,33 @@ public:
                       const ro_string<C>& name) override {
     std::size_t depth = this->context_.top().depth_;
     if (depth == 0) {
+      _own_content();
       element_use<C>& u = _top();
       if (u.model != nullptr) {
         _end_attributes(u);
+        if (u.nil)
+          _nil_content(u.name);
         _check_child(u, ns, name);
       }
       typename started_element<C>::scope started(ns, name);
       non_validating::complex_content<C>::_start_element(ns, name);
       return;
     }
-    if (depth == 1 && _top().child_simple)
-      _text_only(name);
+    if (depth == 1) {
+      _child_content(_top(), this->context_.top().parser_, true);
+      if (_top().child_simple)
+        _text_only(name);
+    }
     non_validating::complex_content<C>::_start_element(ns, name);
+  }
+
+  void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
+    std::size_t depth = this->context_.top().depth_;
+    if (depth == 1)
+      _child_content(_top(), this->context_.top().parser_, false);
+    else if (depth == 0)
+      _own_content();
+    non_validating::complex_content<C>::_end_element(ns, name);
   }
 
   void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
@@ -83,22 +106,38 @@ public:
           _check_attribute(u, ns, name, value);
       } else {
         _instance_attribute(u, ns, name, value);
+        if (element_use<C>* p = _chooser())
+          _child_instance_attribute(*p, this, ns, name, value);
       }
     } else if (depth == 1 && this->_filtered_attribute(ns, name)) {
       // The routing notes a child's xsi:nil here and passes neither it nor
-      // xsi:type on: a validating child learns them apart.
-      if (auto* c =
-              dynamic_cast<complex_content*>(this->context_.top().parser_))
+      // xsi:type on: a validating child learns them apart, and this parser
+      // checks them against the child's declaration.
+      parser_base<C>* p = this->context_.top().parser_;
+      if (auto* c = dynamic_cast<complex_content*>(p))
         c->_instance_attribute(c->_top(), ns, name, value);
+      _child_instance_attribute(_top(), p, ns, name, value);
+    } else if (depth > 1 && _type_attribute(ns, name)) {
+      // The routing passes xsi:nil on, not xsi:type: the parser of the
+      // open child gets it here, as the parser serving its element.
+      if (parser_base<C>* p = this->context_.top().parser_)
+        p->_attribute(ns, name, value);
     }
     non_validating::complex_content<C>::_attribute(ns, name, value);
   }
 
   void _characters(const ro_string<C>& text) override {
-    if (this->context_.top().depth_ == 0) {
+    std::size_t depth = this->context_.top().depth_;
+    if (depth == 1) {
+      _child_content(_top(), this->context_.top().parser_,
+                     !is_whitespace(text));
+    } else if (depth == 0) {
+      _own_content();
       element_use<C>& u = _top();
       if (u.model != nullptr) {
         _end_attributes(u);
+        if (u.nil && !is_whitespace(text))
+          _nil_content(u.name);
         content_kind k = u.model->kind;
         // Empty content takes no text at all, not even whitespace.
         if (k == content_kind::empty ||
@@ -122,8 +161,12 @@ public:
     u.seen = 0;
     u.attributes_done = false;
     u.nil = false;
+    u.typed = false;
     u.child_simple = false;
+    u.child_nil = false;
+    u.child_typed = false;
     u.child = -1;
+    u.refused.clear();
     u.name.assign(name.data(), name.size());
     if (u.model != nullptr && u.model->attributes != nullptr)
       seen_.assign(u.model->attributes->count, 0);
@@ -170,8 +213,9 @@ private:
 
   // An xsi: attribute of the element itself. A nil element needs no
   // content. One that names its type by xsi:type may be of a type derived
-  // from the skeleton's, whose tables this parser does not have: nothing
-  // more of it is checked.
+  // from the skeleton's: until the parser that chose this one resolves it
+  // (_retype), the attributes the skeleton's type refuses are kept to be
+  // checked against the named type.
   static void _instance_attribute(element_use<C>& u, const ro_string<C>& ns,
                                   const ro_string<C>& name,
                                   const ro_string<C>& value) {
@@ -179,7 +223,160 @@ private:
     if (zemro::cxx::parser::nil_attribute(ns, name, value))
       u.nil = true;
     else if (name == type<C>() && ns == xsi_namespace<C>())
-      u.model = nullptr;
+      u.typed = u.model != nullptr;
+  }
+
+  static bool _type_attribute(const ro_string<C>& ns,
+                              const ro_string<C>& name) {
+    using namespace zemro::cxx::xml::bits;
+    return name == type<C>() && ns == xsi_namespace<C>();
+  }
+
+  // The use of the parser that chose this one for the element of the top
+  // use, when that parser is this one (a type nested in itself): it gets
+  // the element's events at depth 0, not at its own depth 1.
+  element_use<C>* _chooser() {
+    if (count_ < 2 || this->context_.count() < 2)
+      return nullptr;
+    const auto& s = this->context_.under_top();
+    return s.depth_ == 1 && s.parser_ == this ? &uses_[count_ - 2] : nullptr;
+  }
+
+  // An event of the element itself after its start: what its chooser
+  // checks first, when that is this parser.
+  void _own_content() {
+    element_use<C>* p = _chooser();
+    if (p != nullptr && (p->child_typed || p->child_nil))
+      _child_content(*p, this, false);
+  }
+
+  // The declaration of the open child: its bits, none for a child that a
+  // wildcard takes.
+  static unsigned char _child_bits(const element_use<C>& u) {
+    if (u.model == nullptr || u.child < 0)
+      return 0;
+    const content_model<C>& m = *u.model;
+    return m.children != nullptr ? m.children->simple[u.child]
+                                 : m.all->simple[u.child];
+  }
+
+  static const non_validating::name_entry<C>*
+  _child_declared_type(const element_use<C>& u) {
+    if (u.model == nullptr || u.child < 0)
+      return nullptr;
+    const content_model<C>& m = *u.model;
+    const non_validating::name_entry<C>* t =
+        m.children != nullptr ? m.children->types : m.all->types;
+    return t != nullptr ? t + u.child : nullptr;
+  }
+
+  static std::basic_string<C> _child_name(const element_use<C>& u) {
+    const content_model<C>& m = *u.model;
+    const non_validating::name_entry<C>& e =
+        (m.children != nullptr ? m.children->names : m.all->names)[u.child];
+    return std::basic_string<C>(e.local, e.local_size);
+  }
+
+  // An xsi: attribute of the open child c, checked against the child's
+  // declaration: xsi:nil only where it is nillable and has no fixed value,
+  // xsi:type resolved at once when its prefix is declared already, else at
+  // the child's next event, once all its declarations are in scope.
+  void _child_instance_attribute(element_use<C>& u, parser_base<C>* c,
+                                 const ro_string<C>& ns,
+                                 const ro_string<C>& name,
+                                 const ro_string<C>& value) {
+    using namespace zemro::cxx::xml::bits;
+    if (u.model == nullptr || !(ns == xsi_namespace<C>()))
+      return;
+    if (name == nil<C>()) {
+      if (!boolean_text(value))
+        _fail(messages::literal<C>("invalid xsi:nil value ") +
+              messages::quoted(value.data(), value.size()));
+      if (u.child < 0)
+        return;
+      unsigned char bits = _child_bits(u);
+      if ((bits & declares_nillable) == 0)
+        _fail(messages::literal<C>("element '") + _child_name(u) +
+              messages::literal<C>("' is not nillable"));
+      if (!zemro::cxx::parser::nil_attribute(ns, name, value))
+        return;
+      if ((bits & declares_fixed) != 0)
+        _fail(messages::literal<C>("element '") + _child_name(u) +
+              messages::literal<C>("' has a fixed value and may not be nil"));
+      u.child_nil = true;
+    } else if (name == type<C>() && _child_declared_type(u) != nullptr) {
+      u.child_type.assign(value.data(), value.size());
+      u.child_typed = true;
+      std::basic_string<C> uri;
+      const namespace_scope<C>* scope = namespace_scope<C>::current();
+      ro_string<C> q = trimmed(value);
+      std::size_t colon = 0;
+      while (colon < q.size() && q.data()[colon] != C(':'))
+        ++colon;
+      ro_string<C> prefix(q.data(), colon < q.size() ? colon : 0);
+      if (scope != nullptr && scope->find(prefix, uri))
+        _resolve_child_type(u, c);
+    }
+  }
+
+  // An event of the open child c after its attributes: its xsi:type
+  // resolved, if it waits, and content refused in a nil child.
+  void _child_content(element_use<C>& u, parser_base<C>* c, bool content) {
+    if (u.child_typed)
+      _resolve_child_type(u, c);
+    if (content && u.child_nil)
+      _nil_content(_child_name(u));
+  }
+
+  // The open child's xsi:type: the type it names must exist and may stand
+  // for the declared one; a validating child then checks its element with
+  // the named type's tables.
+  void _resolve_child_type(element_use<C>& u, parser_base<C>* c) {
+    u.child_typed = false;
+    ro_string<C> value(u.child_type);
+    const type_entry<C>& t = named_type<C>(value);
+    check_named_type(t, value, *_child_declared_type(u), _child_bits(u),
+                     _child_name(u));
+    if (auto* v = dynamic_cast<complex_content*>(c))
+      v->_retype(t.model);
+  }
+
+  // The element of the top use is of the type whose tables are m: the
+  // attributes given so far are counted by m's declarations, and those
+  // refused meanwhile checked again. A type without tables checks nothing
+  // more of the element.
+  void _retype(const content_model<C>* m) {
+    element_use<C>& u = _top();
+    const content_model<C>* old = u.model;
+    u.typed = false;
+    u.model = m;
+    if (m == nullptr || old == nullptr)
+      return;
+    std::vector<unsigned char> seen;
+    const attribute_set<C>* a = m->attributes;
+    if (a != nullptr)
+      seen.assign(a->count, 0);
+    const attribute_set<C>* b = old->attributes;
+    for (std::size_t k = 0; b != nullptr && a != nullptr && k < b->count; ++k) {
+      if (seen_[k] == 0)
+        continue;
+      const attribute_check<C>& c = b->checks[k];
+      int i = non_validating::find_name(a->names, a->count,
+                                        ro_string<C>(c.ns, c.ns_size),
+                                        ro_string<C>(c.local, c.local_size));
+      if (i >= 0)
+        seen[a->index[i]] = 1;
+    }
+    seen_.swap(seen);
+    std::vector<std::basic_string<C>> refused;
+    refused.swap(u.refused);
+    for (std::size_t i = 0; i + 2 < refused.size(); i += 3)
+      _check_attribute(u, refused[i], refused[i + 1], refused[i + 2]);
+  }
+
+  [[noreturn]] static void _nil_content(const std::basic_string<C>& name) {
+    _fail(messages::literal<C>("element '") + name +
+          messages::literal<C>("' is nil and may have no content"));
   }
 
   [[noreturn]] static void _fail(const std::basic_string<C>& message) {
@@ -193,6 +390,13 @@ private:
     if (u.attributes_done)
       return;
     u.attributes_done = true;
+    // An xsi:type that no validating parser resolved: the type is not
+    // known here, so nothing more is checked.
+    if (u.typed) {
+      u.typed = false;
+      u.model = nullptr;
+      return;
+    }
     const attribute_set<C>* a = u.model->attributes;
     if (a == nullptr)
       return;
@@ -231,6 +435,12 @@ private:
     }
     if (a != nullptr && a->wildcard != nullptr && takes(*a->wildcard, ns))
       return;
+    if (u.typed) {
+      u.refused.emplace_back(ns.data(), ns.size());
+      u.refused.emplace_back(name.data(), name.size());
+      u.refused.emplace_back(value.data(), value.size());
+      return;
+    }
     _fail(messages::literal<C>("attribute ") +
           messages::qualified(ns.data(), ns.size(), name.data(), name.size()) +
           messages::literal<C>(" is not allowed"));
@@ -241,6 +451,9 @@ private:
                     const ro_string<C>& name) {
     const content_model<C>& m = *u.model;
     u.child_simple = false;
+    u.child_nil = false;
+    u.child_typed = false;
+    u.child = -1;
     if (m.children != nullptr) {
       int n = -1;
       std::uint32_t next = step(*m.children, u.state, ns, name, n);
@@ -248,7 +461,7 @@ private:
         _not_allowed(u, name);
       u.state = next;
       u.child = n;
-      u.child_simple = n >= 0 && m.children->simple[n] != 0;
+      u.child_simple = n >= 0 && (m.children->simple[n] & declares_simple) != 0;
       return;
     }
     if (m.all != nullptr) {
@@ -258,7 +471,7 @@ private:
         _not_allowed(u, name);
       u.seen |= std::uint64_t(1) << g.members[n];
       u.child = n;
-      u.child_simple = g.simple[n] != 0;
+      u.child_simple = (g.simple[n] & declares_simple) != 0;
     }
   }
 

@@ -77,7 +77,10 @@ inline constexpr std::uint32_t no_state = 0xffffffffU;
 // deterministic automaton; state 0 starts. Symbols below name_count are
 // the names of the table; where wildcards take part, symbol name_count + k
 // stands for the namespace classes[k] and name_count + class_count for
-// every other namespace. A child's own name is tried first, then its
+// every other namespace. simple holds the bits of each name's declaration
+// (declares_simple and the others of instance-type.hxx), types the type
+// each declares, its local name empty for an anonymous one, or is null
+// where xsi:type is not checked. A child's own name is tried first, then its
 // namespace's class: the generator writes a name's transition only where
 // it differs from its class's. Each state's transitions are sorted by
 // symbol, states[s] to states[s + 1].
@@ -85,7 +88,7 @@ template <typename C>
 struct automaton {
   const non_validating::name_entry<C>* names;
   std::size_t name_count;
-  // 1 for a name whose declaration has a simple type: text only.
+  // Bits by name: declares_simple for a simple type (text only), ...
   const unsigned char* simple;
   const namespace_entry<C>* classes;
   std::size_t class_count;
@@ -93,6 +96,7 @@ struct automaton {
   const std::uint32_t* states;
   const transition* transitions;
   const unsigned char* final_states;
+  const non_validating::name_entry<C>* types;
 };
 
 // The symbol of a child's name, or of its namespace's class, that state
@@ -147,6 +151,7 @@ struct all_group {
   const unsigned char* required; // by member
   std::size_t member_count;
   bool optional;
+  const non_validating::name_entry<C>* types; // by name, as in automaton
 };
 
 // An attribute a type declares: whether it is required, and the value it

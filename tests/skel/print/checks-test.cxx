@@ -86,11 +86,11 @@ const check_case check_cases[] = {
     // head itself; a blocking head takes no member.
     {"<circle size='1'/><square/><plain/>", ""},
     {"<shape/>", "3:3 error: element 'shape' is not allowed here: expected "
-                 "'all', 'attrs', 'bounds', 'circle', 'derived', 'empty', "
-                 "'maybe', 'mixed', 8 others or the end of element 'checks'"},
+                 "'all', 'attrs', 'bounds', 'circle', 'closed', 'derived', "
+                 "'empty', 'maybe', 13 others or the end of element 'checks'"},
     {"<dot/>", "3:3 error: element 'dot' is not allowed here: expected "
-               "'all', 'attrs', 'bounds', 'circle', 'derived', 'empty', "
-               "'maybe', 'mixed', 8 others or the end of element 'checks'"},
+               "'all', 'attrs', 'bounds', 'circle', 'closed', 'derived', "
+               "'empty', 'maybe', 13 others or the end of element 'checks'"},
     // Wildcards: ##other (skip: its content is not looked at), ##local,
     // a list, ##targetNamespace.
     {"<wild><o:a><deep/></o:a><end>e</end><l xmlns=''/><x:t/><z/></wild>", ""},
@@ -141,8 +141,65 @@ const check_case check_cases[] = {
     {"<derived x:k='1'><a>1</a><f>2</f></derived>", ""},
     {"<node o:k='1'><a>1</a></node>",
      "3:3 error: attribute '{urn:o}k' is not allowed"},
-    // An element whose type xsi:type names is not checked from there on.
+    // xsi:type: a derived type's content and attributes checked as its own,
+    // its prefix declared after it in the tag too; the type itself.
     {"<node xsi:type='derived' x:k='1' extra='no'><a>1</a><f>2</f></node>", ""},
+    {"<node xsi:type='c:derived' xmlns:c='urn:checks'><a>1</a></node>", ""},
+    {"<node xsi:type='node'><a>1</a></node><attrs xsi:type='narrow' id='a'/>",
+     ""},
+    {"<node xsi:type='derived'><a>1</a><f>2</f><f>3</f></node>",
+     "3:44 error: element 'f' is not allowed here: expected the end of "
+     "element 'node'"},
+    {"<node xsi:type='derived' other='1'><a>1</a></node>",
+     "3:3 error: attribute 'other' is not allowed"},
+    {"<node xsi:type='derived'/>",
+     "3:29 error: element 'node' is incomplete: expected 'a'"},
+    // A type nested in itself, named at each level.
+    {"<tree><name>a</name><tree xsi:type='tree'><name>b</name><size>1</size>"
+     "</tree><size>3</size></tree>",
+     ""},
+    {"<tree><name>a</name><tree xsi:type='seq'><name>b</name><size>1</size>"
+     "</tree><size>3</size></tree>",
+     "3:23 error: type 'seq' does not derive from 'tree'"},
+    // Built-in types and the schema's own for a simple declaration.
+    {"<number xsi:type='digit'>1</number>", ""},
+    {"<node xsi:type='digit'>1</node>",
+     "3:3 error: type 'digit' is a simple type, but element 'node' has a "
+     "complex type"},
+    {"<number xsi:type='xs:short' "
+     "xmlns:xs='http://www.w3.org/2001/XMLSchema'>1</number>",
+     ""},
+    {"<number xsi:type='xs:string' "
+     "xmlns:xs='http://www.w3.org/2001/XMLSchema'>1</number>",
+     "3:76 error: type 'xs:string' does not derive from 'int'"},
+    // Unknown types, undeclared prefixes, types that do not derive, a
+    // simple type for a complex declaration and the reverse.
+    {"<node xsi:type='nosuch'><a>1</a></node>",
+     "3:3 error: unknown type 'nosuch' in xsi:type"},
+    {"<node xsi:type='c:derived'><a>1</a></node>",
+     "3:30 error: unknown type 'c:derived' in xsi:type"},
+    // A sibling's declaration is out of scope.
+    {"<number xmlns:c='urn:checks'>1</number>"
+     "<node xsi:type='c:derived'><a>1</a></node>",
+     "3:69 error: unknown type 'c:derived' in xsi:type"},
+    {"<node xsi:type='seq'><a>1</a><b>1</b></node>",
+     "3:3 error: type 'seq' does not derive from 'node'"},
+    {"<node xsi:type='xs:string' "
+     "xmlns:xs='http://www.w3.org/2001/XMLSchema'>t</node>",
+     "3:74 error: type 'xs:string' is a simple type, but element 'node' has a "
+     "complex type"},
+    {"<number xsi:type='node'>1</number>",
+     "3:3 error: type 'node' does not derive from 'int'"},
+    // Derivations blocked by the declaration and by the declared type.
+    {"<sealed xsi:type='derived'><a>1</a></sealed>",
+     "3:3 error: type 'derived' derives from 'node' by extension, which "
+     "element 'sealed' blocks"},
+    {"<strict xsi:type='narrow' id='a'/>",
+     "3:3 error: type 'narrow' derives from 'attrs' by restriction, which "
+     "element 'strict' blocks"},
+    {"<closed xsi:type='opened'><a>1</a></closed>",
+     "3:3 error: type 'opened' derives from 'closed' by extension, which "
+     "element 'closed' blocks"},
     // An extension's content follows its base's.
     {"<derived><f>1</f></derived>",
      "3:12 error: element 'f' is not allowed here: expected 'a'"},
@@ -160,6 +217,24 @@ const check_case check_cases[] = {
     // A nil element needs no content; an empty one that is not nil does.
     {"<maybe xsi:nil='true'/>", ""},
     {"<maybe/>", "3:11 error: element 'maybe' is incomplete: expected 'a'"},
+    {"<maybe xsi:nil='true'> </maybe><number xsi:nil='true'/>", ""},
+    {"<maybe xsi:nil='false'/>",
+     "3:27 error: element 'maybe' is incomplete: expected 'a'"},
+    // Nil: only where nillable (any xsi:nil), without a fixed value, with
+    // neither children nor text, its value a boolean.
+    {"<seq xsi:nil='false'><a>1</a><b>2</b></seq>",
+     "3:3 error: element 'seq' is not nillable"},
+    {"<tree><name>a</name><tree xsi:nil='true'/><size>3</size></tree>",
+     "3:23 error: element 'tree' is not nillable"},
+    {"<pinned xsi:nil='true'/>",
+     "3:3 error: element 'pinned' has a fixed value and may not be nil"},
+    {"<maybe xsi:nil='true'><a>1</a></maybe>",
+     "3:25 error: element 'maybe' is nil and may have no content"},
+    {"<maybe xsi:nil='true'>x</maybe>",
+     "3:25 error: element 'maybe' is nil and may have no content"},
+    {"<number xsi:nil='true'>5</number>",
+     "3:26 error: element 'number' is nil and may have no content"},
+    {"<maybe xsi:nil='maybe'/>", "3:3 error: invalid xsi:nil value 'maybe'"},
     // A value its parser refuses, at its position on the Expat parse too.
     {"<bounds><x>1</x><x>one</x></bounds>",
      "3:25 error: invalid int value 'one'"},
@@ -184,6 +259,21 @@ TEST_P(SkelChecks, BothParsesAgreeAndExpatReportsWhere) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, SkelChecks,
                          ::testing::ValuesIn(check_cases));
+
+// xsi:nil takes what xs:boolean takes, 1 and whitespace around it too,
+// which Xerces-C 3.2 refuses: the Expat parse alone.
+TEST(SkelChecksNil, BooleanValuesOfXsiNilAcceptedThroughExpat) {
+  test_support::scratch_folder folder("skel-checks");
+  const std::string file = folder.write(
+      "doc.xml", document("<maybe xsi:nil='1'/><maybe xsi:nil=' true\n'/>"
+                          "<seq xsi:nil='0'><a>1</a><b>2</b></seq>"));
+  child::outcome r =
+      child::run(bin + "/skel-print-checks",
+                 {bin + "/skel-print-checks", "--expat", "--noout", file});
+  ASSERT_TRUE(r.exited) << child::describe(r);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, file + ":4:4 error: element 'seq' is not nillable\n");
+}
 
 // Defaults: absent attributes with a default or a fixed value reach the
 // callbacks with it through the Expat parse as through the Xerces-C one,

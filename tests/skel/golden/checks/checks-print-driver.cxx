@@ -32,7 +32,7 @@ namespace {
 // parser of the child's type; one object serves every element of its
 // type, recursion included.
 struct parsers {
-  explicit parsers(::_zemro_print::context& c) : out(c), checks_type_print_p(c), seq_print_p(c), bounds_print_p(c), all_print_p(c), shape_print_p(c), wild_print_p(c), mixed_print_p(c), empty_print_p(c), price_print_p(c), attrs_print_p(c), narrow_print_p(c), node_print_p(c), derived_print_p(c), tree_print_p(c) {
+  explicit parsers(::_zemro_print::context& c) : out(c), checks_type_print_p(c), seq_print_p(c), bounds_print_p(c), all_print_p(c), shape_print_p(c), wild_print_p(c), mixed_print_p(c), empty_print_p(c), price_print_p(c), attrs_print_p(c), narrow_print_p(c), node_print_p(c), derived_print_p(c), closed_print_p(c), opened_print_p(c), tree_print_p(c) {
     wire_1();
     wire_2();
     wire_3();
@@ -42,6 +42,8 @@ struct parsers {
     wire_7();
     wire_8();
     wire_9();
+    wire_10();
+    wire_11();
   }
 
   // The children's parsers of checks_type_print_p.
@@ -62,6 +64,11 @@ struct parsers {
     checks_type_print_p.tree_parser(tree_print_p);
     checks_type_print_p.maybe_parser(seq_print_p);
     checks_type_print_p.narrow_parser(narrow_print_p);
+    checks_type_print_p.sealed_parser(node_print_p);
+    checks_type_print_p.strict_parser(attrs_print_p);
+    checks_type_print_p.closed_parser(closed_print_p);
+    checks_type_print_p.number_parser(int_p);
+    checks_type_print_p.pinned_parser(string_p);
   }
 
   // The children's parsers of seq_print_p.
@@ -106,8 +113,18 @@ struct parsers {
     derived_print_p.f_parser(string_p);
   }
 
-  // The children's parsers of tree_print_p.
+  // The children's parsers of closed_print_p.
   void wire_9() {
+    closed_print_p.a_parser(string_p);
+  }
+
+  // The children's parsers of opened_print_p.
+  void wire_10() {
+    opened_print_p.a_parser(string_p);
+  }
+
+  // The children's parsers of tree_print_p.
+  void wire_11() {
     tree_print_p.name_parser(string_p);
     tree_print_p.tree1_parser(tree_print_p);
     tree_print_p.size_parser(int_p);
@@ -129,6 +146,8 @@ struct parsers {
   ::checks::narrow_print narrow_print_p;
   ::checks::node_print node_print_p;
   ::checks::derived_print derived_print_p;
+  ::checks::closed_print closed_print_p;
+  ::checks::opened_print opened_print_p;
   ::checks::tree_print tree_print_p;
 };
 

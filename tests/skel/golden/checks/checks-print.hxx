@@ -373,7 +373,7 @@ namespace checks {
 // values of its children of simple type (name: value), its own value (#value:
 // value) and text (#text: text), and what reaches the wildcard hooks, marked
 // (any).
-class checks_type_print : public ::checks::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void> {
+class checks_type_print : public ::checks::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, int, std::string> {
 public:
   [[gnu::noinline]] explicit checks_type_print(::_zemro_print::context& out)
       : _zemro_out_(out) {}
@@ -384,6 +384,22 @@ public:
 
   void maybe_nil() override {
     _zemro_out_.nil();
+  }
+
+  void number(const int& v) override {
+    _zemro_out_.value("number", v);
+  }
+
+  void number_nil() override {
+    _zemro_out_.nil("number");
+  }
+
+  void pinned(const std::string& v) override {
+    _zemro_out_.value("pinned", v);
+  }
+
+  void pinned_nil() override {
+    _zemro_out_.nil("pinned");
   }
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
@@ -412,7 +428,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::checks::_zemro_checks_type::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void>;
+  using _zemro_layer = ::checks::_zemro_checks_type::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, int, std::string>;
 
   ::_zemro_print::context& _zemro_out_;
 };
@@ -1029,6 +1045,106 @@ public:
 
 private:
   using _zemro_layer = ::checks::_zemro_derived::derived<std::string, std::string>;
+
+  ::_zemro_print::context& _zemro_out_;
+};
+
+// Prints every element of the type 'closed' that it serves: the element's name
+// when it starts, its attributes (@name: value), the values of its children of
+// simple type (name: value), its own value (#value: value) and text (#text:
+// text), and what reaches the wildcard hooks, marked (any).
+class closed_print : public ::checks::closed<void, std::string> {
+public:
+  [[gnu::noinline]] explicit closed_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~closed_print() override = default;
+
+  void pre() override { _zemro_out_.open(); }
+  void post() override { _zemro_out_.close(); }
+
+  void a(const std::string& v) override {
+    _zemro_out_.value("a", v);
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    _zemro_out_.flush_text();
+    _zemro_out_.name(n);
+    if (_zemro_layer::_start_element_impl(ns, n))
+      return true;
+    return _zemro_out_.start_any(this->context_.top(), ns, n);
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    if (_zemro_layer::_end_element_impl(ns, n))
+      return true;
+    return _zemro_out_.end_any();
+  }
+
+  void _any_characters(const zemro::cxx::parser::ro_string<char>& s) override {
+    _zemro_out_.text(s);
+  }
+
+  void _any_attribute(const zemro::cxx::parser::ro_string<char>& ns, const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    _zemro_out_.any_attribute(ns, n, v, true);
+  }
+
+private:
+  using _zemro_layer = ::checks::_zemro_closed::closed<std::string>;
+
+  ::_zemro_print::context& _zemro_out_;
+};
+
+// Prints every element of the type 'opened' that it serves: the element's name
+// when it starts, its attributes (@name: value), the values of its children of
+// simple type (name: value), its own value (#value: value) and text (#text:
+// text), and what reaches the wildcard hooks, marked (any).
+class opened_print : public ::checks::opened<void, std::string> {
+public:
+  [[gnu::noinline]] explicit opened_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~opened_print() override = default;
+
+  void pre() override { _zemro_out_.open(); }
+  void post() override { _zemro_out_.close(); }
+
+  void a(const std::string& v) override {
+    _zemro_out_.value("a", v);
+  }
+
+  void more(const std::string& v) override {
+    _zemro_out_.value("@more", v);
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    _zemro_out_.flush_text();
+    _zemro_out_.name(n);
+    if (_zemro_layer::_start_element_impl(ns, n))
+      return true;
+    return _zemro_out_.start_any(this->context_.top(), ns, n);
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    if (_zemro_layer::_end_element_impl(ns, n))
+      return true;
+    return _zemro_out_.end_any();
+  }
+
+  void _any_characters(const zemro::cxx::parser::ro_string<char>& s) override {
+    _zemro_out_.text(s);
+  }
+
+  void _any_attribute(const zemro::cxx::parser::ro_string<char>& ns, const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    _zemro_out_.any_attribute(ns, n, v, true);
+  }
+
+private:
+  using _zemro_layer = ::checks::_zemro_opened::opened<std::string>;
 
   ::_zemro_print::context& _zemro_out_;
 };

@@ -506,6 +506,172 @@ public:
   }
 };
 
+// Callback for sealed elements; X: the value their parser yields.
+template <typename X>
+class _zemro_sealed {
+public:
+  virtual ~_zemro_sealed() = default;
+
+  // Called at the end of every sealed element with its value.
+  virtual void sealed(const X&) {}
+
+  void _zemro_call_glue_sealed(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    sealed(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_sealed<void> {
+public:
+  virtual ~_zemro_sealed() = default;
+
+  // Called at the end of every sealed element.
+  virtual void sealed() {}
+
+  void _zemro_call_glue_sealed(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    sealed();
+  }
+};
+
+// Callback for strict elements; X: the value their parser yields.
+template <typename X>
+class _zemro_strict {
+public:
+  virtual ~_zemro_strict() = default;
+
+  // Called at the end of every strict element with its value.
+  virtual void strict(const X&) {}
+
+  void _zemro_call_glue_strict(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    strict(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_strict<void> {
+public:
+  virtual ~_zemro_strict() = default;
+
+  // Called at the end of every strict element.
+  virtual void strict() {}
+
+  void _zemro_call_glue_strict(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    strict();
+  }
+};
+
+// Callback for closed elements; X: the value their parser yields.
+template <typename X>
+class _zemro_closed {
+public:
+  virtual ~_zemro_closed() = default;
+
+  // Called at the end of every closed element with its value.
+  virtual void closed(const X&) {}
+
+  void _zemro_call_glue_closed(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    closed(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_closed<void> {
+public:
+  virtual ~_zemro_closed() = default;
+
+  // Called at the end of every closed element.
+  virtual void closed() {}
+
+  void _zemro_call_glue_closed(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    closed();
+  }
+};
+
+// Callback for number elements; X: the value their parser yields.
+template <typename X>
+class _zemro_number {
+public:
+  virtual ~_zemro_number() = default;
+
+  // Called at the end of every number element with its value.
+  virtual void number(const X&) {}
+
+  // Called in its place at the end of a nil number element (xsi:nil
+  // true), which has no value.
+  virtual void number_nil() {}
+
+  void _zemro_call_glue_number(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    number(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_number<void> {
+public:
+  virtual ~_zemro_number() = default;
+
+  // Called at the end of every number element.
+  virtual void number() {}
+
+  // Called in its place at the end of a nil number element (xsi:nil
+  // true), which has no value.
+  virtual void number_nil() {}
+
+  void _zemro_call_glue_number(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    number();
+  }
+};
+
+// Callback for pinned elements; X: the value their parser yields.
+template <typename X>
+class _zemro_pinned {
+public:
+  virtual ~_zemro_pinned() = default;
+
+  // Called at the end of every pinned element with its value.
+  virtual void pinned(const X&) {}
+
+  // Called in its place at the end of a nil pinned element (xsi:nil
+  // true), which has no value.
+  virtual void pinned_nil() {}
+
+  void _zemro_call_glue_pinned(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    pinned(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_pinned<void> {
+public:
+  virtual ~_zemro_pinned() = default;
+
+  // Called at the end of every pinned element.
+  virtual void pinned() {}
+
+  // Called in its place at the end of a nil pinned element (xsi:nil
+  // true), which has no value.
+  virtual void pinned_nil() {}
+
+  void _zemro_call_glue_pinned(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    pinned();
+  }
+};
+
 // The checks of the anonymous type of element 'checks', which the validating
 // base runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
@@ -515,21 +681,38 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"empty", 5, "urn:checks", 10}, {"maybe", 5, "urn:checks", 10},
     {"mixed", 5, "urn:checks", 10}, {"plain", 5, "urn:checks", 10},
     {"price", 5, "urn:checks", 10}, {"bounds", 6, "urn:checks", 10},
-    {"circle", 6, "urn:checks", 10}, {"narrow", 6, "urn:checks", 10},
-    {"square", 6, "urn:checks", 10}, {"derived", 7, "urn:checks", 10}};
+    {"circle", 6, "urn:checks", 10}, {"closed", 6, "urn:checks", 10},
+    {"narrow", 6, "urn:checks", 10}, {"number", 6, "urn:checks", 10},
+    {"pinned", 6, "urn:checks", 10}, {"sealed", 6, "urn:checks", 10},
+    {"square", 6, "urn:checks", 10}, {"strict", 6, "urn:checks", 10},
+    {"derived", 7, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 8, 0, 3, 7, 8, 0, 16, 0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"all", 3, "urn:checks", 10}, {"seq", 3, "urn:checks", 10},
+    {"node", 4, "urn:checks", 10}, {"tree", 4, "urn:checks", 10},
+    {"wild", 4, "urn:checks", 10}, {"attrs", 5, "urn:checks", 10},
+    {"empty", 5, "urn:checks", 10}, {"seq", 3, "urn:checks", 10},
+    {"mixed", 5, "urn:checks", 10}, {"shape", 5, "urn:checks", 10},
+    {"price", 5, "urn:checks", 10}, {"bounds", 6, "urn:checks", 10},
+    {"shape", 5, "urn:checks", 10}, {"closed", 6, "urn:checks", 10},
+    {"narrow", 6, "urn:checks", 10},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"node", 4, "urn:checks", 10}, {"shape", 5, "urn:checks", 10},
+    {"attrs", 5, "urn:checks", 10}, {"derived", 7, "urn:checks", 10}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 16};
+    0, 21};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
-    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}};
+    {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0},
+    {17, 0}, {18, 0}, {19, 0}, {20, 0}};
 inline constexpr unsigned char _model_final[] = {
     1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
-    _model_names, 16, _model_simple,
+    _model_names, 21, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 
@@ -549,8 +732,13 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
     {"price", 5, "urn:checks", 10},
     {"bounds", 6, "urn:checks", 10},
     {"circle", 6, "urn:checks", 10},
+    {"closed", 6, "urn:checks", 10},
     {"narrow", 6, "urn:checks", 10},
+    {"number", 6, "urn:checks", 10},
+    {"pinned", 6, "urn:checks", 10},
+    {"sealed", 6, "urn:checks", 10},
     {"square", 6, "urn:checks", 10},
+    {"strict", 6, "urn:checks", 10},
     {"derived", 7, "urn:checks", 10}};
 
 // Recognises the own children and attributes of the anonymous type of element
@@ -571,7 +759,12 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
 // X14: tree (tree)
 // X15: maybe (seq)
 // X16: narrow (narrow)
-template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15, typename X16>
+// X17: sealed (node)
+// X18: strict (attrs)
+// X19: closed (closed)
+// X20: number (xs:int)
+// X21: pinned (xs:string)
+template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15, typename X16, typename X17, typename X18, typename X19, typename X20, typename X21>
 class checks_type
     : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_seq<X1>,
@@ -589,9 +782,14 @@ class checks_type
       public _zemro_derived<X13>,
       public _zemro_tree<X14>,
       public _zemro_maybe<X15>,
-      public _zemro_narrow<X16> {
+      public _zemro_narrow<X16>,
+      public _zemro_sealed<X17>,
+      public _zemro_strict<X18>,
+      public _zemro_closed<X19>,
+      public _zemro_number<X20>,
+      public _zemro_pinned<X21> {
 public:
-  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr), narrow_parser_(nullptr) {}
+  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr), narrow_parser_(nullptr), sealed_parser_(nullptr), strict_parser_(nullptr), closed_parser_(nullptr), number_parser_(nullptr), pinned_parser_(nullptr) {}
   ~checks_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -659,6 +857,26 @@ public:
     narrow_parser_ = &p;
   }
 
+  void sealed_parser(zemro::cxx::parser::parser<X17, char>& p) {
+    sealed_parser_ = &p;
+  }
+
+  void strict_parser(zemro::cxx::parser::parser<X18, char>& p) {
+    strict_parser_ = &p;
+  }
+
+  void closed_parser(zemro::cxx::parser::parser<X19, char>& p) {
+    closed_parser_ = &p;
+  }
+
+  void number_parser(zemro::cxx::parser::parser<X20, char>& p) {
+    number_parser_ = &p;
+  }
+
+  void pinned_parser(zemro::cxx::parser::parser<X21, char>& p) {
+    pinned_parser_ = &p;
+  }
+
   const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
     return &_model;
   }
@@ -698,10 +916,20 @@ public:
     case 12:
       return this->_choose_child(circle_parser_);
     case 13:
-      return this->_choose_child(narrow_parser_);
+      return this->_choose_child(closed_parser_);
     case 14:
-      return this->_choose_child(square_parser_);
+      return this->_choose_child(narrow_parser_);
     case 15:
+      return this->_choose_child(number_parser_);
+    case 16:
+      return this->_choose_child(pinned_parser_);
+    case 17:
+      return this->_choose_child(sealed_parser_);
+    case 18:
+      return this->_choose_child(square_parser_);
+    case 19:
+      return this->_choose_child(strict_parser_);
+    case 20:
       return this->_choose_child(derived_parser_);
     }
 
@@ -773,14 +1001,42 @@ public:
         this->_zemro_call_glue_circle(circle_parser_);
       return true;
     case 13:
+      if (closed_parser_ != nullptr)
+        this->_zemro_call_glue_closed(closed_parser_);
+      return true;
+    case 14:
       if (narrow_parser_ != nullptr)
         this->_zemro_call_glue_narrow(narrow_parser_);
       return true;
-    case 14:
+    case 15:
+      if (number_parser_ != nullptr) {
+        if (this->context_.top().nil_)
+          this->number_nil();
+        else
+          this->_zemro_call_glue_number(number_parser_);
+      }
+      return true;
+    case 16:
+      if (pinned_parser_ != nullptr) {
+        if (this->context_.top().nil_)
+          this->pinned_nil();
+        else
+          this->_zemro_call_glue_pinned(pinned_parser_);
+      }
+      return true;
+    case 17:
+      if (sealed_parser_ != nullptr)
+        this->_zemro_call_glue_sealed(sealed_parser_);
+      return true;
+    case 18:
       if (square_parser_ != nullptr)
         this->_zemro_call_glue_square(square_parser_);
       return true;
-    case 15:
+    case 19:
+      if (strict_parser_ != nullptr)
+        this->_zemro_call_glue_strict(strict_parser_);
+      return true;
+    case 20:
       if (derived_parser_ != nullptr)
         this->_zemro_call_glue_derived(derived_parser_);
       return true;
@@ -806,6 +1062,11 @@ protected:
   zemro::cxx::parser::parser<X14, char>* tree_parser_;
   zemro::cxx::parser::parser<X15, char>* maybe_parser_;
   zemro::cxx::parser::parser<X16, char>* narrow_parser_;
+  zemro::cxx::parser::parser<X17, char>* sealed_parser_;
+  zemro::cxx::parser::parser<X18, char>* strict_parser_;
+  zemro::cxx::parser::parser<X19, char>* closed_parser_;
+  zemro::cxx::parser::parser<X20, char>* number_parser_;
+  zemro::cxx::parser::parser<X21, char>* pinned_parser_;
 };
 
 } // namespace _zemro_checks_type
@@ -830,6 +1091,11 @@ protected:
 // X14: tree (tree)
 // X15: maybe (seq)
 // X16: narrow (narrow)
+// X17: sealed (node)
+// X18: strict (attrs)
+// X19: closed (closed)
+// X20: number (xs:int)
+// X21: pinned (xs:string)
 template <typename X = void,
           typename X1 = void,
           typename X2 = void,
@@ -846,9 +1112,14 @@ template <typename X = void,
           typename X13 = void,
           typename X14 = void,
           typename X15 = void,
-          typename X16 = void>
+          typename X16 = void,
+          typename X17 = void,
+          typename X18 = void,
+          typename X19 = void,
+          typename X20 = int,
+          typename X21 = std::string>
 class checks_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15, X16> {
+    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15, X16, X17, X18, X19, X20, X21> {
 public:
   ~checks_type() override = default;
 };
@@ -1012,6 +1283,12 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"e", 1, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 3, 4, 6, 6};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -1021,9 +1298,15 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 5, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "seq", 3, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'seq' and hands their
 // values to the callbacks.
@@ -1251,6 +1534,9 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"x", 1, "urn:checks", 10}, {"y", 1, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 2, 4, 5};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -1260,9 +1546,15 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 2, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "bounds", 6, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'bounds' and hands
 // their values to the callbacks.
@@ -1421,14 +1713,23 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"p", 1, "urn:checks", 10}, {"q", 1, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr unsigned char _model_members[] = {
     0, 1};
 inline constexpr unsigned char _model_required[] = {
     1, 0};
 inline constexpr zemro::cxx::parser::validating::all_group<char> _model_all = {
-    _model_names, 2, _model_members, _model_simple, _model_required, 2, false};
+    _model_names, 2, _model_members, _model_simple, _model_required, 2, false, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, nullptr, &_model_all, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "all", 3, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'all' and hands their
 // values to the callbacks.
@@ -1548,7 +1849,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"size", 4, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
@@ -1560,6 +1861,12 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 1, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::empty, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "shape", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'shape' and hands
 // their values to the callbacks.
@@ -1639,6 +1946,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"end", 3, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr zemro::cxx::parser::validating::namespace_entry<char> _model_classes[] = {
     {"", 0}, {"urn:checks", 10}, {"urn:x", 5}, {"urn:y", 5}};
 inline constexpr std::uint32_t _model_states[] = {
@@ -1651,9 +1960,15 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     _model_classes, 4, true,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "wild", 4, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'wild' and hands their
 // values to the callbacks.
@@ -1771,6 +2086,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"i", 1, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -1780,9 +2097,15 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::mixed, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "mixed", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'mixed' and hands
 // their values to the callbacks.
@@ -1885,7 +2208,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"n", 1, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
@@ -1897,6 +2220,12 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 1, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::empty, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "empty", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'empty' and hands
 // their values to the callbacks.
@@ -1991,7 +2320,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"currency", 8, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "EUR", 3}};
@@ -2003,6 +2332,14 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 1, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::simple, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_extension},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "price", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 3, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'price' and hands
 // their values to the callbacks.
@@ -2120,7 +2457,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"id", 2, "", 0, true,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
@@ -2139,6 +2476,12 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 3, _model_attribute_names, _model_attribute_index, &_model_wildcard};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::empty, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "attrs", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'attrs' and hands
 // their values to the callbacks.
@@ -2207,7 +2550,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"id", 2, "", 0, true,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
@@ -2221,6 +2564,13 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 2, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::empty, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"attrs", 5, "urn:checks", 10, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "narrow", 6, "urn:checks", 10, false, false, 0,
+    _type_bases, 2, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'narrow' and hands
 // their values to the callbacks.
@@ -2295,6 +2645,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"a", 1, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 1};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -2304,7 +2656,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"kind", 4, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "leaf", 4}};
@@ -2319,6 +2671,12 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 1, _model_attribute_names, _model_attribute_index, &_model_wildcard};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "node", 4, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'node' and hands their
 // values to the callbacks.
@@ -2459,6 +2817,9 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"a", 1, "urn:checks", 10}, {"f", 1, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 2, 2};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -2468,7 +2829,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 2, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"extra", 5, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "yes", 3},
@@ -2485,6 +2846,13 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 2, _model_attribute_names, _model_attribute_index, &_model_wildcard};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"node", 4, "urn:checks", 10, zemro::cxx::parser::validating::by_extension},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "derived", 7, "urn:checks", 10, false, false, 0,
+    _type_bases, 2, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'derived' and hands
 // their values to the callbacks.
@@ -2574,6 +2942,203 @@ class derived : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_derived::derived<X1, X2> {
 public:
   ~derived() override = default;
+};
+
+namespace _zemro_closed {
+
+template <typename X>
+using _zemro_a = ::checks::_zemro_seq::_zemro_a<X>;
+
+// The checks of the type 'closed', which the validating base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"a", 1, "urn:checks", 10}};
+inline constexpr unsigned char _model_simple[] = {
+    1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 1, 1};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 1}};
+inline constexpr unsigned char _model_final[] = {
+    0, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 1, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final, _model_types};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "closed", 6, "urn:checks", 10, false, false, 1,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
+
+// Recognises the own children and attributes of the type 'closed' and hands
+// their values to the callbacks.
+// X1: a (xs:string).
+template <typename X1>
+class closed
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
+      public _zemro_a<X1> {
+public:
+  closed() : a_parser_(nullptr) {}
+  ~closed() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void a_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    a_parser_ = &p;
+  }
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "a" && ns == "urn:checks") {
+      this->context_.top().parser_ = a_parser_;
+      if (a_parser_ != nullptr)
+        a_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "a" && ns == "urn:checks") {
+      if (a_parser_ != nullptr)
+        this->_zemro_call_glue_a(a_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* a_parser_;
+};
+
+} // namespace _zemro_closed
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'closed'.
+// X: the element's own value, which post() returns; X1: a (xs:string).
+template <typename X = void, typename X1 = std::string>
+class closed : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_closed::closed<X1> {
+public:
+  ~closed() override = default;
+};
+
+namespace _zemro_opened {
+
+// Callback for the more attribute.
+class _zemro_more {
+public:
+  virtual ~_zemro_more() = default;
+
+  // Called with the value of every more attribute.
+  virtual void more(const std::string&) {}
+
+  void _zemro_call_glue_more(const zemro::cxx::parser::ro_string<char>& v) {
+    more(zemro::cxx::parser::non_validating::attribute_value(more_parser_, v));
+  }
+
+protected:
+  ::xml_schema::string more_parser_;
+};
+
+// The checks of the type 'opened', which the validating base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"a", 1, "urn:checks", 10}};
+inline constexpr unsigned char _model_simple[] = {
+    1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 1, 1};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 1}};
+inline constexpr unsigned char _model_final[] = {
+    0, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 1, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final, _model_types};
+inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
+    {"more", 4, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0}};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
+    {"more", 4, "", 0}};
+inline constexpr std::uint32_t _model_attribute_index[] = {
+    0};
+inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attributes = {
+    _model_attribute_checks, 1, _model_attribute_names, _model_attribute_index, nullptr};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"closed", 6, "urn:checks", 10, zemro::cxx::parser::validating::by_extension},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "opened", 6, "urn:checks", 10, false, false, 0,
+    _type_bases, 2, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
+
+// Recognises the own children and attributes of the type 'opened' and hands
+// their values to the callbacks.
+// X1: a (xs:string).
+template <typename X1>
+class opened
+    : public virtual ::checks::_zemro_closed::closed<X1>,
+      public _zemro_more {
+public:
+  ~opened() override = default;
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = ::checks::_zemro_closed::closed<X1>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    if (n == "more" && ns.empty()) {
+      this->_zemro_call_glue_more(v);
+      return true;
+    }
+
+    return false;
+  }
+};
+
+} // namespace _zemro_opened
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'opened'.
+// X: the element's own value, which post() returns; X1: a (xs:string).
+template <typename X = void, typename X1 = std::string>
+class opened : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_opened::opened<X1> {
+public:
+  ~opened() override = default;
 };
 
 namespace _zemro_tree {
@@ -2674,6 +3239,10 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"tree", 4, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"tree", 4, "urn:checks", 10}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 3, 3};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -2683,9 +3252,15 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 3, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "tree", 4, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'tree' and hands their
 // values to the callbacks.
@@ -2801,5 +3376,23 @@ public:
 };
 
 } // namespace checks
+
+// The named simple types of the schemas, which xsi:type may name.
+namespace _zemro_simple_types_checks_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s0_type_bases[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
+    "digit", 5, "urn:checks", 10, true, false, 0,
+    _s0_type_bases, 6, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+
+} // namespace _zemro_simple_types_checks_skeleton_hxx
+
 
 #endif // ZEMRO_SKEL_CHECKS_SKELETON_HXX

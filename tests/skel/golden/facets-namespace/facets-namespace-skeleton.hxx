@@ -371,6 +371,11 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"tokens", 6, "urn:example:facets", 18}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"collapsed", 9, "urn:example:facets", 18},
+    {"some_modes", 10, "urn:example:facets", 18},
+    {"lower_modes_or_int", 18, "urn:example:facets", 18}, {"", 0, "", 0},
+    {"two_tokens", 10, "urn:example:facets", 18}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 2, 3, 4, 5, 5};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -380,7 +385,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 5, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 
@@ -545,5 +550,68 @@ public:
 };
 
 } // namespace facets::ns
+
+// The named simple types of the schemas, which xsi:type may name.
+namespace _zemro_simple_types_facets_namespace_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s0_type_bases[] = {
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
+    "modes_or_int", 12, "urn:example:facets", 18, true, false, 0,
+    _s0_type_bases, 2, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s1_type_bases[] = {
+    {"token", 5, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"normalizedString", 16, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s1_type = {
+    "mode", 4, "urn:example:facets", 18, true, false, 0,
+    _s1_type_bases, 5, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s1_type_registered{_s1_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s2_type_bases[] = {
+    {"modes_or_int", 12, "urn:example:facets", 18, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s2_type = {
+    "lower_modes_or_int", 18, "urn:example:facets", 18, true, false, 0,
+    _s2_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s2_type_registered{_s2_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s3_type_bases[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s3_type = {
+    "collapsed", 9, "urn:example:facets", 18, true, false, 0,
+    _s3_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s3_type_registered{_s3_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s4_type_bases[] = {
+    {"modes", 5, "urn:example:facets", 18, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s4_type = {
+    "some_modes", 10, "urn:example:facets", 18, true, false, 0,
+    _s4_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s4_type_registered{_s4_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s5_type_bases[] = {
+    {"NMTOKENS", 8, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s5_type = {
+    "two_tokens", 10, "urn:example:facets", 18, true, false, 0,
+    _s5_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s5_type_registered{_s5_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s6_type_bases[] = {
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s6_type = {
+    "modes", 5, "urn:example:facets", 18, true, false, 0,
+    _s6_type_bases, 2, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s6_type_registered{_s6_type};
+
+} // namespace _zemro_simple_types_facets_namespace_skeleton_hxx
+
 
 #endif // ZEMRO_SKEL_FACETS_NAMESPACE_SKELETON_HXX

@@ -262,6 +262,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"item", 4, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
     0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"", 0, "", 0}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 2};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -271,7 +273,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 1, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 
@@ -627,6 +629,10 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"ratio", 5, "", 0}, {"either", 6, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 0, 1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"qty", 3, "", 0}, {"zip", 3, "", 0}, {"", 0, "", 0}, {"qtys", 4, "", 0},
+    {"color", 5, "", 0}, {"digit", 5, "", 0}, {"", 0, "", 0},
+    {"qty_or_day", 10, "", 0}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 8, 15, 21, 26, 30, 33, 35, 36, 36};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -639,7 +645,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 8, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"price", 5, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
@@ -955,7 +961,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     nullptr, 0, nullptr,
     nullptr, 0, false,
-    _model_states, nullptr, _model_final};
+    _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"n", 1, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
@@ -1025,5 +1031,76 @@ class note_type : public virtual zemro::cxx::parser::parser<X, char>,
 public:
   ~note_type() override = default;
 };
+
+// The named simple types of the schemas, which xsi:type may name.
+namespace _zemro_simple_types_facets_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s0_type_bases[] = {
+    {"token", 5, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"normalizedString", 16, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
+    "color", 5, "", 0, true, false, 0,
+    _s0_type_bases, 5, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s1_type_bases[] = {
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s1_type = {
+    "price", 5, "", 0, true, false, 0,
+    _s1_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s1_type_registered{_s1_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s2_type_bases[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s2_type = {
+    "zip", 3, "", 0, true, false, 0,
+    _s2_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s2_type_registered{_s2_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s3_type_bases[] = {
+    {"qty", 3, "", 0, zemro::cxx::parser::validating::by_restriction},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s3_type = {
+    "digit", 5, "", 0, true, false, 0,
+    _s3_type_bases, 7, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s3_type_registered{_s3_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s4_type_bases[] = {
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s4_type = {
+    "qty_or_day", 10, "", 0, true, false, 0,
+    _s4_type_bases, 2, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s4_type_registered{_s4_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s5_type_bases[] = {
+    {"", 0, "", 0, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s5_type = {
+    "qtys", 4, "", 0, true, false, 0,
+    _s5_type_bases, 3, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s5_type_registered{_s5_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s6_type_bases[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s6_type = {
+    "qty", 3, "", 0, true, false, 0,
+    _s6_type_bases, 6, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s6_type_registered{_s6_type};
+
+} // namespace _zemro_simple_types_facets_skeleton_hxx
+
 
 #endif // ZEMRO_SKEL_FACETS_SKELETON_HXX

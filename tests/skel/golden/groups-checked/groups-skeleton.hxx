@@ -201,6 +201,12 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"note", 4, "", 0}, {"wrap", 4, "", 0}, {"flags", 5, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1, 1, 1, 1, 0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}, {"flags", 5, "", 0}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 3, 6, 10, 11};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -211,9 +217,15 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 6, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "order", 5, "", 0, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'order' and hands
 // their values to the callbacks.
@@ -463,14 +475,23 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"rush", 4, "", 0}, {"fragile", 7, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
     1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"boolean", 7, "http://www.w3.org/2001/XMLSchema", 32},
+    {"boolean", 7, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr unsigned char _model_members[] = {
     0, 1};
 inline constexpr unsigned char _model_required[] = {
     0, 1};
 inline constexpr zemro::cxx::parser::validating::all_group<char> _model_all = {
-    _model_names, 2, _model_members, _model_simple, _model_required, 2, false};
+    _model_names, 2, _model_members, _model_simple, _model_required, 2, false, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, nullptr, &_model_all, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "flags", 5, "", 0, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // Recognises the own children and attributes of the type 'flags' and hands
 // their values to the callbacks.

@@ -481,7 +481,18 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"pages", 5, "urn:example:tables", 18}, {"title", 5, "", 0},
     {"title", 5, "urn:example:tables", 18}};
 inline constexpr unsigned char _model_simple[] = {
-    1, 1, 1, 1, 1, 0, 1, 1, 1, 1};
+    1, 1, 1, 1, 3, 0, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"boolean", 7, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"book", 4, "urn:example:tables", 18},
+    {"gYear", 5, "http://www.w3.org/2001/XMLSchema", 32},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 10, 19, 27, 34, 40, 45, 49, 52, 54, 54};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -496,7 +507,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 10, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"a", 1, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
@@ -526,6 +537,12 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 9, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "book", 4, "urn:example:tables", 18, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // The children of the type 'book', as the layer below finds them.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_names[] = {
@@ -1129,7 +1146,28 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"pages", 5, "urn:example:tables", 18}, {"title", 5, "", 0},
     {"title", 5, "urn:example:tables", 18}};
 inline constexpr unsigned char _model_simple[] = {
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1};
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 0, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"boolean", 7, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"book", 4, "urn:example:tables", 18},
+    {"gYear", 5, "http://www.w3.org/2001/XMLSchema", 32},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 20, 39, 57, 74, 90, 105, 119, 132, 144, 154, 163, 171, 178, 184, 189,
     193, 196, 198, 199, 199};
@@ -1165,7 +1203,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 20, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"a", 1, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
@@ -1195,6 +1233,13 @@ inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attr
     _model_attribute_checks, 9, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"book", 4, "urn:example:tables", 18, zemro::cxx::parser::validating::by_extension},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "manual", 6, "urn:example:tables", 18, false, false, 0,
+    _type_bases, 2, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
 
 // The children of the type 'manual', as the layer below finds them.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_names[] = {
@@ -1446,9 +1491,378 @@ public:
 
 namespace _zemro_volume {
 
-// The recognition layer of the type 'volume' is that of the type 'book'.
+template <typename X>
+using _zemro_title = ::tables::_zemro_book::_zemro_title<X>;
+
+template <typename X>
+using _zemro_title1 = ::tables::_zemro_book::_zemro_title1<X>;
+
+template <typename X>
+using _zemro_ab = ::tables::_zemro_book::_zemro_ab<X>;
+
+template <typename X>
+using _zemro_ba = ::tables::_zemro_book::_zemro_ba<X>;
+
+template <typename X>
+using _zemro_pages = ::tables::_zemro_book::_zemro_pages<X>;
+
+template <typename X>
+using _zemro_year = ::tables::_zemro_book::_zemro_year<X>;
+
+template <typename X>
+using _zemro_isbn = ::tables::_zemro_book::_zemro_isbn<X>;
+
+template <typename X>
+using _zemro_note = ::tables::_zemro_book::_zemro_note<X>;
+
+template <typename X>
+using _zemro_part = ::tables::_zemro_book::_zemro_part<X>;
+
+template <typename X>
+using _zemro_z = ::tables::_zemro_book::_zemro_z<X>;
+
+using _zemro_a = ::tables::_zemro_book::_zemro_a;
+
+using _zemro_b = ::tables::_zemro_book::_zemro_b;
+
+using _zemro_ab1 = ::tables::_zemro_book::_zemro_ab1;
+
+using _zemro_ba1 = ::tables::_zemro_book::_zemro_ba1;
+
+using _zemro_id = ::tables::_zemro_book::_zemro_id;
+
+using _zemro_lang = ::tables::_zemro_book::_zemro_lang;
+
+using _zemro_role = ::tables::_zemro_book::_zemro_role;
+
+using _zemro_rank = ::tables::_zemro_book::_zemro_rank;
+
+using _zemro_x = ::tables::_zemro_book::_zemro_x;
+
+// The checks of the type 'volume', which the validating base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"z", 1, "urn:example:tables", 18}, {"ab", 2, "urn:example:tables", 18},
+    {"ba", 2, "urn:example:tables", 18}, {"isbn", 4, "urn:example:tables", 18},
+    {"note", 4, "urn:example:tables", 18},
+    {"part", 4, "urn:example:tables", 18},
+    {"year", 4, "urn:example:tables", 18},
+    {"pages", 5, "urn:example:tables", 18}, {"title", 5, "", 0},
+    {"title", 5, "urn:example:tables", 18}};
+inline constexpr unsigned char _model_simple[] = {
+    1, 1, 1, 1, 3, 0, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"boolean", 7, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"book", 4, "urn:example:tables", 18},
+    {"gYear", 5, "http://www.w3.org/2001/XMLSchema", 32},
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 10, 19, 27, 34, 40, 45, 49, 52, 54, 54};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 9}, {1, 3}, {2, 4}, {3, 7}, {4, 7}, {5, 8}, {6, 6}, {7, 5}, {8, 2},
+    {9, 1}, {0, 9}, {1, 3}, {2, 4}, {3, 7}, {4, 7}, {5, 8}, {6, 6}, {7, 5},
+    {8, 2}, {0, 9}, {1, 3}, {2, 4}, {3, 7}, {4, 7}, {5, 8}, {6, 6}, {7, 5},
+    {0, 9}, {2, 4}, {3, 7}, {4, 7}, {5, 8}, {6, 6}, {7, 5}, {0, 9}, {3, 7},
+    {4, 7}, {5, 8}, {6, 6}, {7, 5}, {0, 9}, {3, 7}, {4, 7}, {5, 8}, {6, 6},
+    {0, 9}, {3, 7}, {4, 7}, {5, 8}, {0, 9}, {4, 7}, {5, 8}, {0, 9}, {5, 8}};
+inline constexpr unsigned char _model_final[] = {
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 10, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final, _model_types};
+inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
+    {"a", 1, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+    {"b", 1, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
+    {"ab", 2, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+    {"ba", 2, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+    {"id", 2, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
+    {"lang", 4, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
+    {"role", 4, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+    {"rank", 4, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
+    {"x", 1, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
+    {"a", 1, "", 0}, {"b", 1, "", 0}, {"x", 1, "", 0}, {"ab", 2, "", 0},
+    {"ba", 2, "", 0}, {"id", 2, "", 0}, {"lang", 4, "", 0}, {"rank", 4, "", 0},
+    {"role", 4, "", 0}};
+inline constexpr std::uint32_t _model_attribute_index[] = {
+    0, 1, 8, 2, 3, 4, 5, 7, 6};
+inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attributes = {
+    _model_attribute_checks, 9, _model_attribute_names, _model_attribute_index, nullptr};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "volume", 6, "urn:example:tables", 18, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
+
+// The children of the type 'volume', as the layer below finds them.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_names[] = {
+    {"z", 1, "urn:example:tables", 18},
+    {"ab", 2, "urn:example:tables", 18},
+    {"ba", 2, "urn:example:tables", 18},
+    {"isbn", 4, "urn:example:tables", 18},
+    {"note", 4, "urn:example:tables", 18},
+    {"part", 4, "urn:example:tables", 18},
+    {"year", 4, "urn:example:tables", 18},
+    {"pages", 5, "urn:example:tables", 18},
+    {"title", 5, "", 0},
+    {"title", 5, "urn:example:tables", 18}};
+
+// The attributes of the type 'volume', as the layer below finds them.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _attribute_names[] = {
+    {"a", 1, "", 0},
+    {"b", 1, "", 0},
+    {"x", 1, "", 0},
+    {"ab", 2, "", 0},
+    {"ba", 2, "", 0},
+    {"id", 2, "", 0},
+    {"lang", 4, "", 0},
+    {"rank", 4, "", 0},
+    {"role", 4, "", 0}};
+
+// Recognises the own children and attributes of the type 'volume' and hands
+// their values to the callbacks.
+// X1: title (xs:string)
+// X2: title (xs:string)
+// X3: ab (xs:string)
+// X4: ba (xs:string)
+// X5: pages (xs:int)
+// X6: year (xs:gYear)
+// X7: isbn (xs:string)
+// X8: note (xs:string)
+// X9: part (book)
+// X10: z (xs:boolean)
 template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10>
-using volume = ::tables::_zemro_book::book<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10>;
+class volume
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
+      public _zemro_title<X1>,
+      public _zemro_title1<X2>,
+      public _zemro_ab<X3>,
+      public _zemro_ba<X4>,
+      public _zemro_pages<X5>,
+      public _zemro_year<X6>,
+      public _zemro_isbn<X7>,
+      public _zemro_note<X8>,
+      public _zemro_part<X9>,
+      public _zemro_z<X10>,
+      public _zemro_a,
+      public _zemro_b,
+      public _zemro_ab1,
+      public _zemro_ba1,
+      public _zemro_id,
+      public _zemro_lang,
+      public _zemro_role,
+      public _zemro_rank,
+      public _zemro_x {
+public:
+  volume() : title_parser_(nullptr), title1_parser_(nullptr), ab_parser_(nullptr), ba_parser_(nullptr), pages_parser_(nullptr), year_parser_(nullptr), isbn_parser_(nullptr), note_parser_(nullptr), part_parser_(nullptr), z_parser_(nullptr) {}
+  ~volume() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void title_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    title_parser_ = &p;
+  }
+
+  void title1_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    title1_parser_ = &p;
+  }
+
+  void ab_parser(zemro::cxx::parser::parser<X3, char>& p) {
+    ab_parser_ = &p;
+  }
+
+  void ba_parser(zemro::cxx::parser::parser<X4, char>& p) {
+    ba_parser_ = &p;
+  }
+
+  void pages_parser(zemro::cxx::parser::parser<X5, char>& p) {
+    pages_parser_ = &p;
+  }
+
+  void year_parser(zemro::cxx::parser::parser<X6, char>& p) {
+    year_parser_ = &p;
+  }
+
+  void isbn_parser(zemro::cxx::parser::parser<X7, char>& p) {
+    isbn_parser_ = &p;
+  }
+
+  void note_parser(zemro::cxx::parser::parser<X8, char>& p) {
+    note_parser_ = &p;
+  }
+
+  void part_parser(zemro::cxx::parser::parser<X9, char>& p) {
+    part_parser_ = &p;
+  }
+
+  void z_parser(zemro::cxx::parser::parser<X10, char>& p) {
+    z_parser_ = &p;
+  }
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    switch (zemro::cxx::parser::non_validating::find_name(_child_names, ns, n)) {
+    case 0:
+      return this->_choose_child(z_parser_);
+    case 1:
+      return this->_choose_child(ab_parser_);
+    case 2:
+      return this->_choose_child(ba_parser_);
+    case 3:
+      return this->_choose_child(isbn_parser_);
+    case 4:
+      return this->_choose_child(note_parser_);
+    case 5:
+      return this->_choose_child(part_parser_);
+    case 6:
+      return this->_choose_child(year_parser_);
+    case 7:
+      return this->_choose_child(pages_parser_);
+    case 8:
+      return this->_choose_child(title1_parser_);
+    case 9:
+      return this->_choose_child(title_parser_);
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    switch (zemro::cxx::parser::non_validating::find_name(_child_names, ns, n)) {
+    case 0:
+      if (z_parser_ != nullptr)
+        this->_zemro_call_glue_z(z_parser_);
+      return true;
+    case 1:
+      if (ab_parser_ != nullptr)
+        this->_zemro_call_glue_ab(ab_parser_);
+      return true;
+    case 2:
+      if (ba_parser_ != nullptr)
+        this->_zemro_call_glue_ba(ba_parser_);
+      return true;
+    case 3:
+      if (isbn_parser_ != nullptr)
+        this->_zemro_call_glue_isbn(isbn_parser_);
+      return true;
+    case 4:
+      if (note_parser_ != nullptr) {
+        if (this->context_.top().nil_)
+          this->note_nil();
+        else
+          this->_zemro_call_glue_note(note_parser_);
+      }
+      return true;
+    case 5:
+      if (part_parser_ != nullptr)
+        this->_zemro_call_glue_part(part_parser_);
+      return true;
+    case 6:
+      if (year_parser_ != nullptr)
+        this->_zemro_call_glue_year(year_parser_);
+      return true;
+    case 7:
+      if (pages_parser_ != nullptr)
+        this->_zemro_call_glue_pages(pages_parser_);
+      return true;
+    case 8:
+      if (title1_parser_ != nullptr)
+        this->_zemro_call_glue_title1(title1_parser_);
+      return true;
+    case 9:
+      if (title_parser_ != nullptr)
+        this->_zemro_call_glue_title(title_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _attribute_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_attribute_impl(ns, n, v))
+      return true;
+
+    switch (zemro::cxx::parser::non_validating::find_name(_attribute_names, ns, n)) {
+    case 0:
+      this->_zemro_call_glue_a(v);
+      return true;
+    case 1:
+      this->_zemro_call_glue_b(v);
+      return true;
+    case 2:
+      this->_zemro_call_glue_x(v);
+      return true;
+    case 3:
+      this->_zemro_call_glue_ab1(v);
+      return true;
+    case 4:
+      this->_zemro_call_glue_ba1(v);
+      return true;
+    case 5:
+      this->_zemro_call_glue_id(v);
+      return true;
+    case 6:
+      this->_zemro_call_glue_lang(v);
+      return true;
+    case 7:
+      this->_zemro_call_glue_rank(v);
+      return true;
+    case 8:
+      this->_zemro_call_glue_role(v);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* title_parser_;
+  zemro::cxx::parser::parser<X2, char>* title1_parser_;
+  zemro::cxx::parser::parser<X3, char>* ab_parser_;
+  zemro::cxx::parser::parser<X4, char>* ba_parser_;
+  zemro::cxx::parser::parser<X5, char>* pages_parser_;
+  zemro::cxx::parser::parser<X6, char>* year_parser_;
+  zemro::cxx::parser::parser<X7, char>* isbn_parser_;
+  zemro::cxx::parser::parser<X8, char>* note_parser_;
+  zemro::cxx::parser::parser<X9, char>* part_parser_;
+  zemro::cxx::parser::parser<X10, char>* z_parser_;
+};
 
 } // namespace _zemro_volume
 
@@ -1582,6 +1996,10 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"volume", 6, "urn:example:tables", 18}};
 inline constexpr unsigned char _model_simple[] = {
     0, 0, 0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"book", 4, "urn:example:tables", 18},
+    {"manual", 6, "urn:example:tables", 18},
+    {"volume", 6, "urn:example:tables", 18}};
 inline constexpr std::uint32_t _model_states[] = {
     0, 1, 4, 5, 5};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
@@ -1591,7 +2009,7 @@ inline constexpr unsigned char _model_final[] = {
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 3, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final};
+    _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 
