@@ -115,4 +115,19 @@ comparison compare(const schema_set& schemas, const validator& first,
   return d;
 }
 
+bool awaits_other_checks(const comparison& c) {
+  for (const std::string& step : c.mutation)
+    if (step.find("xsi:type") != std::string::npos ||
+        step.find("xsi:nil") != std::string::npos)
+      return true;
+  // Xerces-C's messages of ID/IDREF and of key, keyref and unique.
+  for (const char* m :
+       {"ID value '", "ID attribute '", "identity constraint", "keyref '"})
+    if (!c.first.accepted && c.first.message.find(m) != std::string::npos)
+      return true;
+  // A document that had xsi:type or xsi:nil before it was mutated.
+  return c.text.find("xsi:type=") != std::string::npos ||
+         c.text.find("xsi:nil=") != std::string::npos;
+}
+
 } // namespace zemro_mutation

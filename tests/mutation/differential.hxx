@@ -52,6 +52,13 @@ comparison compare(const schema_set& schemas, const validator& first,
                    const std::string& id,
                    const std::vector<std::string>& mutation);
 
+// Whether a disagreement is over what the generated validation does not
+// check yet, as others are adding it: xsi:type and xsi:nil (an element
+// with xsi:type is not checked past it), ID/IDREF and identity
+// constraints. Such a disagreement is reported but not counted; the
+// checks are taken off here as they land.
+bool awaits_other_checks(const comparison& c);
+
 } // namespace zemro_mutation
 
 #endif // ZEMRO_TESTS_MUTATION_DIFFERENTIAL_HXX
