@@ -90,6 +90,13 @@ public:
       if (auto* c =
               dynamic_cast<complex_content*>(this->context_.top().parser_))
         c->_instance_attribute(c->_top(), ns, name, value);
+    } else if (depth == 1 && _top().model != nullptr && _top().child_simple) {
+      // A child of simple type has no attributes; its value parser, which
+      // does not validate, would drop them.
+      _fail(
+          messages::literal<C>("attribute ") +
+          messages::qualified(ns.data(), ns.size(), name.data(), name.size()) +
+          messages::literal<C>(" is not allowed"));
     }
     non_validating::complex_content<C>::_attribute(ns, name, value);
   }
