@@ -130,12 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     judge(r, m, false);
 #ifdef ZEMRO_FUZZ_CHECKS_DRIVER
     if (l.checked)
-      judge(compare(*l.schemas, sax_validator(*l.schemas),
-                    command_validator(
-                        "generated validation",
-                        {ZEMRO_FUZZ_CHECKS_DRIVER, "--expat", "--noout"},
-                        folder->path(), position_kind::at_token),
-                    m.text, l.id, m.steps),
+      judge(compare(
+                *l.schemas, sax_validator(*l.schemas),
+                generated_validation(ZEMRO_FUZZ_CHECKS_DRIVER, folder->path()),
+                m.text, l.id, m.steps),
             m, true);
 #endif
   } catch (const std::exception& e) {

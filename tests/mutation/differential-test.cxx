@@ -82,6 +82,20 @@ TEST(DifferentialPositions, ElementOfAPosition) {
 }
 
 // The XML library's own reports fall in the element at fault.
+// At a token, just after an empty-element tag is its end, unless a tag
+// begins there: <a><b/> <c/><d/></a>, b 4-7, c 9-12, d 13-16, </a> 17.
+TEST(DifferentialPositions, EndOfAnEmptyElementAtAToken) {
+  element_positions p(shop_schemas(), "<a><b/> <c/><d/></a>");
+  const position_case cases[] = {
+      {1, 8, position_kind::at_token, "/a/b[1]"},
+      {1, 13, position_kind::at_token, "/a/d[1]"},
+      {1, 17, position_kind::at_token, "/a"},
+      {1, 8, position_kind::after_token, "/a/b[1]"},
+  };
+  for (const position_case& c : cases)
+    EXPECT_EQ(p.at(c.line, c.column, c.kind), c.path) << c.column;
+}
+
 TEST(DifferentialPositions, LibraryReportsInTheirElements) {
   schema_set& s = shop_schemas();
   std::string doc = read_file(fixtures + "/shop.xml");
@@ -334,15 +348,6 @@ std::vector<std::string> driver_command(const std::string& driver,
   return argv;
 }
 
-// The generated validation: the checked driver's Expat parse, which reads
-// no schema and reports at the first character of what is at fault.
-validator checks_validator(const std::string& driver,
-                           const std::string& folder) {
-  return command_validator("generated validation",
-                           {driver, "--expat", "--noout"}, folder,
-                           position_kind::at_token);
-}
-
 // The generated validation against Xerces-C on one mutant: they agree, or
 // the disagreement is over checks not generated yet (counted in skipped and
 // printed).
@@ -397,10 +402,10 @@ TEST_P(DifferentialSuite, ValidatorsAgreeOnDocumentAndMutants) {
       rejected += r.first.accepted ? 0 : 1;
     }
     if (!d.checked.empty())
-      expect_checks_agree(compare(schemas, sax,
-                                  checks_validator(d.checked, folder.path()),
-                                  m.text, d.document, m.steps),
-                          skipped);
+      expect_checks_agree(
+          compare(schemas, sax, generated_validation(d.checked, folder.path()),
+                  m.text, d.document, m.steps),
+          skipped);
   }
   // The mutants are not all harmless.
   EXPECT_GT(rejected, 0U);
@@ -516,10 +521,11 @@ TEST_P(DifferentialInstances, ValidInstancesAndMutantsJudgedAlike) {
       continue; // not valid: left out, as any instance Xerces-C refuses
     }
     if (!c.checked.empty())
-      expect_checks_agree(compare(schemas, sax_validator(schemas),
-                                  checks_validator(c.checked, folder.path()),
-                                  i.text, id, {}),
-                          skipped);
+      expect_checks_agree(
+          compare(schemas, sax_validator(schemas),
+                  generated_validation(c.checked, folder.path()), i.text, id,
+                  {}),
+          skipped);
     if (++valid > instances_mutated)
       continue;
     for (const mutant& m : make_mutants(doc, valid, instance_mutants)) {
@@ -531,10 +537,11 @@ TEST_P(DifferentialInstances, ValidInstancesAndMutantsJudgedAlike) {
         EXPECT_FALSE(r.first.accepted) << i.root << ": " << describe(r);
       }
       if (!c.checked.empty())
-        expect_checks_agree(compare(schemas, sax_validator(schemas),
-                                    checks_validator(c.checked, folder.path()),
-                                    m.text, id, m.steps),
-                            skipped);
+        expect_checks_agree(
+            compare(schemas, sax_validator(schemas),
+                    generated_validation(c.checked, folder.path()), m.text, id,
+                    m.steps),
+            skipped);
     }
   }
   // Most instances are valid as made.

@@ -65,13 +65,24 @@ validator command_validator(const std::string& name,
         v.line = std::stoul(m[1]);
         v.column = std::stoul(m[2]);
         v.message = m[3];
+        v.of_parent =
+            v.message.find(" is not allowed here: ") != std::string::npos;
         return v;
       }
     }
     v.message = r.err.substr(0, r.err.find_last_not_of(" \n") + 1);
+    v.of_root = v.message.rfind("expected element '", 0) == 0 &&
+                v.message.find("' instead of '") != std::string::npos;
     return v;
   };
   return {name, run, positions};
+}
+
+validator generated_validation(const std::string& driver,
+                               const std::string& folder) {
+  return command_validator("generated validation",
+                           {driver, "--expat", "--noout"}, folder,
+                           position_kind::at_token);
 }
 
 std::string describe(const comparison& d) {
@@ -109,9 +120,19 @@ comparison compare(const schema_set& schemas, const validator& first,
   d.first.path = positions.at(d.first.line, d.first.column, first.positions);
   d.second.path =
       positions.at(d.second.line, d.second.column, second.positions);
+  for (verdict* v : {&d.first, &d.second})
+    if (v->of_root && !positions.spans().empty())
+      v->path = positions.spans().front().path;
+  auto parent = [](const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? path
+                                                    : path.substr(0, slash);
+  };
+  bool same = d.first.path == d.second.path ||
+              (d.first.of_parent && parent(d.first.path) == d.second.path) ||
+              (d.second.of_parent && parent(d.second.path) == d.first.path);
   d.agree = d.first.failure.empty() && d.second.failure.empty() &&
-            d.first.accepted == d.second.accepted &&
-            (d.first.accepted || d.first.path == d.second.path);
+            d.first.accepted == d.second.accepted && (d.first.accepted || same);
   return d;
 }
 

@@ -28,10 +28,18 @@ validator sax_validator(const schema_set& schemas);
 validator dom_validator(const schema_set& schemas);
 
 // The command's arguments, then the document, written into folder as
-// name. A status other than 0 or 1, or a time-out, is a failure.
+// name. A status other than 0 or 1, or a time-out, is a failure. The
+// runtime's reports of a child out of place are of the child or its
+// parent (of_parent), a root no schema declares of the root (of_root).
 validator command_validator(const std::string& name,
                             const std::vector<std::string>& command,
                             const std::string& folder, position_kind positions);
+
+// The generated validation: the Expat parse of a print driver generated
+// with --generate-validation, which reads no schema and reports at the
+// first character of what is at fault.
+validator generated_validation(const std::string& driver,
+                               const std::string& folder);
 
 // Both verdicts on a document.
 struct comparison {

@@ -137,6 +137,19 @@ std::string element_positions::at(unsigned long line, unsigned long column,
     if (inside && (best == nullptr || s.depth > best->depth))
       best = &s;
   }
+  // At a token, the end of an empty-element tag is reported just after it
+  // (Expat's position of that event), unless another tag begins there.
+  if (kind == position_kind::at_token) {
+    const span* empty = nullptr;
+    bool tag_here = false;
+    for (const span& s : spans_) {
+      tag_here = tag_here || s.start_begin == p || s.end_begin == p;
+      if (s.end_begin == s.start_begin && s.end_end == p)
+        empty = &s;
+    }
+    if (empty != nullptr && !tag_here)
+      best = empty;
+  }
   return best == nullptr ? std::string() : best->path;
 }
 
