@@ -117,9 +117,18 @@ comparison compare(const schema_set& schemas, const validator& first,
                first.run(text, id),
                second.run(text, id),
                text};
-  d.first.path = positions.at(d.first.line, d.first.column, first.positions);
-  d.second.path =
-      positions.at(d.second.line, d.second.column, second.positions);
+  // The element a report of an element's end names.
+  auto ended = [](const verdict& v) {
+    static const std::string incomplete = "' is incomplete: ";
+    std::size_t end = v.message.find(incomplete);
+    return v.message.rfind("element '", 0) == 0 && end != std::string::npos
+               ? v.message.substr(9, end - 9)
+               : std::string();
+  };
+  d.first.path = positions.at(d.first.line, d.first.column, first.positions,
+                              ended(d.first));
+  d.second.path = positions.at(d.second.line, d.second.column, second.positions,
+                               ended(d.second));
   for (verdict* v : {&d.first, &d.second})
     if (v->of_root && !positions.spans().empty())
       v->path = positions.spans().front().path;

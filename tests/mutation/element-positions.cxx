@@ -122,7 +122,8 @@ std::size_t element_positions::offset(unsigned long line,
 }
 
 std::string element_positions::at(unsigned long line, unsigned long column,
-                                  position_kind kind) const {
+                                  position_kind kind,
+                                  const std::string& ended) const {
   if (line == 0)
     return std::string();
   std::size_t p = offset(line, column);
@@ -138,7 +139,8 @@ std::string element_positions::at(unsigned long line, unsigned long column,
       best = &s;
   }
   // At a token, the end of an empty-element tag is reported just after it
-  // (Expat's position of that event), unless another tag begins there.
+  // (Expat's position of that event), unless another tag begins there and
+  // the report does not name the empty element.
   if (kind == position_kind::at_token) {
     const span* empty = nullptr;
     bool tag_here = false;
@@ -147,7 +149,13 @@ std::string element_positions::at(unsigned long line, unsigned long column,
       if (s.end_begin == s.start_begin && s.end_end == p)
         empty = &s;
     }
-    if (empty != nullptr && !tag_here)
+    auto local = [](const std::string& path) {
+      std::string step = path.substr(path.rfind('/') + 1);
+      step = step.substr(0, step.find('['));
+      return step.substr(step.find(':') + 1);
+    };
+    if (empty != nullptr &&
+        (!tag_here || (!ended.empty() && local(empty->path) == ended)))
       best = empty;
   }
   return best == nullptr ? std::string() : best->path;
