@@ -6,7 +6,8 @@
 // the SAX2 reader and the generated validation (the Expat parse of its
 // driver generated with --generate-validation, run as a command). A
 // disagreement, or a mutant that is not well-formed, is a finding; one
-// over checks not generated yet (awaits_other_checks) is not.
+// over checks not generated yet (awaits_other_checks) or one the docs list
+// (listed_difference) is not.
 
 #include <cstddef>
 #include <cstdint>
@@ -103,9 +104,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 namespace {
 
 // Aborts on a disagreement, or a certain mutant accepted; with excused,
-// not on one over checks the generated validation does not have yet.
+// not on one over checks the generated validation does not have yet, nor
+// on one the docs list.
 void judge(const comparison& r, const mutant& m, bool excused) {
-  if ((!r.agree && !(excused && awaits_other_checks(r))) ||
+  if ((!r.agree &&
+       !(excused && (awaits_other_checks(r) || listed_difference(r, false)))) ||
       (m.must_invalid && r.first.accepted)) {
     std::cout << (r.agree ? "a certain mutant accepted: " : "disagreement: ")
               << describe(r) << "\n"

@@ -356,24 +356,6 @@ std::vector<std::string> driver_command(const std::string& driver,
   return argv;
 }
 
-// Disagreements that the docs list as the generated validation's own
-// limits (docs/skeleton-generator.md, "Known differences"): what lies in
-// the content of a lax or strict wildcard, which is skipped (only where
-// the document's content is a wildcard's); a report without a position
-// (a root's value, a type map's parser that throws its own exception); and
-// the attributes and children of a root of simple type, which no
-// validating parser sees.
-bool listed_difference(const comparison& r, bool wildcard_content) {
-  if (r.second.accepted)
-    return wildcard_content ||
-           (!r.first.accepted &&
-            r.first.path.find('/', 1) == std::string::npos &&
-            (r.first.message.find(" is of simple type ") != std::string::npos ||
-             r.first.message.find(" is not declared for element ") !=
-                 std::string::npos));
-  return !r.first.accepted && r.second.line == 0 && !r.second.of_root;
-}
-
 // The generated validation against Xerces-C on one mutant: they agree, or
 // the disagreement is one the docs list (counted in listed), or one over
 // checks not generated yet (counted in skipped); both are printed.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "child.hxx"
 #include "element-positions.hxx"
@@ -143,6 +144,33 @@ comparison compare(const schema_set& schemas, const validator& first,
   d.agree = d.first.failure.empty() && d.second.failure.empty() &&
             d.first.accepted == d.second.accepted && (d.first.accepted || same);
   return d;
+}
+
+// Disagreements that the docs list as the generated validation's own
+// limits (docs/skeleton-generator.md, "Known differences"): what lies in
+// the content of a lax or strict wildcard, which is skipped (only where
+// the document's content is a wildcard's); a report without a position
+// (a root's value, a type map's parser that throws its own exception); and
+// the attributes and children of a root of simple type, which no
+// validating parser sees. And the order of errors: Xerces-C checks a
+// parent's content model at its end tag, so an error inside a later child
+// comes first there.
+bool listed_difference(const comparison& r, bool wildcard_content) {
+  if (!r.first.accepted && !r.second.accepted && r.second.of_parent) {
+    std::string parent = r.second.path.substr(0, r.second.path.rfind('/'));
+    if (r.first.path.rfind(parent + "/", 0) == 0 &&
+        std::make_pair(r.first.line, r.first.column) >
+            std::make_pair(r.second.line, r.second.column))
+      return true;
+  }
+  if (r.second.accepted)
+    return wildcard_content ||
+           (!r.first.accepted &&
+            r.first.path.find('/', 1) == std::string::npos &&
+            (r.first.message.find(" is of simple type ") != std::string::npos ||
+             r.first.message.find(" is not declared for element ") !=
+                 std::string::npos));
+  return !r.first.accepted && r.second.line == 0 && !r.second.of_root;
 }
 
 bool awaits_other_checks(const comparison& c) {

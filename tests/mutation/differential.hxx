@@ -67,6 +67,12 @@ comparison compare(const schema_set& schemas, const validator& first,
 // checks are taken off here as they land.
 bool awaits_other_checks(const comparison& c);
 
+// Whether a disagreement of the generated validation (second) with
+// Xerces-C (first) is one that docs/skeleton-generator.md lists under
+// "Known differences"; wildcard_content: the document's content is a lax
+// or strict wildcard's, which the checks skip.
+bool listed_difference(const comparison& r, bool wildcard_content);
+
 } // namespace zemro_mutation
 
 #endif // ZEMRO_TESTS_MUTATION_DIFFERENTIAL_HXX
