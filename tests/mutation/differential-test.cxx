@@ -189,6 +189,36 @@ TEST(DifferentialPlanted, OtherElementReported) {
       << describe(r);
 }
 
+// A child out of place is of the child or of its parent: Xerces-C reports
+// a declared one at its parent's end tag, the runtime at the child.
+TEST(DifferentialPlanted, ChildOutOfPlaceOfItsParent) {
+  schema_set& s = shop_schemas();
+  std::string text = read_file(fixtures + "/shop.xml");
+  const std::string in_order = "<name>pen</name><count>3</count>";
+  text.replace(text.find(in_order), in_order.size(),
+               "<count>3</count><name>pen</name>");
+  const unsigned long column = text.find("<count>") - text.find('\n');
+  for (bool of_parent : {true, false}) {
+    validator at_child{"planted",
+                       [&](const std::string&, const std::string&) {
+                         verdict v;
+                         v.accepted = false;
+                         v.line = 2;
+                         v.column = column;
+                         v.message = "element 'count' is not allowed here: "
+                                     "expected 'name'";
+                         v.of_parent = of_parent;
+                         return v;
+                       },
+                       position_kind::at_token};
+    comparison r =
+        compare(s, sax_validator(s), at_child, text, "shop.xml", {"planted"});
+    EXPECT_EQ(r.first.path, "/shop/item[1]") << describe(r);
+    EXPECT_EQ(r.second.path, "/shop/item[1]/count[1]") << describe(r);
+    EXPECT_EQ(r.agree, of_parent) << describe(r);
+  }
+}
+
 TEST(DifferentialCommand, ReportStatusAndFailure) {
   schema_set& s = shop_schemas();
   test_support::scratch_folder folder("mutation");
