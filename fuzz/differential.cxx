@@ -1,9 +1,13 @@
 // Mutants of the suite's valid documents judged by two validators that
 // must agree: the fuzzer's first byte chooses the document, the next the
-// number of mutations, and the rest every choice of the mutator. The two
-// validators are the XML library's SAX2 reader and its DOM parser until
-// the generated validation takes the second place. A disagreement, or a
-// mutant that is not well-formed, is a finding.
+// number of mutations, and the rest every choice of the mutator. The XML
+// library's SAX2 reader and its DOM parser must agree; for facets.xml of
+// tests/skel/print, whose schema has facets and content models, so must
+// the SAX2 reader and the generated validation (the Expat parse of its
+// driver generated with --generate-validation, run as a command). A
+// disagreement, or a mutant that is not well-formed, is a finding; one
+// over checks not generated yet (awaits_other_checks) or one the docs list
+// (listed_difference) is not.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +23,7 @@
 #include "harness.hxx"
 #include "mutator.hxx"
 #include "schema-set.hxx"
+#include "scratch-folder.hxx"
 
 #ifndef ZEMRO_FUZZ_SOURCE_DIR
 #error "ZEMRO_FUZZ_SOURCE_DIR must name the source tree"
@@ -53,15 +58,19 @@ struct loaded {
   std::string id;
   std::unique_ptr<schema_set> schemas;
   document doc;
+  bool checked = false; // judged by the generated validation as well
 };
 
 std::vector<loaded>* documents = nullptr;
+// Where the generated validation's command reads its mutants.
+test_support::scratch_folder* folder = nullptr;
 
-void load(const std::string& doc, const std::string& ns,
-          const std::string& xsd) {
+void load(const std::string& doc, const std::string& ns, const std::string& xsd,
+          bool checked = false) {
   const std::string top = ZEMRO_FUZZ_SOURCE_DIR;
   loaded l;
   l.id = top + "/" + doc;
+  l.checked = checked;
   l.schemas =
       std::make_unique<schema_set>(schema_config{{{ns, top + "/" + xsd}}, {}});
   l.doc = read_document(*l.schemas, zemro_fuzz::read_file(l.id.c_str()), l.id);
@@ -85,8 +94,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   load("tests/skel/print/values.xml", "", "tests/skel/print/values.xsd");
   load("tests/skel/cases/tables.xml", "urn:example:tables",
        "tests/skel/cases/tables.xsd");
+#ifdef ZEMRO_FUZZ_CHECKS_DRIVER
+  folder = new test_support::scratch_folder("fuzz-differential");
+  load("tests/skel/print/facets.xml", "", "tests/skel/print/facets.xsd", true);
+#endif
   return 0;
 }
+
+namespace {
+
+// Aborts on a disagreement, or a certain mutant accepted; with excused,
+// not on one over checks the generated validation does not have yet, nor
+// on one the docs list.
+void judge(const comparison& r, const mutant& m, bool excused) {
+  if ((!r.agree &&
+       !(excused && (awaits_other_checks(r) || listed_difference(r, false)))) ||
+      (m.must_invalid && r.first.accepted)) {
+    std::cout << (r.agree ? "a certain mutant accepted: " : "disagreement: ")
+              << describe(r) << "\n"
+              << m.text << std::endl;
+    std::abort();
+  }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -99,12 +130,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     mutant m = make_mutant(l.doc, c, steps);
     comparison r = compare(*l.schemas, sax_validator(*l.schemas),
                            dom_validator(*l.schemas), m.text, l.id, m.steps);
-    if (!r.agree || (m.must_invalid && r.first.accepted)) {
-      std::cout << (r.agree ? "a certain mutant accepted: " : "disagreement: ")
-                << describe(r) << "\n"
-                << m.text << std::endl;
-      std::abort();
-    }
+    judge(r, m, false);
+#ifdef ZEMRO_FUZZ_CHECKS_DRIVER
+    if (l.checked)
+      judge(compare(
+                *l.schemas, sax_validator(*l.schemas),
+                generated_validation(ZEMRO_FUZZ_CHECKS_DRIVER, folder->path()),
+                m.text, l.id, m.steps),
+            m, true);
+#endif
   } catch (const std::exception& e) {
     std::cout << "mutator failure: " << e.what() << std::endl;
     std::abort();

@@ -2,11 +2,13 @@
 // conventions, the command validator's reading of a print driver's report,
 // planted disagreements reported with the document and the mutation, and
 // the suite's valid documents and their mutants judged alike by the XML
-// library's SAX2 reader, its DOM parser and the generated print drivers
-// (which validate through the SAX2 reader).
+// library's SAX2 reader, its DOM parser, the generated print drivers
+// (which validate through the SAX2 reader) and the generated validation of
+// drivers made with --generate-validation, through their Expat parse.
 
 #include <cstddef>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -80,6 +82,24 @@ TEST(DifferentialPositions, ElementOfAPosition) {
 }
 
 // The XML library's own reports fall in the element at fault.
+// At a token, just after an empty-element tag is its end, unless a tag
+// begins there: <a><b/> <c/><d/></a>, b 4-7, c 9-12, d 13-16, </a> 17.
+TEST(DifferentialPositions, EndOfAnEmptyElementAtAToken) {
+  element_positions p(shop_schemas(), "<a><b/> <c/><d/></a>");
+  const position_case cases[] = {
+      {1, 8, position_kind::at_token, "/a/b[1]"},
+      {1, 13, position_kind::at_token, "/a/d[1]"},
+      {1, 17, position_kind::at_token, "/a"},
+      {1, 8, position_kind::after_token, "/a/b[1]"},
+  };
+  for (const position_case& c : cases)
+    EXPECT_EQ(p.at(c.line, c.column, c.kind), c.path) << c.column;
+  // Where </a> or <d/> begins, a report of c's end names c.
+  EXPECT_EQ(p.at(1, 13, position_kind::at_token, "c"), "/a/c[1]");
+  EXPECT_EQ(p.at(1, 17, position_kind::at_token, "d"), "/a/d[1]");
+  EXPECT_EQ(p.at(1, 17, position_kind::at_token, "a"), "/a");
+}
+
 TEST(DifferentialPositions, LibraryReportsInTheirElements) {
   schema_set& s = shop_schemas();
   std::string doc = read_file(fixtures + "/shop.xml");
@@ -169,6 +189,36 @@ TEST(DifferentialPlanted, OtherElementReported) {
       << describe(r);
 }
 
+// A child out of place is of the child or of its parent: Xerces-C reports
+// a declared one at its parent's end tag, the runtime at the child.
+TEST(DifferentialPlanted, ChildOutOfPlaceOfItsParent) {
+  schema_set& s = shop_schemas();
+  std::string text = read_file(fixtures + "/shop.xml");
+  const std::string in_order = "<name>pen</name><count>3</count>";
+  text.replace(text.find(in_order), in_order.size(),
+               "<count>3</count><name>pen</name>");
+  const unsigned long column = text.find("<count>") - text.find('\n');
+  for (bool of_parent : {true, false}) {
+    validator at_child{"planted",
+                       [&](const std::string&, const std::string&) {
+                         verdict v;
+                         v.accepted = false;
+                         v.line = 2;
+                         v.column = column;
+                         v.message = "element 'count' is not allowed here: "
+                                     "expected 'name'";
+                         v.of_parent = of_parent;
+                         return v;
+                       },
+                       position_kind::at_token};
+    comparison r =
+        compare(s, sax_validator(s), at_child, text, "shop.xml", {"planted"});
+    EXPECT_EQ(r.first.path, "/shop/item[1]") << describe(r);
+    EXPECT_EQ(r.second.path, "/shop/item[1]/count[1]") << describe(r);
+    EXPECT_EQ(r.agree, of_parent) << describe(r);
+  }
+}
+
 TEST(DifferentialCommand, ReportStatusAndFailure) {
   schema_set& s = shop_schemas();
   test_support::scratch_folder folder("mutation");
@@ -202,13 +252,18 @@ TEST(DifferentialCommand, ReportStatusAndFailure) {
       << describe(r);
 }
 
-// A valid document of the suite, its schemas, and the generated print
-// driver that reads it, if any (tests/skel/print/, tests/skel/real/).
+// A valid document of the suite, its schemas, the generated print driver
+// that reads it, if any (tests/skel/print/, tests/skel/real/), and the
+// driver generated with --generate-validation (the same one for the real
+// schemas, whose drivers are all made so).
 struct suite_document {
   std::string name;
   std::string document;
   schema_config schemas;
-  std::string driver; // a path; empty: none
+  std::string driver;  // a path; empty: none
+  std::string checked; // a path; empty: none
+  // Its content is a lax or strict wildcard's, which the checks skip.
+  bool wildcard_content = false;
 };
 
 void PrintTo(const suite_document& d, std::ostream* os) { *os << d.name; }
@@ -218,41 +273,50 @@ std::vector<suite_document> suite_documents() {
   const std::string print = top + "/tests/skel/print/";
   const std::string print_bin = ZEMRO_SKEL_PRINT_BIN;
   std::vector<suite_document> r;
-  auto no_ns = [&](const std::string& name, const std::string& doc,
-                   const std::string& xsd, const std::string& driver) {
-    r.push_back({name, doc, {{{"", xsd}}, {}}, print_bin + "/" + driver});
+  // skel-print-<c>, and skel-print-checked-<c> with the checks.
+  auto drivers = [&](const std::string& name, const std::string& doc,
+                     const std::string& ns, const std::string& xsd,
+                     const std::string& c) {
+    r.push_back({name,
+                 doc,
+                 {{{ns, xsd}}, {}},
+                 print_bin + "/skel-print-" + c,
+                 print_bin + "/skel-print-checked-" + c});
   };
   for (const char* c : {"groups", "attributes", "simple-content", "recursion",
                         "derivation", "mixed", "substitution", "names",
                         "enumerations", "files", "clash", "nil"})
-    no_ns(c, cases + c + ".xml", cases + c + ".xsd",
-          std::string("skel-print-") + c);
-  no_ns("nil-level", cases + "nil-level.xml", cases + "nil.xsd",
-        "skel-print-nil");
-  no_ns("nil-spot", cases + "nil-spot.xml", cases + "nil.xsd",
-        "skel-print-nil");
-  r.push_back(
-      {"namespaces",
-       cases + "namespaces.xml",
-       {{{"http://example.com/shop/2024", cases + "namespaces.xsd"}}, {}},
-       print_bin + "/skel-print-namespaces"});
-  r.push_back({"tables",
-               cases + "tables.xml",
-               {{{"urn:example:tables", cases + "tables.xsd"}}, {}},
-               print_bin + "/skel-print-tables"});
-  r.push_back({"ready",
-               cases + "ready.xml",
-               {{{"urn:example:ready", cases + "ready.xsd"}}, {}},
-               print_bin + "/skel-print-ready"});
-  no_ns("hello", top + "/hello/sample/hello.xml",
-        top + "/hello/sample/hello.xsd", "skel-print-hello");
+    drivers(c, cases + c + ".xml", "", cases + c + ".xsd", c);
+  drivers("nil-level", cases + "nil-level.xml", "", cases + "nil.xsd", "nil");
+  drivers("nil-spot", cases + "nil-spot.xml", "", cases + "nil.xsd", "nil");
+  drivers("namespaces", cases + "namespaces.xml",
+          "http://example.com/shop/2024", cases + "namespaces.xsd",
+          "namespaces");
+  drivers("tables", cases + "tables.xml", "urn:example:tables",
+          cases + "tables.xsd", "tables");
+  drivers("ready", cases + "ready.xml", "urn:example:ready",
+          cases + "ready.xsd", "ready");
+  drivers("hello", top + "/hello/sample/hello.xml", "",
+          top + "/hello/sample/hello.xsd", "hello");
   for (const char* v : {"values", "count", "anything"})
-    no_ns(v, print + v + ".xml", print + "values.xsd", "skel-print-values");
-  no_ns("bounds", print + "bounds.xml", print + "bounds.xsd",
-        "skel-print-bounds");
+    drivers(v, print + v + ".xml", "", print + "values.xsd", "values");
+  r.back().wildcard_content = true; // anything's
+  drivers("bounds", print + "bounds.xml", "", print + "bounds.xsd", "bounds");
+  // Drivers made with the checks only.
+  r.push_back({"facets",
+               print + "facets.xml",
+               {{{"", print + "facets.xsd"}}, {}},
+               "",
+               print_bin + "/skel-print-facets"});
+  r.push_back({"facets-namespace",
+               print + "facets-namespace.xml",
+               {{{"urn:example:facets", print + "facets-namespace.xsd"}}, {}},
+               "",
+               print_bin + "/skel-print-facets-namespace"});
   r.push_back({"shop",
                fixtures + "/shop.xml",
                {{{"urn:example:shop", fixtures + "/shop.xsd"}}, {}},
+               "",
                ""});
 #ifdef ZEMRO_MUTATION_REAL
   const std::string xs = ZEMRO_XMLSCHEMA_SCHEMAS;
@@ -265,6 +329,7 @@ std::vector<suite_document> suite_documents() {
        real + "page.html",
        {{{"http://www.w3.org/1999/xhtml", xs + "/XHTML/xhtml1-strict.xsd"}},
         {xml_xsd}},
+       real_bin + "/skel-real-xhtml",
        real_bin + "/skel-real-xhtml"});
   r.push_back(
       {"wsdl_service",
@@ -272,42 +337,75 @@ std::vector<suite_document> suite_documents() {
        {{{"http://schemas.xmlsoap.org/wsdl/", xs + "/WSDL/wsdl.xsd"},
          {"http://schemas.xmlsoap.org/wsdl/soap/", xs + "/WSDL/wsdl-soap.xsd"}},
         {}},
+       real_bin + "/skel-real-wsdl",
        real_bin + "/skel-real-wsdl"});
   r.push_back({"soap_encoded_values",
                real + "values.xml",
                {{{"http://schemas.xmlsoap.org/soap/encoding/",
                   xs + "/WSDL/soap-encoding.xsd"}},
                 {}},
-               real_bin + "/skel-real-soap-encoding"});
+               real_bin + "/skel-real-soap-encoding",
+               real_bin + "/skel-real-soap-encoding",
+               true});
   r.push_back({"xlink_links",
                real + "links.xml",
                {{{"urn:example:links", real + "links.xsd"}},
                 {{"http://www.w3.org/1999/xlink.xsd", xs + "/XLINK/xlink.xsd"},
                  xml_xsd}},
+               real_bin + "/skel-real-xlink",
                real_bin + "/skel-real-xlink"});
 #ifdef ZEMRO_MUTATION_DOCBOOK
   const schema_config docbook{
       {{"http://docbook.org/ns/docbook",
         std::string(ZEMRO_DOCBOOK_SCHEMAS) + "/docbook.xsd"}},
       {}};
-  r.push_back({"docbook_article", real + "article.xml", docbook,
-               real_bin + "/skel-real-docbook"});
+  const std::string docbook_driver = real_bin + "/skel-real-docbook";
+  r.push_back({"docbook_article", real + "article.xml", docbook, docbook_driver,
+               docbook_driver});
   r.push_back({"docbook_manual_page", ZEMRO_DOCBOOK_EXAMPLE, docbook,
-               real_bin + "/skel-real-docbook"});
+               docbook_driver, docbook_driver});
 #endif
+#endif
+#ifndef ZEMRO_MUTATION_CHECKS
+  // Built without the validating component: no checked drivers.
+  for (suite_document& d : r)
+    d.checked.clear();
 #endif
   return r;
 }
 
 // The driver's command line for the schemas: it validates through the XML
 // library's SAX2 reader and prints nothing but its report.
-std::vector<std::string> driver_command(const suite_document& d) {
-  std::vector<std::string> argv{d.driver, "--noout"};
-  for (const schema_file& f : d.schemas.schemas)
+std::vector<std::string> driver_command(const std::string& driver,
+                                        const schema_config& schemas) {
+  std::vector<std::string> argv{driver, "--noout"};
+  for (const schema_file& f : schemas.schemas)
     argv.insert(argv.end(), {"--schema", f.ns + "=" + f.path});
-  for (const mapped_location& l : d.schemas.locations)
+  for (const mapped_location& l : schemas.locations)
     argv.insert(argv.end(), {"--location-map", l.uri + "=" + l.path});
   return argv;
+}
+
+// The generated validation against Xerces-C on one mutant: they agree, or
+// the disagreement is one the docs list (counted in listed), or one over
+// checks not generated yet (counted in skipped); both are printed.
+struct tally {
+  std::size_t mutants = 0, listed = 0, skipped = 0;
+};
+
+void expect_checks_agree(const comparison& r, tally& t,
+                         bool wildcard_content = false) {
+  if (!r.agree && awaits_other_checks(r)) {
+    ++t.skipped;
+    std::cout << "not counted: " << describe(r) << "\n";
+    return;
+  }
+  if (!r.agree && listed_difference(r, wildcard_content)) {
+    ++t.listed;
+    std::cout << "listed: " << describe(r) << "\n";
+    return;
+  }
+  EXPECT_TRUE(r.agree) << describe(r);
 }
 
 // A few mutants a document, of one step and of two, fixed by the seed, so
@@ -326,20 +424,9 @@ TEST_P(DifferentialSuite, ValidatorsAgreeOnDocumentAndMutants) {
   test_support::scratch_folder folder("mutation");
   std::vector<validator> others{dom_validator(schemas)};
   if (!d.driver.empty())
-    others.push_back(command_validator("print driver", driver_command(d),
-                                       folder.path(),
-                                       position_kind::after_token));
-#ifdef ZEMRO_MUTATION_EXPAT
-#ifdef ZEMRO_MUTATION_EXPAT_AT_TOKEN
-  const position_kind expat_positions = position_kind::at_token;
-#else
-  const position_kind expat_positions = position_kind::after_token;
-#endif
-  if (!d.driver.empty())
-    others.push_back(command_validator("print driver --expat",
-                                       {d.driver, "--expat", "--noout"},
-                                       folder.path(), expat_positions));
-#endif
+    others.push_back(
+        command_validator("print driver", driver_command(d.driver, d.schemas),
+                          folder.path(), position_kind::after_token));
 
   std::vector<mutant> mutants{{text, {}, false}};
   for (mutant& m : make_mutants(doc, 1, single_mutants))
@@ -350,6 +437,7 @@ TEST_P(DifferentialSuite, ValidatorsAgreeOnDocumentAndMutants) {
 
   validator sax = sax_validator(schemas);
   std::size_t rejected = 0;
+  tally t;
   for (const mutant& m : mutants) {
     for (const validator& other : others) {
       comparison r = compare(schemas, sax, other, m.text, d.document, m.steps);
@@ -362,9 +450,16 @@ TEST_P(DifferentialSuite, ValidatorsAgreeOnDocumentAndMutants) {
       }
       rejected += r.first.accepted ? 0 : 1;
     }
+    if (!d.checked.empty())
+      expect_checks_agree(
+          compare(schemas, sax, generated_validation(d.checked, folder.path()),
+                  m.text, d.document, m.steps),
+          t, d.wildcard_content);
   }
   // The mutants are not all harmless.
   EXPECT_GT(rejected, 0U);
+  std::cout << d.name << ": " << mutants.size() - 1 << " mutants, " << t.listed
+            << " listed, " << t.skipped << " not counted\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, DifferentialSuite,
@@ -383,36 +478,54 @@ INSTANTIATE_TEST_SUITE_P(Documents, DifferentialSuite,
 struct schema_case {
   std::string name;
   schema_config schemas;
+  std::string checked;           // the driver with the checks; empty: none
+  bool wildcard_content = false; // as for suite_document
 };
 
 void PrintTo(const schema_case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<schema_case> instance_schemas() {
   const std::string cases = top + "/tests/skel/cases/";
+  const std::string print = top + "/tests/skel/print/";
+  const std::string print_bin = ZEMRO_SKEL_PRINT_BIN;
   std::vector<schema_case> r;
   for (const char* c : {"substitution", "nil", "clash", "enumerations"})
-    r.push_back({c, {{{"", cases + c + ".xsd"}}, {}}});
+    r.push_back({c,
+                 {{{"", cases + c + ".xsd"}}, {}},
+                 print_bin + "/skel-print-checked-" + c});
+  r.push_back({"checks",
+               {{{"urn:checks", print + "checks.xsd"}}, {}},
+               print_bin + "/skel-print-checks"});
+  r.push_back({"facets",
+               {{{"", print + "facets.xsd"}}, {}},
+               print_bin + "/skel-print-facets"});
 #ifdef ZEMRO_MUTATION_REAL
   const std::string xs = ZEMRO_XMLSCHEMA_SCHEMAS;
+  const std::string real_bin = ZEMRO_SKEL_REAL_BIN;
   r.push_back(
       {"xhtml",
        {{{"http://www.w3.org/1999/xhtml", xs + "/XHTML/xhtml1-strict.xsd"}},
-        {{"http://www.w3.org/2001/xml.xsd", xs + "/XML/xml_minimal.xsd"}}}});
+        {{"http://www.w3.org/2001/xml.xsd", xs + "/XML/xml_minimal.xsd"}}},
+       real_bin + "/skel-real-xhtml"});
   r.push_back(
       {"wsdl",
        {{{"http://schemas.xmlsoap.org/wsdl/", xs + "/WSDL/wsdl.xsd"},
          {"http://schemas.xmlsoap.org/wsdl/soap/", xs + "/WSDL/wsdl-soap.xsd"}},
-        {}}});
+        {}},
+       real_bin + "/skel-real-wsdl"});
   r.push_back({"soap_encoding",
                {{{"http://schemas.xmlsoap.org/soap/encoding/",
                   xs + "/WSDL/soap-encoding.xsd"}},
-                {}}});
+                {}},
+               real_bin + "/skel-real-soap-encoding",
+               true});
 #endif
 #ifdef ZEMRO_MUTATION_DOCBOOK
   r.push_back({"docbook",
                {{{"http://docbook.org/ns/docbook",
                   std::string(ZEMRO_DOCBOOK_SCHEMAS) + "/docbook.xsd"}},
-                {}}});
+                {}},
+               std::string(ZEMRO_SKEL_REAL_BIN) + "/skel-real-docbook"});
 #endif
 #ifdef ZEMRO_MUTATION_SAML
   const std::string saml = ZEMRO_SAML_SCHEMAS;
@@ -426,7 +539,12 @@ std::vector<schema_case> instance_schemas() {
                  {"http://www.w3.org/TR/2002/REC-xmlenc-core-20021210/"
                   "xenc-schema.xsd",
                   tooling + "/xenc-schema.xsd"},
-                 {"http://www.w3.org/2001/xml.xsd", tooling + "/xml.xsd"}}}});
+                 {"http://www.w3.org/2001/xml.xsd", tooling + "/xml.xsd"}}},
+               ""});
+#endif
+#ifndef ZEMRO_MUTATION_CHECKS
+  for (schema_case& c : r)
+    c.checked.clear();
 #endif
   return r;
 }
@@ -443,7 +561,9 @@ TEST_P(DifferentialInstances, ValidInstancesAndMutantsJudgedAlike) {
   schema_set schemas(c.schemas);
   std::vector<instance> made = generate_instances(schemas, instances_tried);
   ASSERT_FALSE(made.empty());
+  test_support::scratch_folder folder("mutation");
   std::size_t valid = 0;
+  tally t;
   for (const instance& i : made) {
     std::string id = "instance.xml";
     document doc;
@@ -452,19 +572,35 @@ TEST_P(DifferentialInstances, ValidInstancesAndMutantsJudgedAlike) {
     } catch (const std::runtime_error&) {
       continue; // not valid: left out, as any instance Xerces-C refuses
     }
+    if (!c.checked.empty())
+      expect_checks_agree(
+          compare(schemas, sax_validator(schemas),
+                  generated_validation(c.checked, folder.path()), i.text, id,
+                  {}),
+          t, c.wildcard_content);
     if (++valid > instances_mutated)
       continue;
     for (const mutant& m : make_mutants(doc, valid, instance_mutants)) {
+      ++t.mutants;
       comparison r = compare(schemas, sax_validator(schemas),
                              dom_validator(schemas), m.text, id, m.steps);
       EXPECT_TRUE(r.agree) << i.root << ": " << describe(r);
       if (m.must_invalid) {
         EXPECT_FALSE(r.first.accepted) << i.root << ": " << describe(r);
       }
+      if (!c.checked.empty())
+        expect_checks_agree(
+            compare(schemas, sax_validator(schemas),
+                    generated_validation(c.checked, folder.path()), m.text, id,
+                    m.steps),
+            t, c.wildcard_content);
     }
   }
   // Most instances are valid as made.
   EXPECT_GE(2 * valid, made.size()) << valid << " of " << made.size();
+  std::cout << c.name << ": " << valid << " instances, " << t.mutants
+            << " mutants, " << t.listed << " listed, " << t.skipped
+            << " not counted\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, DifferentialInstances,

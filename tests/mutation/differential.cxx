@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "child.hxx"
 #include "element-positions.hxx"
@@ -65,13 +66,24 @@ validator command_validator(const std::string& name,
         v.line = std::stoul(m[1]);
         v.column = std::stoul(m[2]);
         v.message = m[3];
+        v.of_parent =
+            v.message.find(" is not allowed here: ") != std::string::npos;
         return v;
       }
     }
     v.message = r.err.substr(0, r.err.find_last_not_of(" \n") + 1);
+    v.of_root = v.message.rfind("expected element '", 0) == 0 &&
+                v.message.find("' instead of '") != std::string::npos;
     return v;
   };
   return {name, run, positions};
+}
+
+validator generated_validation(const std::string& driver,
+                               const std::string& folder) {
+  return command_validator("generated validation",
+                           {driver, "--expat", "--noout"}, folder,
+                           position_kind::at_token);
 }
 
 std::string describe(const comparison& d) {
@@ -106,13 +118,74 @@ comparison compare(const schema_set& schemas, const validator& first,
                first.run(text, id),
                second.run(text, id),
                text};
-  d.first.path = positions.at(d.first.line, d.first.column, first.positions);
-  d.second.path =
-      positions.at(d.second.line, d.second.column, second.positions);
+  // The element a report of an element's end names.
+  auto ended = [](const verdict& v) {
+    static const std::string incomplete = "' is incomplete: ";
+    std::size_t end = v.message.find(incomplete);
+    return v.message.rfind("element '", 0) == 0 && end != std::string::npos
+               ? v.message.substr(9, end - 9)
+               : std::string();
+  };
+  d.first.path = positions.at(d.first.line, d.first.column, first.positions,
+                              ended(d.first));
+  d.second.path = positions.at(d.second.line, d.second.column, second.positions,
+                               ended(d.second));
+  for (verdict* v : {&d.first, &d.second})
+    if (v->of_root && !positions.spans().empty())
+      v->path = positions.spans().front().path;
+  auto parent = [](const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? path
+                                                    : path.substr(0, slash);
+  };
+  bool same = d.first.path == d.second.path ||
+              (d.first.of_parent && parent(d.first.path) == d.second.path) ||
+              (d.second.of_parent && parent(d.second.path) == d.first.path);
   d.agree = d.first.failure.empty() && d.second.failure.empty() &&
-            d.first.accepted == d.second.accepted &&
-            (d.first.accepted || d.first.path == d.second.path);
+            d.first.accepted == d.second.accepted && (d.first.accepted || same);
   return d;
+}
+
+// Disagreements that the docs list as the generated validation's own
+// limits (docs/skeleton-generator.md, "Known differences"): what lies in
+// the content of a lax or strict wildcard, which is skipped (only where
+// the document's content is a wildcard's); a report without a position
+// (a root's value, a type map's parser that throws its own exception); and
+// the attributes and children of a root of simple type, which no
+// validating parser sees. And the order of errors: Xerces-C checks a
+// parent's content model at its end tag, so an error inside a later child
+// comes first there.
+bool listed_difference(const comparison& r, bool wildcard_content) {
+  if (!r.first.accepted && !r.second.accepted && r.second.of_parent) {
+    std::string parent = r.second.path.substr(0, r.second.path.rfind('/'));
+    if (r.first.path.rfind(parent + "/", 0) == 0 &&
+        std::make_pair(r.first.line, r.first.column) >
+            std::make_pair(r.second.line, r.second.column))
+      return true;
+  }
+  if (r.second.accepted)
+    return wildcard_content ||
+           (!r.first.accepted &&
+            r.first.path.find('/', 1) == std::string::npos &&
+            (r.first.message.find(" is of simple type ") != std::string::npos ||
+             r.first.message.find(" is not declared for element ") !=
+                 std::string::npos));
+  return !r.first.accepted && r.second.line == 0 && !r.second.of_root;
+}
+
+bool awaits_other_checks(const comparison& c) {
+  for (const std::string& step : c.mutation)
+    if (step.find("xsi:type") != std::string::npos ||
+        step.find("xsi:nil") != std::string::npos)
+      return true;
+  // Xerces-C's messages of ID/IDREF and of key, keyref and unique.
+  for (const char* m :
+       {"ID value '", "ID attribute '", "identity constraint", "keyref '"})
+    if (!c.first.accepted && c.first.message.find(m) != std::string::npos)
+      return true;
+  // A document that had xsi:type or xsi:nil before it was mutated.
+  return c.text.find("xsi:type=") != std::string::npos ||
+         c.text.find("xsi:nil=") != std::string::npos;
 }
 
 } // namespace zemro_mutation

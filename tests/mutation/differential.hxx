@@ -28,10 +28,18 @@ validator sax_validator(const schema_set& schemas);
 validator dom_validator(const schema_set& schemas);
 
 // The command's arguments, then the document, written into folder as
-// name. A status other than 0 or 1, or a time-out, is a failure.
+// name. A status other than 0 or 1, or a time-out, is a failure. The
+// runtime's reports of a child out of place are of the child or its
+// parent (of_parent), a root no schema declares of the root (of_root).
 validator command_validator(const std::string& name,
                             const std::vector<std::string>& command,
                             const std::string& folder, position_kind positions);
+
+// The generated validation: the Expat parse of a print driver generated
+// with --generate-validation, which reads no schema and reports at the
+// first character of what is at fault.
+validator generated_validation(const std::string& driver,
+                               const std::string& folder);
 
 // Both verdicts on a document.
 struct comparison {
@@ -51,6 +59,19 @@ comparison compare(const schema_set& schemas, const validator& first,
                    const validator& second, const std::string& text,
                    const std::string& id,
                    const std::vector<std::string>& mutation);
+
+// Whether a disagreement is over what the generated validation does not
+// check yet, as others are adding it: xsi:type and xsi:nil (an element
+// with xsi:type is not checked past it), ID/IDREF and identity
+// constraints. Such a disagreement is reported but not counted; the
+// checks are taken off here as they land.
+bool awaits_other_checks(const comparison& c);
+
+// Whether a disagreement of the generated validation (second) with
+// Xerces-C (first) is one that docs/skeleton-generator.md lists under
+// "Known differences"; wildcard_content: the document's content is a lax
+// or strict wildcard's, which the checks skip.
+bool listed_difference(const comparison& r, bool wildcard_content);
 
 } // namespace zemro_mutation
 

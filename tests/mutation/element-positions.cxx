@@ -122,7 +122,8 @@ std::size_t element_positions::offset(unsigned long line,
 }
 
 std::string element_positions::at(unsigned long line, unsigned long column,
-                                  position_kind kind) const {
+                                  position_kind kind,
+                                  const std::string& ended) const {
   if (line == 0)
     return std::string();
   std::size_t p = offset(line, column);
@@ -136,6 +137,26 @@ std::string element_positions::at(unsigned long line, unsigned long column,
                       : s.start_begin <= p && p <= s.end_begin;
     if (inside && (best == nullptr || s.depth > best->depth))
       best = &s;
+  }
+  // At a token, the end of an empty-element tag is reported just after it
+  // (Expat's position of that event), unless another tag begins there and
+  // the report does not name the empty element.
+  if (kind == position_kind::at_token) {
+    const span* empty = nullptr;
+    bool tag_here = false;
+    for (const span& s : spans_) {
+      tag_here = tag_here || s.start_begin == p || s.end_begin == p;
+      if (s.end_begin == s.start_begin && s.end_end == p)
+        empty = &s;
+    }
+    auto local = [](const std::string& path) {
+      std::string step = path.substr(path.rfind('/') + 1);
+      step = step.substr(0, step.find('['));
+      return step.substr(step.find(':') + 1);
+    };
+    if (empty != nullptr &&
+        (!tag_here || (!ended.empty() && local(empty->path) == ended)))
+      best = empty;
   }
   return best == nullptr ? std::string() : best->path;
 }

@@ -22,8 +22,11 @@ public:
 
   // The path of the deepest element whose tags and content hold the
   // position, as a validator of the kind places it; empty when none does.
-  std::string at(unsigned long line, unsigned long column,
-                 position_kind kind) const;
+  // At a token, the end of an empty-element tag is just after it; where
+  // another tag begins there, the empty element is taken only if its local
+  // name is ended, the element a report of its end names.
+  std::string at(unsigned long line, unsigned long column, position_kind kind,
+                 const std::string& ended = std::string()) const;
 
   struct span {
     std::string path;

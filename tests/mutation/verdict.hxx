@@ -20,6 +20,13 @@ struct verdict {
   unsigned long column = 0;
   std::string message;
   std::string path;
+  // The error may be of the element that holds the one at the position: a
+  // child out of place, reported at the child, makes its parent invalid,
+  // and Xerces-C reports it at the parent's end when the child is declared.
+  bool of_parent = false;
+  // The error is of the root element: the print driver's report of a root
+  // that no schema declares, which has no position.
+  bool of_root = false;
   // Set when the validator could not give a verdict at all.
   std::string failure;
 };

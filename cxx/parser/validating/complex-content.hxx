@@ -117,6 +117,13 @@ public:
       if (auto* c = dynamic_cast<complex_content*>(p))
         c->_instance_attribute(c->_top(), ns, name, value);
       _child_instance_attribute(_top(), p, ns, name, value);
+    } else if (depth == 1 && _top().model != nullptr && _top().child_simple) {
+      // A child of simple type has no attributes; its value parser, which
+      // does not validate, would drop them.
+      _fail(
+          messages::literal<C>("attribute ") +
+          messages::qualified(ns.data(), ns.size(), name.data(), name.size()) +
+          messages::literal<C>(" is not allowed"));
     } else if (depth > 1 && _type_attribute(ns, name)) {
       // The routing passes xsi:nil on, not xsi:type: the parser of the
       // open child gets it here, as the parser serving its element.

@@ -121,6 +121,14 @@ const check_case check_cases[] = {
     {"<seq><a>1<i/></a><b>2</b></seq>",
      "3:12 error: element 'i' is not allowed in element 'a', whose content "
      "is text"},
+    // A child of simple type has no attributes but xsi: ones.
+    {"<seq><a k='1'>1</a><b>2</b></seq>",
+     "3:8 error: attribute 'k' is not allowed"},
+    {"<seq><a o:k='1'>1</a><b>2</b></seq>",
+     "3:8 error: attribute '{urn:o}k' is not allowed"},
+    {"<seq><a xsi:type='xs:string' xmlns:xs='http://www.w3.org/2001/"
+     "XMLSchema'>1</a><b>2</b></seq>",
+     ""},
     // Attributes: required, fixed (after the type's whitespace rule),
     // undeclared, and those an attribute wildcard takes, inherited too.
     {"<attrs id='a' version=' 1.0 ' o:other='z'/>", ""},
