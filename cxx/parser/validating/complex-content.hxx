@@ -69,8 +69,7 @@ public:
     if (depth == 0) {
       _own_content();
       element_use<C>& u = _top();
-      if (u.model != nullptr) {
-        _end_attributes(u);
+      if (u.model != nullptr && _end_attributes(u)) {
         if (u.nil)
           _nil_content(u.name);
         _check_child(u, ns, name);
@@ -141,8 +140,7 @@ public:
     } else if (depth == 0) {
       _own_content();
       element_use<C>& u = _top();
-      if (u.model != nullptr) {
-        _end_attributes(u);
+      if (u.model != nullptr && _end_attributes(u)) {
         if (u.nil && !is_whitespace(text))
           _nil_content(u.name);
         content_kind k = u.model->kind;
@@ -197,9 +195,8 @@ public:
   // finds nothing more.
   void _end_checks() {
     element_use<C>& u = _top();
-    if (u.model == nullptr)
+    if (u.model == nullptr || !_end_attributes(u))
       return;
-    _end_attributes(u);
     // A nil element has no content to complete.
     if (u.nil)
       return;
@@ -392,21 +389,23 @@ private:
 
   // The first event after the attributes: required ones that are missing
   // end the parse, absent ones with a value constraint reach the skeleton
-  // with that value as if the document had them.
-  void _end_attributes(element_use<C>& u) {
+  // with that value as if the document had them. False when nothing more
+  // of the element is checked.
+  bool _end_attributes(element_use<C>& u) {
     if (u.attributes_done)
-      return;
+      return true;
     u.attributes_done = true;
-    // An xsi:type that no validating parser resolved: the type is not
-    // known here, so nothing more is checked.
+    // An xsi:type that no validating parser resolved (the root's, which no
+    // parser chooses): the type is not known here, so nothing more is
+    // checked.
     if (u.typed) {
       u.typed = false;
       u.model = nullptr;
-      return;
+      return false;
     }
     const attribute_set<C>* a = u.model->attributes;
     if (a == nullptr)
-      return;
+      return true;
     for (std::size_t i = 0; i < a->count; ++i) {
       if (seen_[i] != 0)
         continue;
@@ -419,6 +418,7 @@ private:
             ro_string<C>(c.ns, c.ns_size), ro_string<C>(c.local, c.local_size),
             ro_string<C>(c.value, c.value_size));
     }
+    return true;
   }
 
   void _check_attribute(element_use<C>& u, const ro_string<C>& ns,

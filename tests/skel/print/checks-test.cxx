@@ -268,6 +268,32 @@ TEST_P(SkelChecks, BothParsesAgreeAndExpatReportsWhere) {
 INSTANTIATE_TEST_SUITE_P(Documents, SkelChecks,
                          ::testing::ValuesIn(check_cases));
 
+// An xsi:type on the root, which no parser chooses, is not checked, and
+// from it on nothing more of the root is (see the docs): the parse goes on
+// to its end whichever event comes first after the attributes, a child,
+// text or the root's end.
+TEST(SkelChecksRootType, UncheckedRootTypeEndsTheParseCleanly) {
+  const char* roots[] = {
+      "<checks xmlns='urn:checks' xmlns:xs='http://www.w3.org/2001/XMLSchema'"
+      " xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'"
+      " xsi:type='xs:boolean'><seq><a>1</a><b>2</b></seq></checks>\n",
+      "<checks xmlns='urn:checks' xmlns:xs='http://www.w3.org/2001/XMLSchema'"
+      " xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'"
+      " xsi:type='xs:boolean'>true</checks>\n",
+      "<checks xmlns='urn:checks' xmlns:xs='http://www.w3.org/2001/XMLSchema'"
+      " xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'"
+      " xsi:type='xs:boolean'/>\n"};
+  test_support::scratch_folder folder("skel-checks");
+  for (const char* root : roots) {
+    const std::string file = folder.write("doc.xml", root);
+    child::outcome r =
+        child::run(bin + "/skel-print-checks",
+                   {bin + "/skel-print-checks", "--expat", "--noout", file});
+    ASSERT_TRUE(r.exited) << root << child::describe(r);
+    EXPECT_EQ(r.status, 0) << root << r.err;
+  }
+}
+
 // xsi:nil takes what xs:boolean takes, 1 and whitespace around it too,
 // which Xerces-C 3.2 refuses: the Expat parse alone.
 TEST(SkelChecksNil, BooleanValuesOfXsiNilAcceptedThroughExpat) {
