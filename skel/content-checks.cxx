@@ -13,6 +13,7 @@
 #include <xercesc/framework/psvi/XSParticle.hpp>
 #include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
 #include <xercesc/framework/psvi/XSWildcard.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include "simple-types.hxx"
 #include "xml-text.hxx"
@@ -23,6 +24,41 @@ namespace skel {
 namespace {
 
 using namespace xercesc;
+
+// What a value of type t counts for among the document's IDs, by the
+// built-in it derives from (a complex type by its simple content): 0
+// nothing, 1 xs:ID, 2 xs:IDREF, 3 a list of IDREFs (xs:IDREFS among them).
+unsigned id_kind_of(XSTypeDefinition* t) {
+  if (t != nullptr && t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE) {
+    auto* c = static_cast<XSComplexTypeDefinition*>(t);
+    if (c->getContentType() != XSComplexTypeDefinition::CONTENTTYPE_SIMPLE)
+      return 0;
+    t = c->getSimpleType();
+  }
+  if (t == nullptr)
+    return 0;
+  auto* s = static_cast<XSSimpleTypeDefinition*>(t);
+  if (s->getVariety() == XSSimpleTypeDefinition::VARIETY_LIST)
+    return id_kind_of(s->getItemType()) == 2 ? 3 : 0;
+  if (s->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC)
+    return 0;
+  while (s != nullptr) {
+    if (XMLString::equals(s->getNamespace(),
+                          SchemaSymbols::fgURI_SCHEMAFORSCHEMA)) {
+      std::string name = xml_text(s->getName());
+      if (name == "ID")
+        return 1;
+      if (name == "IDREF")
+        return 2;
+    }
+    XSTypeDefinition* b = s->getBaseType();
+    if (b == nullptr || b == s ||
+        b->getTypeCategory() != XSTypeDefinition::SIMPLE_TYPE)
+      break;
+    s = static_cast<XSSimpleTypeDefinition*>(b);
+  }
+  return 0;
+}
 
 namespace_check wildcard_check(XSWildcard* w) {
   namespace_check r;
@@ -169,6 +205,7 @@ private:
     XSTypeDefinition* t = e->getTypeDefinition();
     n.simple =
         t != nullptr && t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
+    n.identity = id_kind_of(t);
     auto key = std::make_pair(n.ns, n.local);
     auto i = index_.find(key);
     if (i != index_.end())
@@ -422,6 +459,8 @@ void attributes(XSComplexTypeDefinition* t, validation_tables& v) {
     a.local = xml_text(d->getName());
     a.required = u->getRequired();
     a.whitespace = whitespace_of(d->getTypeDefinition());
+    static const char* const kinds[] = {"none", "id", "idref", "idrefs"};
+    a.identity = kinds[id_kind_of(d->getTypeDefinition())];
     XSConstants::VALUE_CONSTRAINT c = u->getConstraintType();
     const XMLCh* value = u->getConstraintValue();
     if (c == XSConstants::VALUE_CONSTRAINT_NONE) {
@@ -466,6 +505,7 @@ bool all_group(XSParticle* p, const element_candidates& candidates,
       XSTypeDefinition* t = e->getTypeDefinition();
       n.simple =
           t != nullptr && t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
+      n.identity = id_kind_of(t);
       r.names.push_back(n);
       r.members.push_back(member);
     }

@@ -64,12 +64,15 @@ std::string flags(const std::string& name, const std::vector<bool>& fs) {
   return table("unsigned char", name, items);
 }
 
-std::vector<bool> simple_of(const std::vector<checked_name>& ns) {
-  std::vector<bool> r;
-  r.reserve(ns.size());
+// The simple table of a list of names: bit 0 text only, the bits above
+// the name's id_kind.
+std::string simple_of(const std::string& name,
+                      const std::vector<checked_name>& ns) {
+  std::vector<std::string> items;
+  items.reserve(ns.size());
   for (const checked_name& n : ns)
-    r.push_back(n.simple);
-  return r;
+    items.push_back(std::to_string((n.simple ? 1U : 0U) | n.identity << 1U));
+  return table("unsigned char", name, items);
 }
 
 std::string namespaces(const std::string& name,
@@ -85,7 +88,7 @@ std::string automaton(const checked_automaton& a, std::string& out) {
   bool any_names = !a.names.empty();
   if (any_names) {
     out += names("_model_names", a.names);
-    out += flags("_model_simple", simple_of(a.names));
+    out += simple_of("_model_simple", a.names);
   }
   if (!a.classes.empty())
     out += namespaces("_model_classes", a.classes);
@@ -121,7 +124,7 @@ std::string automaton(const checked_automaton& a, std::string& out) {
 
 std::string all(const checked_all& g, std::string& out) {
   out += names("_model_names", g.names);
-  out += flags("_model_simple", simple_of(g.names));
+  out += simple_of("_model_simple", g.names);
   std::vector<std::string> members;
   for (unsigned m : g.members)
     members.push_back(std::to_string(m));
@@ -158,7 +161,7 @@ std::string attributes(const validation_tables& v, std::string& out) {
     check += "whitespace_rule::";
     check += a.whitespace;
     check += ", ";
-    check += text(a.value) + "}";
+    check += text(a.value) + ",\n     " + v_ + "id_kind::" + a.identity + "}";
     checks.push_back(check);
     sorted.push_back({a.ns, a.local, false});
   }

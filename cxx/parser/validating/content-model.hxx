@@ -7,6 +7,7 @@
 
 #include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/id-kind.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -85,7 +86,8 @@ template <typename C>
 struct automaton {
   const non_validating::name_entry<C>* names;
   std::size_t name_count;
-  // 1 for a name whose declaration has a simple type: text only.
+  // Bit 0 for a name whose declaration has a simple type: text only; the
+  // bits above, the id_kind of its text (simple type or simple content).
   const unsigned char* simple;
   const namespace_entry<C>* classes;
   std::size_t class_count;
@@ -200,6 +202,7 @@ struct attribute_check {
   whitespace_rule whitespace;
   const C* value;
   std::size_t value_size;
+  id_kind identity;
 };
 
 // The attributes of a type in declaration order, in which defaults are
