@@ -93,6 +93,16 @@ std::string describe(const comparison& d) {
          ", " + shown(d.second_name, d.second);
 }
 
+namespace {
+
+// Whether the XML library's message is about an identity constraint.
+bool identity_constraint(const std::string& message) {
+  return message.find("identity constraint") != std::string::npos ||
+         message.rfind("keyref '", 0) == 0;
+}
+
+} // namespace
+
 comparison compare(const schema_set& schemas, const validator& first,
                    const validator& second, const std::string& text,
                    const std::string& id,
@@ -105,13 +115,20 @@ comparison compare(const schema_set& schemas, const validator& first,
                second.name,
                first.run(text, id),
                second.run(text, id),
-               text};
+               text,
+               {}};
   d.first.path = positions.at(d.first.line, d.first.column, first.positions);
   d.second.path =
       positions.at(d.second.line, d.second.column, second.positions);
   d.agree = d.first.failure.empty() && d.second.failure.empty() &&
             d.first.accepted == d.second.accepted &&
             (d.first.accepted || d.first.path == d.second.path);
+  if (!d.agree && d.first.failure.empty() && d.second.failure.empty() &&
+      !d.first.accepted && d.second.accepted &&
+      identity_constraint(d.first.message)) {
+    d.agree = true;
+    d.known = "identity constraints are not checked";
+  }
   return d;
 }
 
