@@ -13,6 +13,7 @@
 #include <xercesc/framework/psvi/XSParticle.hpp>
 #include <xercesc/framework/psvi/XSSimpleTypeDefinition.hpp>
 #include <xercesc/framework/psvi/XSWildcard.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include "simple-types.hxx"
 #include "xml-text.hxx"
@@ -24,6 +25,41 @@ namespace {
 
 using namespace xercesc;
 
+// What a value of type t counts for among the document's IDs, by the
+// built-in it derives from (a complex type by its simple content): 0
+// nothing, 1 xs:ID, 2 xs:IDREF, 3 a list of IDREFs (xs:IDREFS among them).
+unsigned id_kind_of(XSTypeDefinition* t) {
+  if (t != nullptr && t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE) {
+    auto* c = static_cast<XSComplexTypeDefinition*>(t);
+    if (c->getContentType() != XSComplexTypeDefinition::CONTENTTYPE_SIMPLE)
+      return 0;
+    t = c->getSimpleType();
+  }
+  if (t == nullptr)
+    return 0;
+  auto* s = static_cast<XSSimpleTypeDefinition*>(t);
+  if (s->getVariety() == XSSimpleTypeDefinition::VARIETY_LIST)
+    return id_kind_of(s->getItemType()) == 2 ? 3 : 0;
+  if (s->getVariety() != XSSimpleTypeDefinition::VARIETY_ATOMIC)
+    return 0;
+  while (s != nullptr) {
+    if (XMLString::equals(s->getNamespace(),
+                          SchemaSymbols::fgURI_SCHEMAFORSCHEMA)) {
+      std::string name = xml_text(s->getName());
+      if (name == "ID")
+        return 1;
+      if (name == "IDREF")
+        return 2;
+    }
+    XSTypeDefinition* b = s->getBaseType();
+    if (b == nullptr || b == s ||
+        b->getTypeCategory() != XSTypeDefinition::SIMPLE_TYPE)
+      break;
+    s = static_cast<XSSimpleTypeDefinition*>(b);
+  }
+  return 0;
+}
+
 // A child's name with what its declaration says for xsi:nil and xsi:type.
 checked_name declared_name(XSElementDeclaration* e) {
   checked_name n;
@@ -34,6 +70,7 @@ checked_name declared_name(XSElementDeclaration* e) {
       t != nullptr && t->getTypeCategory() == XSTypeDefinition::SIMPLE_TYPE;
   n.nillable = e->getNillable();
   n.fixed = e->getConstraintType() == XSConstants::VALUE_CONSTRAINT_FIXED;
+  n.identity = id_kind_of(t);
   short block = e->getDisallowedSubstitutions();
   if (t != nullptr && t->getTypeCategory() == XSTypeDefinition::COMPLEX_TYPE)
     block = static_cast<short>(
@@ -481,6 +518,8 @@ void attributes(XSComplexTypeDefinition* t, validation_tables& v) {
     a.local = xml_text(d->getName());
     a.required = u->getRequired();
     a.whitespace = whitespace_of(d->getTypeDefinition());
+    static const char* const kinds[] = {"none", "id", "idref", "idrefs"};
+    a.identity = kinds[id_kind_of(d->getTypeDefinition())];
     XSConstants::VALUE_CONSTRAINT c = u->getConstraintType();
     const XMLCh* value = u->getConstraintValue();
     if (c == XSConstants::VALUE_CONSTRAINT_NONE) {

@@ -165,6 +165,9 @@ struct checked_name {
   std::string ns;
   std::string local;
   bool simple = false;
+  // What its text counts for among the document's IDs: the runtime's
+  // id_kind (0 none, 1 ID, 2 IDREF, 3 IDREFS).
+  unsigned identity = 0;
   // Of an element's declaration, for xsi:nil and xsi:type: nillable, a
   // fixed value, the derivations it and its type block, and its type (an
   // empty local name for an anonymous one).
@@ -234,6 +237,7 @@ struct checked_attribute {
   std::string constraint; // empty, "default" or "fixed"
   std::string value;
   std::string whitespace = "preserve";
+  std::string identity = "none"; // id_kind: "none", "id", "idref", "idrefs"
 };
 
 // What --generate-validation checks of a type: its effective content (an

@@ -66,15 +66,17 @@ std::string flags(const std::string& name, const std::vector<bool>& fs) {
 }
 
 // The bits of each name's declaration, as validating::declares_simple and
-// the others read them.
+// the others read them, and the id_kind of its text from
+// validating::identity_shift (5) up.
 std::string declarations(const std::string& name,
                          const std::vector<checked_name>& ns) {
   std::vector<std::string> items;
   items.reserve(ns.size());
   for (const checked_name& n : ns)
-    items.push_back(std::to_string(
-        (n.simple ? 1 : 0) | (n.nillable ? 2 : 0) | (n.fixed ? 4 : 0) |
-        (n.blocks_extension ? 8 : 0) | (n.blocks_restriction ? 16 : 0)));
+    items.push_back(
+        std::to_string((n.simple ? 1 : 0) | (n.nillable ? 2 : 0) |
+                       (n.fixed ? 4 : 0) | (n.blocks_extension ? 8 : 0) |
+                       (n.blocks_restriction ? 16 : 0) | n.identity << 5U));
   return table("unsigned char", name, items);
 }
 
@@ -176,7 +178,7 @@ std::string attributes(const validation_tables& v, std::string& out) {
     check += "whitespace_rule::";
     check += a.whitespace;
     check += ", ";
-    check += text(a.value) + "}";
+    check += text(a.value) + ",\n     " + v_ + "id_kind::" + a.identity + "}";
     checks.push_back(check);
     checked_name n;
     n.ns = a.ns;

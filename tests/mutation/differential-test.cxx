@@ -252,6 +252,44 @@ TEST(DifferentialCommand, ReportStatusAndFailure) {
       << describe(r);
 }
 
+// Identity constraints are a known difference: a document the XML library
+// refuses for one of them, and the other validator accepts, counts as
+// agreement with the reason; refused for anything else, it does not.
+TEST(DifferentialKnown, IdentityConstraintsAreAKnownDifference) {
+  schema_set s({{{"urn:example:unique", fixtures + "/unique.xsd"}}, {}});
+  test_support::scratch_folder folder("differential");
+  validator accepts =
+      command_validator("sh", {"/bin/sh", "-c", "exit 0"}, folder.path(),
+                        position_kind::after_token);
+  const auto doc = [](const std::string& items) {
+    return "<list xmlns='urn:example:unique'>" + items + "</list>";
+  };
+  const char* const refused[] = {
+      "<item code='a' name='x'/><item code='a' name='y'/>",
+      "<item name='x'/><item name='x'/>",
+      "<item name='x' see='z'/>",
+      "<item code='a'/>",
+  };
+  for (const char* items : refused) {
+    comparison r =
+        compare(s, sax_validator(s), accepts, doc(items), "u.xml", {"planted"});
+    EXPECT_FALSE(r.first.accepted) << items;
+    EXPECT_TRUE(r.agree) << describe(r);
+    EXPECT_FALSE(r.known.empty()) << describe(r);
+  }
+  comparison valid = compare(s, sax_validator(s), accepts,
+                             doc("<item name='x' see='x'/>"), "u.xml", {});
+  EXPECT_TRUE(valid.agree) << describe(valid);
+  EXPECT_TRUE(valid.known.empty());
+  comparison other = compare(s, sax_validator(s), accepts,
+                             doc("<item name='x' size='1'/>"), "u.xml", {});
+  EXPECT_FALSE(other.agree) << describe(other);
+  EXPECT_TRUE(other.known.empty());
+}
+
+// A valid document of the suite, its schemas, and the generated print
+// driver that reads it, if any (tests/skel/print/, tests/skel/real/).
+
 // A valid document of the suite, its schemas, the generated print driver
 // that reads it, if any (tests/skel/print/, tests/skel/real/), and the
 // driver generated with --generate-validation (the same one for the real

@@ -105,6 +105,16 @@ std::string describe(const comparison& d) {
          ", " + shown(d.second_name, d.second);
 }
 
+namespace {
+
+// Whether the XML library's message is about an identity constraint.
+bool identity_constraint(const std::string& message) {
+  return message.find("identity constraint") != std::string::npos ||
+         message.rfind("keyref '", 0) == 0;
+}
+
+} // namespace
+
 comparison compare(const schema_set& schemas, const validator& first,
                    const validator& second, const std::string& text,
                    const std::string& id,
@@ -117,7 +127,8 @@ comparison compare(const schema_set& schemas, const validator& first,
                second.name,
                first.run(text, id),
                second.run(text, id),
-               text};
+               text,
+               {}};
   // The element a report of an element's end names.
   auto ended = [](const verdict& v) {
     static const std::string incomplete = "' is incomplete: ";
@@ -143,6 +154,12 @@ comparison compare(const schema_set& schemas, const validator& first,
               (d.second.of_parent && parent(d.second.path) == d.first.path);
   d.agree = d.first.failure.empty() && d.second.failure.empty() &&
             d.first.accepted == d.second.accepted && (d.first.accepted || same);
+  if (!d.agree && d.first.failure.empty() && d.second.failure.empty() &&
+      !d.first.accepted && d.second.accepted &&
+      identity_constraint(d.first.message)) {
+    d.agree = true;
+    d.known = "identity constraints are not checked";
+  }
   return d;
 }
 

@@ -49,12 +49,18 @@ struct comparison {
   std::string first_name, second_name;
   verdict first, second;
   std::string text; // the mutant
+  // Set where the verdicts differ only as the docs list it: what the
+  // second validator is known not to check (agree is then true).
+  std::string known;
 };
 
 // One line: the document, the mutation and both verdicts.
 std::string describe(const comparison& c);
 
-// Runs both validators over the text and finds each error's element.
+// Runs both validators over the text and finds each error's element. A
+// document the first refuses for an identity constraint (xs:unique,
+// xs:key, xs:keyref), which the generated validation does not check, and
+// the second accepts is a known difference.
 comparison compare(const schema_set& schemas, const validator& first,
                    const validator& second, const std::string& text,
                    const std::string& id,

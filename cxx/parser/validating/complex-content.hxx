@@ -13,6 +13,7 @@
 #include <cxx/parser/started-element.hxx>
 #include <cxx/parser/validating/content-messages.hxx>
 #include <cxx/parser/validating/content-model.hxx>
+#include <cxx/parser/validating/id-table.hxx>
 #include <cxx/parser/validating/instance-type.hxx>
 #include <cxx/parser/validating/violation.hxx>
 #include <cxx/xml/bits/literals.hxx>
@@ -27,8 +28,9 @@ namespace validating {
 // group seen), whether its attributes are complete, whether it is nil
 // (xsi:nil true), whether it has an xsi:type not yet resolved and the
 // attributes refused meanwhile (namespace, name and value each), the open
-// child's name index, whether that child holds text only, is nil or has an
-// xsi:type to resolve (its value), and the element's name for diagnostics.
+// child's name index, whether that child holds text only, what its text
+// counts for among the document's IDs, is nil or has an xsi:type to
+// resolve (its value), and the element's name for diagnostics.
 template <typename C>
 struct element_use {
   const content_model<C>* model = nullptr;
@@ -40,6 +42,7 @@ struct element_use {
   bool child_simple = false;
   bool child_nil = false;
   bool child_typed = false;
+  id_kind child_identity = id_kind::none;
   int child = -1;
   std::basic_string<C> name;
   std::basic_string<C> child_type;
@@ -58,7 +61,7 @@ struct element_use {
 template <typename C>
 class complex_content : public virtual non_validating::complex_content<C> {
 public:
-  ~complex_content() override = default;
+  ~complex_content() override { _release_ids(); }
 
   // The tables of the type; null checks nothing.
   virtual const content_model<C>* _content_model() const { return nullptr; }
@@ -88,10 +91,18 @@ public:
 
   void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
     std::size_t depth = this->context_.top().depth_;
-    if (depth == 1)
-      _child_content(_top(), this->context_.top().parser_, false);
-    else if (depth == 0)
+    if (depth == 1) {
+      element_use<C>& u = _top();
+      _child_content(u, this->context_.top().parser_, false);
+      if (u.child_identity != id_kind::none) {
+        id_kind k = u.child_identity;
+        u.child_identity = id_kind::none;
+        if (id_table<C>* t = id_table<C>::current())
+          t->add(k, child_text_.data(), child_text_.size());
+      }
+    } else if (depth == 0) {
       _own_content();
+    }
     non_validating::complex_content<C>::_end_element(ns, name);
   }
 
@@ -111,7 +122,10 @@ public:
     } else if (depth == 1 && this->_filtered_attribute(ns, name)) {
       // The routing notes a child's xsi:nil here and passes neither it nor
       // xsi:type on: a validating child learns them apart, and this parser
-      // checks them against the child's declaration.
+      // checks them against the child's declaration. A nil child has no
+      // value to count as an ID.
+      if (zemro::cxx::parser::nil_attribute(ns, name, value))
+        _top().child_identity = id_kind::none;
       parser_base<C>* p = this->context_.top().parser_;
       if (auto* c = dynamic_cast<complex_content*>(p))
         c->_instance_attribute(c->_top(), ns, name, value);
@@ -137,6 +151,8 @@ public:
     if (depth == 1) {
       _child_content(_top(), this->context_.top().parser_,
                      !is_whitespace(text));
+      if (_top().child_identity != id_kind::none)
+        child_text_.append(text.data(), text.size());
     } else if (depth == 0) {
       _own_content();
       element_use<C>& u = _top();
@@ -170,9 +186,17 @@ public:
     u.child_simple = false;
     u.child_nil = false;
     u.child_typed = false;
+    u.child_identity = id_kind::none;
     u.child = -1;
     u.refused.clear();
     u.name.assign(name.data(), name.size());
+    // The first validating element of a document (its root, as a rule)
+    // holds the document's IDs until it ends or the parse is reset.
+    if (id_table<C>::current() == nullptr) {
+      ids_.clear();
+      id_table<C>::current() = &ids_;
+      ids_level_ = count_;
+    }
     if (u.model != nullptr && u.model->attributes != nullptr)
       seen_.assign(u.model->attributes->count, 0);
     non_validating::complex_content<C>::_pre_impl();
@@ -180,12 +204,19 @@ public:
 
   void _post_impl() override {
     _end_checks();
+    if (count_ == ids_level_ && id_table<C>::current() == &ids_) {
+      // The document's IDs are all known: every IDREF must name one.
+      id_table<C>::current() = nullptr;
+      ids_level_ = 0;
+      ids_.check_references();
+    }
     non_validating::complex_content<C>::_post_impl();
     --count_;
   }
 
   void _reset() override {
     count_ = 0;
+    _release_ids();
     non_validating::complex_content<C>::_reset();
   }
 
@@ -214,6 +245,12 @@ public:
 
 private:
   element_use<C>& _top() { return uses_[count_ - 1]; }
+
+  void _release_ids() {
+    if (id_table<C>::current() == &ids_)
+      id_table<C>::current() = nullptr;
+    ids_level_ = 0;
+  }
 
   // An xsi: attribute of the element itself. A nil element needs no
   // content. One that names its type by xsi:type may be of a type derived
@@ -431,6 +468,10 @@ private:
       std::uint32_t k = a->index[i];
       seen_[k] = 1;
       const attribute_check<C>& c = a->checks[k];
+      if (c.identity != id_kind::none) {
+        if (id_table<C>* t = id_table<C>::current())
+          t->add(c.identity, value.data(), value.size());
+      }
       if (c.constraint == value_constraint::fixed &&
           normalized(value, c.whitespace) !=
               std::basic_string<C>(c.value, c.value_size))
@@ -461,6 +502,7 @@ private:
     u.child_nil = false;
     u.child_typed = false;
     u.child = -1;
+    u.child_identity = id_kind::none;
     if (m.children != nullptr) {
       int n = -1;
       std::uint32_t next = step(*m.children, u.state, ns, name, n);
@@ -468,7 +510,7 @@ private:
         _not_allowed(u, name);
       u.state = next;
       u.child = n;
-      u.child_simple = n >= 0 && (m.children->simple[n] & declares_simple) != 0;
+      _child_kind(u, n >= 0 ? m.children->simple[n] : 0);
       return;
     }
     if (m.all != nullptr) {
@@ -478,8 +520,16 @@ private:
         _not_allowed(u, name);
       u.seen |= std::uint64_t(1) << g.members[n];
       u.child = n;
-      u.child_simple = (g.simple[n] & declares_simple) != 0;
+      _child_kind(u, g.simple[n]);
     }
+  }
+
+  // A child's entry of the simple table: text only, and its id_kind.
+  void _child_kind(element_use<C>& u, unsigned char entry) {
+    u.child_simple = (entry & declares_simple) != 0;
+    u.child_identity = static_cast<id_kind>(entry >> identity_shift & 3U);
+    if (u.child_identity != id_kind::none)
+      child_text_.clear();
   }
 
   [[noreturn]] void _not_allowed(const element_use<C>& u,
@@ -509,6 +559,12 @@ private:
   // The attributes of the element whose start tag is being read, by
   // declaration: those given, until the first event after them.
   std::vector<unsigned char> seen_;
+  // The text of the open child whose value counts among the IDs.
+  std::basic_string<C> child_text_;
+  // The document's IDs, while this parser's use at level ids_level_ (of
+  // count_) holds them.
+  id_table<C> ids_;
+  std::size_t ids_level_ = 0;
 };
 
 } // namespace validating

@@ -7,6 +7,7 @@
 
 #include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/id-kind.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -88,7 +89,9 @@ template <typename C>
 struct automaton {
   const non_validating::name_entry<C>* names;
   std::size_t name_count;
-  // Bits by name: declares_simple for a simple type (text only), ...
+  // Bits by name: declares_simple for a simple type (text only), ...; the
+  // bits from identity_shift up, the id_kind of its text (simple type or
+  // simple content).
   const unsigned char* simple;
   const namespace_entry<C>* classes;
   std::size_t class_count;
@@ -205,6 +208,7 @@ struct attribute_check {
   whitespace_rule whitespace;
   const C* value;
   std::size_t value_size;
+  id_kind identity;
 };
 
 // The attributes of a type in declaration order, in which defaults are

@@ -25,6 +25,8 @@ inline constexpr unsigned char declares_nillable = 2;
 inline constexpr unsigned char declares_fixed = 4;
 inline constexpr unsigned char blocks_extension = 8;
 inline constexpr unsigned char blocks_restriction = 16;
+// The id_kind of the child's text stands in the two bits from here up.
+inline constexpr unsigned identity_shift = 5;
 
 // v without the whitespace around it.
 template <typename C>

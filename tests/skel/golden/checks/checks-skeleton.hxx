@@ -1852,7 +1852,8 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"size", 4, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"size", 4, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -2211,7 +2212,8 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"n", 1, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"n", 1, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -2323,7 +2325,8 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"currency", 8, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "EUR", 3}};
+     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "EUR", 3,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"currency", 8, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -2460,11 +2463,14 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"id", 2, "", 0, true,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0,
+     zemro::cxx::parser::validating::id_kind::none},
     {"version", 7, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::fixed, zemro::cxx::parser::validating::whitespace_rule::collapse, "1.0", 3},
+     zemro::cxx::parser::validating::value_constraint::fixed, zemro::cxx::parser::validating::whitespace_rule::collapse, "1.0", 3,
+     zemro::cxx::parser::validating::id_kind::none},
     {"lang", 4, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "en", 2}};
+     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "en", 2,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"id", 2, "", 0}, {"lang", 4, "", 0}, {"version", 7, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -2553,9 +2559,11 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"id", 2, "", 0, true,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0},
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0,
+     zemro::cxx::parser::validating::id_kind::none},
     {"version", 7, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::fixed, zemro::cxx::parser::validating::whitespace_rule::collapse, "1.0", 3}};
+     zemro::cxx::parser::validating::value_constraint::fixed, zemro::cxx::parser::validating::whitespace_rule::collapse, "1.0", 3,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"id", 2, "", 0}, {"version", 7, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -2659,7 +2667,8 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"kind", 4, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "leaf", 4}};
+     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "leaf", 4,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"kind", 4, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -2832,9 +2841,11 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"extra", 5, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "yes", 3},
+     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "yes", 3,
+     zemro::cxx::parser::validating::id_kind::none},
     {"kind", 4, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "leaf", 4}};
+     zemro::cxx::parser::validating::value_constraint::default_value, zemro::cxx::parser::validating::whitespace_rule::preserve, "leaf", 4,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"kind", 4, "", 0}, {"extra", 5, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -3081,7 +3092,8 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"more", 4, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0}};
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::preserve, "", 0,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"more", 4, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {

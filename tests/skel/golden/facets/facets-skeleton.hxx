@@ -648,9 +648,11 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"price", 5, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0},
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
+     zemro::cxx::parser::validating::id_kind::none},
     {"since", 5, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"price", 5, "", 0}, {"since", 5, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
@@ -964,7 +966,8 @@ inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children
     _model_states, nullptr, _model_final, nullptr};
 inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_attribute_checks[] = {
     {"n", 1, "", 0, false,
-     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0}};
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
+     zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
     {"n", 1, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
