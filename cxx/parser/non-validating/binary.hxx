@@ -61,8 +61,8 @@ constexpr base64_digits make_base64_digits() {
   }
   for (int i = 0; i < 10; ++i)
     t.of['0' + i] = static_cast<signed char>(52 + i);
-  t.of['+'] = 62;
-  t.of['/'] = 63;
+  t.of[static_cast<unsigned char>('+')] = 62;
+  t.of[static_cast<unsigned char>('/')] = 63;
   return t;
 }
 
