@@ -21,4 +21,6 @@ int main(int argc, char* argv[]) try {
               best % 100);
 } catch (const zemro::cxx::parser::exception<char>& e) {
   return std::cerr << e << '\n', 1; // file:line:column error: what
+} catch (const std::exception& e) {
+  return std::cerr << e.what() << '\n', 1;
 }
