@@ -9,6 +9,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include <cxx/parser/bits/decimal-digits.hxx>
 #include <cxx/parser/scale-error.hxx>
 
 namespace zemro {
@@ -23,7 +24,8 @@ namespace parser {
 // value itself is never rounded. Digit strings longer than a string keeps
 // in place (15 characters with GCC) take a block from the heap.
 // scaled<I>(n) gives the value times 10^n as an integer, exactly or not at
-// all.
+// all. Sums, differences and products with an integer are exact: they keep
+// every digit, so they never overflow or round (12.50 * 3 is 37.5).
 class decimal {
 public:
   decimal() : negative_(false) {}
@@ -179,6 +181,84 @@ private:
   std::string integer_;
   std::string fraction_;
 };
+
+// The exact sum and difference: the result has every digit both have, and
+// one more before the point where the sum carries.
+inline decimal operator+(const decimal& a, const decimal& b) {
+  const std::string& af = a.fraction_digits();
+  const std::string& bf = b.fraction_digits();
+  std::size_t fraction = af.size() > bf.size() ? af.size() : bf.size();
+  std::size_t integer = a.integer_digits().size() > b.integer_digits().size()
+                            ? a.integer_digits().size()
+                            : b.integer_digits().size();
+  // Both magnitudes in integer + fraction digits, the point in one place.
+  auto aligned = [integer, fraction](const decimal& d) {
+    std::string s(integer - d.integer_digits().size(), '0');
+    s += d.integer_digits();
+    s += d.fraction_digits();
+    s.append(fraction - d.fraction_digits().size(), '0');
+    return s;
+  };
+  std::string x = aligned(a), y = aligned(b);
+  std::string r;
+  bool negative = a.negative();
+  if (a.negative() == b.negative())
+    r = bits::add_digits(x, y);
+  else if (x >= y)
+    r = bits::subtract_digits(x, y);
+  else {
+    r = bits::subtract_digits(y, x);
+    negative = b.negative();
+  }
+  std::size_t point = r.size() - fraction;
+  return decimal(negative, r.substr(0, point), r.substr(point));
+}
+
+inline decimal operator-(const decimal& d) {
+  return decimal(!d.negative(), d.integer_digits(), d.fraction_digits());
+}
+
+inline decimal operator-(const decimal& a, const decimal& b) { return a + -b; }
+
+inline decimal& operator+=(decimal& a, const decimal& b) { return a = a + b; }
+
+inline decimal& operator-=(decimal& a, const decimal& b) { return a = a - b; }
+
+// The exact product with an integer of any type, such as a quantity:
+// 12.50 * 3 is 37.5 and -0.5 * 4 is -2.
+template <typename I,
+          typename = std::enable_if_t<std::is_integral<I>::value &&
+                                      !std::is_same<I, bool>::value>>
+decimal operator*(const decimal& d, I n) {
+  // The magnitude of n as unsigned, which holds that of the lowest value
+  // too.
+  using U = std::make_unsigned_t<I>;
+  bool negative = false;
+  auto m = static_cast<U>(n);
+  if constexpr (std::is_signed<I>::value) {
+    negative = n < 0;
+    if (negative)
+      m = static_cast<U>(U(0) - m);
+  }
+  std::string digits = d.integer_digits() + d.fraction_digits();
+  std::string r = bits::multiply_digits(digits, std::to_string(+m));
+  std::size_t point = r.size() - d.fraction_digits().size();
+  return decimal(d.negative() != negative, r.substr(0, point), r.substr(point));
+}
+
+template <typename I,
+          typename = std::enable_if_t<std::is_integral<I>::value &&
+                                      !std::is_same<I, bool>::value>>
+decimal operator*(I n, const decimal& d) {
+  return d * n;
+}
+
+template <typename I,
+          typename = std::enable_if_t<std::is_integral<I>::value &&
+                                      !std::is_same<I, bool>::value>>
+decimal& operator*=(decimal& d, I n) {
+  return d = d * n;
+}
 
 // Writes the canonical form.
 template <typename C>
