@@ -64,15 +64,16 @@ const example_run runs[] = {
      1,
      "order o-8, 2026-12-24, Bo\n",
      "decimal 0.125 at scale 2 would drop digits\n"},
-    // On the object model: the same lines, and nothing printed before a
-    // failure, since the whole order is read first.
+    // On the object model: the same lines with the amounts as decimals in
+    // their canonical form, and nothing printed before a failure, since the
+    // whole order is read first.
     {"order_tree",
      ZEMRO_EXAMPLE_ORDER_TREE,
      order_folder,
      {"order.xml"},
      0,
      "order o-1042, 2026-12-24, Ada Lovelace\n"
-     "3 items, total 68.40, dearest teapot at 39.90\n",
+     "3 items, total 68.4, dearest teapot at 39.9\n",
      ""},
     {"order_tree_without_items",
      ZEMRO_EXAMPLE_ORDER_TREE,
@@ -83,13 +84,25 @@ const example_run runs[] = {
      std::string(fixtures) +
          "/order-no-items.xml:7:9 error: missing elements in content model "
          "'(customer,item+,coupon?)'\n"},
+    // Decimal arithmetic keeps the fraction of a cent, and amounts beyond
+    // any integer type.
     {"order_tree_with_a_fraction_of_a_cent",
      ZEMRO_EXAMPLE_ORDER_TREE,
      fixtures,
      {"order-fraction-of-a-cent.xml"},
-     1,
-     "",
-     "decimal 0.125 at scale 2 would drop digits\n"},
+     0,
+     "order o-8, 2026-12-24, Bo\n"
+     "1 items, total 0.125, dearest saffron at 0.125\n",
+     ""},
+    {"order_tree_with_a_huge_quantity",
+     ZEMRO_EXAMPLE_ORDER_TREE,
+     fixtures,
+     {"order-huge-quantity.xml"},
+     0,
+     "order o-9, 2026-12-24, Bo\n"
+     "2 items, total 9223464270575144354759.57, dearest grain at "
+     "9223464270575144354758.07\n",
+     ""},
 };
 
 std::string run_name(const testing::TestParamInfo<example_run>& i) {

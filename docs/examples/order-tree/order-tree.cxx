@@ -1,26 +1,21 @@
-// The order example on the object model: one call reads the whole order.
-#include <cstdio>
+// The order example on the object model: one call reads the whole order,
+// validated, and decimal arithmetic gives the exact total.
+#include "order-tree.hxx"
+#include <algorithm>
+#include <cxx/parser/describe.hxx>
 #include <cxx/parser/xerces/document.hxx>
 #include <iostream>
-
-#include "order-tree.hxx"
-
 int main(int argc, char* argv[]) try {
   auto o = shop::read_order(argc > 1 ? argv[1] : "order.xml");
-  long long total = 0, best = -1;
-  std::string top;
-  for (const auto& i : o.item) {
-    long long c = i.qty * i.price.scaled<long long>(2); // exact, or it throws
-    if (total += c, c > best)
-      best = c, top = i.sku;
-  }
+  auto cmp = [](auto& a, auto& b) { return a.price * a.qty < b.price * b.qty; };
+  auto top = std::max_element(o.item.begin(), o.item.end(), cmp);
+  zemro::cxx::parser::decimal total;
+  for (const auto& i : o.item)
+    total += i.price * i.qty;
   std::cout << "order " << o.id << ", " << o.date << ", " << o.customer.name
-            << '\n';
-  std::printf("%zu items, total %lld.%02lld, dearest %s at %lld.%02lld\n",
-              o.item.size(), total / 100, total % 100, top.c_str(), best / 100,
-              best % 100);
-} catch (const zemro::cxx::parser::exception<char>& e) {
-  return std::cerr << e << '\n', 1; // file:line:column error: what
+            << '\n'
+            << o.item.size() << " items, total " << total << ", dearest "
+            << top->sku << " at " << top->price * top->qty << '\n';
 } catch (const std::exception& e) {
-  return std::cerr << e.what() << '\n', 1;
+  return std::cerr << zemro::cxx::parser::describe(e) << '\n', 1;
 }
