@@ -212,8 +212,6 @@ void write_equality(code_printer& p, const skeleton_set& s,
     compared.push_back(t.value_name);
   if (t.text)
     compared.push_back(t.text_name);
-  p.print("\ninline bool $name$::operator==(const $name$& o) const {\n", v);
-  p.indent();
   std::string test;
   if (t.base != nullptr)
     test = "static_cast<const " + v["base"] + "&>(*this) == o";
@@ -222,6 +220,12 @@ void write_equality(code_printer& p, const skeleton_set& s,
       test += " &&\n       ";
     test.append(m).append(" == o.").append(m);
   }
+  // A class with nothing to compare leaves the other object unnamed, as
+  // -Wunused-parameter asks.
+  v["other"] = test.empty() ? "" : " o";
+  p.print("\ninline bool $name$::operator==(const $name$&$other$) const {\n",
+          v);
+  p.indent();
   p.print("return $test$;\n", {{"test", test.empty() ? "true" : test}});
   p.outdent();
   p.print("}\n");

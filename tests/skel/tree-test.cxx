@@ -141,6 +141,9 @@ TEST(Tree, OneBranchOfAChoiceAndASelfHeldChild) {
   for (; !n->next.empty(); n = &n->next.front())
     labels += n->label;
   EXPECT_EQ(labels + n->label, "abc");
+  // An empty type's objects are all equal.
+  ASSERT_TRUE(p.flag.has_value());
+  EXPECT_EQ(*p.flag, tree_tree::tree::mark());
 }
 
 TEST(Tree, NilChildrenHoldNoValueInTheirPlace) {

@@ -32,7 +32,7 @@ namespace {
 // parser of the child's type; one object serves every element of its
 // type, recursion included.
 struct parsers {
-  explicit parsers(::_zemro_print::context& c) : out(c), node_print_p(c), pick_type_print_p(c) {
+  explicit parsers(::_zemro_print::context& c) : out(c), node_print_p(c), mark_print_p(c), pick_type_print_p(c) {
     wire_1();
     wire_2();
   }
@@ -49,12 +49,14 @@ struct parsers {
     pick_type_print_p.word_parser(string_p);
     pick_type_print_p.chain_parser(node_print_p);
     pick_type_print_p.extra_parser(out.any());
+    pick_type_print_p.flag_parser(mark_print_p);
   }
 
   ::_zemro_print::context& out;
   ::xml_schema::int_ int_p;
   ::xml_schema::string string_p;
   ::tree_case::node_print node_print_p;
+  ::tree_case::mark_print mark_print_p;
   ::tree_case::pick_type_print pick_type_print_p;
 };
 

@@ -420,11 +420,55 @@ private:
   ::_zemro_print::context& _zemro_out_;
 };
 
+// Prints every element of the type 'mark' that it serves: the element's name
+// when it starts, its attributes (@name: value), the values of its children of
+// simple type (name: value), its own value (#value: value) and text (#text:
+// text), and what reaches the wildcard hooks, marked (any).
+class mark_print : public ::tree_case::mark<void> {
+public:
+  [[gnu::noinline]] explicit mark_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~mark_print() override = default;
+
+  void pre() override { _zemro_out_.open(); }
+  void post() override { _zemro_out_.close(); }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    _zemro_out_.flush_text();
+    _zemro_out_.name(n);
+    if (_zemro_layer::_start_element_impl(ns, n))
+      return true;
+    return _zemro_out_.start_any(this->context_.top(), ns, n);
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    if (_zemro_layer::_end_element_impl(ns, n))
+      return true;
+    return _zemro_out_.end_any();
+  }
+
+  void _any_characters(const zemro::cxx::parser::ro_string<char>& s) override {
+    _zemro_out_.text(s);
+  }
+
+  void _any_attribute(const zemro::cxx::parser::ro_string<char>& ns, const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    _zemro_out_.any_attribute(ns, n, v, true);
+  }
+
+private:
+  using _zemro_layer = ::tree_case::_zemro_mark::mark;
+
+  ::_zemro_print::context& _zemro_out_;
+};
+
 // Prints every element of the anonymous type of element 'pick' that it serves:
 // the element's name when it starts, its attributes (@name: value), the values
 // of its children of simple type (name: value), its own value (#value: value)
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
-class pick_type_print : public ::tree_case::pick_type<void, int, std::string, void, void> {
+class pick_type_print : public ::tree_case::pick_type<void, int, std::string, void, void, void> {
 public:
   [[gnu::noinline]] explicit pick_type_print(::_zemro_print::context& out)
       : _zemro_out_(out) {}
@@ -475,7 +519,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::tree_case::_zemro_pick_type::pick_type<int, std::string, void, void>;
+  using _zemro_layer = ::tree_case::_zemro_pick_type::pick_type<int, std::string, void, void, void>;
 
   ::_zemro_print::context& _zemro_out_;
 };

@@ -175,6 +175,28 @@ public:
   ~node() override = default;
 };
 
+namespace _zemro_mark {
+
+// Recognises the own children and attributes of the type 'mark' and hands their
+// values to the callbacks.
+class mark
+    : public virtual zemro::cxx::parser::non_validating::complex_content<char> {
+public:
+  ~mark() override = default;
+};
+
+} // namespace _zemro_mark
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'mark'.
+// X: the element's own value, which post() returns.
+template <typename X = void>
+class mark : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_mark::mark {
+public:
+  ~mark() override = default;
+};
+
 namespace _zemro_pick_type {
 
 // Callback for number elements; X: the value their parser yields.
@@ -297,6 +319,36 @@ public:
   }
 };
 
+// Callback for flag elements; X: the value their parser yields.
+template <typename X>
+class _zemro_flag {
+public:
+  virtual ~_zemro_flag() = default;
+
+  // Called at the end of every flag element with its value.
+  virtual void flag(const X&) {}
+
+  void _zemro_call_glue_flag(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    flag(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_flag<void> {
+public:
+  virtual ~_zemro_flag() = default;
+
+  // Called at the end of every flag element.
+  virtual void flag() {}
+
+  void _zemro_call_glue_flag(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    flag();
+  }
+};
+
 // Callback for the class attribute.
 class _zemro_class_ {
 public:
@@ -335,17 +387,19 @@ protected:
 // X2: word (xs:string)
 // X3: chain (node)
 // X4: extra (xs:anyType)
-template <typename X1, typename X2, typename X3, typename X4>
+// X5: flag (mark)
+template <typename X1, typename X2, typename X3, typename X4, typename X5>
 class pick_type
     : public virtual zemro::cxx::parser::non_validating::complex_content<char>,
       public _zemro_number<X1>,
       public _zemro_word<X2>,
       public _zemro_chain<X3>,
       public _zemro_extra<X4>,
+      public _zemro_flag<X5>,
       public _zemro_class_,
       public _zemro_size {
 public:
-  pick_type() : number_parser_(nullptr), word_parser_(nullptr), chain_parser_(nullptr), extra_parser_(nullptr) {}
+  pick_type() : number_parser_(nullptr), word_parser_(nullptr), chain_parser_(nullptr), extra_parser_(nullptr), flag_parser_(nullptr) {}
   ~pick_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -363,6 +417,10 @@ public:
 
   void extra_parser(zemro::cxx::parser::parser<X4, char>& p) {
     extra_parser_ = &p;
+  }
+
+  void flag_parser(zemro::cxx::parser::parser<X5, char>& p) {
+    flag_parser_ = &p;
   }
 
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
@@ -400,6 +458,13 @@ public:
       return true;
     }
 
+    if (n == "flag" && ns.empty()) {
+      this->context_.top().parser_ = flag_parser_;
+      if (flag_parser_ != nullptr)
+        flag_parser_->pre();
+      return true;
+    }
+
     return false;
   }
 
@@ -434,6 +499,12 @@ public:
       return true;
     }
 
+    if (n == "flag" && ns.empty()) {
+      if (flag_parser_ != nullptr)
+        this->_zemro_call_glue_flag(flag_parser_);
+      return true;
+    }
+
     return false;
   }
 
@@ -463,6 +534,7 @@ protected:
   zemro::cxx::parser::parser<X2, char>* word_parser_;
   zemro::cxx::parser::parser<X3, char>* chain_parser_;
   zemro::cxx::parser::parser<X4, char>* extra_parser_;
+  zemro::cxx::parser::parser<X5, char>* flag_parser_;
 };
 
 } // namespace _zemro_pick_type
@@ -474,13 +546,15 @@ protected:
 // X2: word (xs:string)
 // X3: chain (node)
 // X4: extra (xs:anyType)
+// X5: flag (mark)
 template <typename X = void,
           typename X1 = int,
           typename X2 = std::string,
           typename X3 = void,
-          typename X4 = void>
+          typename X4 = void,
+          typename X5 = void>
 class pick_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_pick_type::pick_type<X1, X2, X3, X4> {
+    public virtual _zemro_pick_type::pick_type<X1, X2, X3, X4, X5> {
 public:
   ~pick_type() override = default;
 };
@@ -534,7 +608,7 @@ public:
   // must outlive every parse.
 
   // The anonymous type of element 'pick'.
-  void pick_type(::tree_case::pick_type<void, int, std::string, void, void>& p) {
+  void pick_type(::tree_case::pick_type<void, int, std::string, void, void, void>& p) {
     _zemro_slot_pick_type.use(p);
   }
 
@@ -558,6 +632,11 @@ public:
     _zemro_slot_any_type.use(p);
   }
 
+  // The type 'mark'.
+  void mark(::tree_case::mark<void>& p) {
+    _zemro_slot_mark.use(p);
+  }
+
   // Wires every parser, yours included, into the skeletons that take it and
   // parses with the arguments of pick_document<void, D>::parse(), returning
   // what it returns.
@@ -567,6 +646,7 @@ public:
     _zemro_slot_pick_type.get().word_parser(_zemro_slot_string.get());
     _zemro_slot_pick_type.get().chain_parser(_zemro_slot_node.get());
     _zemro_slot_pick_type.get().extra_parser(_zemro_slot_any_type.get());
+    _zemro_slot_pick_type.get().flag_parser(_zemro_slot_mark.get());
     _zemro_slot_node.get().label_parser(_zemro_slot_string.get());
     _zemro_slot_node.get().next_parser(_zemro_slot_node.get());
     ::tree_case::pick_document<void, D> doc(_zemro_slot_pick_type.get());
@@ -574,11 +654,12 @@ public:
   }
 
 private:
-  zemro::cxx::parser::parser_slot<::tree_case::pick_type<void, int, std::string, void, void>> _zemro_slot_pick_type;
+  zemro::cxx::parser::parser_slot<::tree_case::pick_type<void, int, std::string, void, void, void>> _zemro_slot_pick_type;
   zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<int, char>, ::xml_schema::int_> _zemro_slot_int_;
   zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::string, char>, ::xml_schema::string> _zemro_slot_string;
   zemro::cxx::parser::parser_slot<::tree_case::node<void, std::string, void>> _zemro_slot_node;
   zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<void, char>, zemro::cxx::parser::non_validating::any_content<char>> _zemro_slot_any_type;
+  zemro::cxx::parser::parser_slot<::tree_case::mark<void>> _zemro_slot_mark;
 };
 
 } // namespace tree_case

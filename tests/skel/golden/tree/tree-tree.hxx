@@ -17,6 +17,7 @@
 
 namespace tree_case::tree {
 class node;
+class mark;
 class pick_type;
 
 // The type 'node' as an object.
@@ -29,6 +30,14 @@ public:
   bool operator!=(const node& o) const { return !(*this == o); }
 };
 
+// The type 'mark' as an object.
+class mark {
+public:
+
+  bool operator==(const mark& o) const;
+  bool operator!=(const mark& o) const { return !(*this == o); }
+};
+
 // The anonymous type of element 'pick' as an object. The branches of a choice
 // are optional members, of which a valid document sets one.
 class pick_type {
@@ -38,6 +47,7 @@ public:
   std::optional<int> number;
   std::optional<std::string> word;
   ::tree_case::tree::node chain{};
+  std::optional<::tree_case::tree::mark> flag;
 
   bool operator==(const pick_type& o) const;
   bool operator!=(const pick_type& o) const { return !(*this == o); }
@@ -48,12 +58,17 @@ inline bool node::operator==(const node& o) const {
          next == o.next;
 }
 
+inline bool mark::operator==(const mark&) const {
+  return true;
+}
+
 inline bool pick_type::operator==(const pick_type& o) const {
   return class_ == o.class_ &&
          size == o.size &&
          number == o.number &&
          word == o.word &&
-         chain == o.chain;
+         chain == o.chain &&
+         flag == o.flag;
 }
 
 } // namespace tree_case::tree
@@ -95,9 +110,31 @@ private:
   std::vector<::tree_case::tree::node> _zemro_objects_;
 };
 
+// Fills an object of the type 'mark' from what its skeleton receives; post()
+// hands it over.
+class mark : public ::tree_case::mark<::tree_case::tree::mark> {
+public:
+  void pre() override { _zemro_objects_.emplace_back(); }
+
+  ::tree_case::tree::mark post() override {
+    ::tree_case::tree::mark r(std::move(_zemro_objects_.back()));
+    _zemro_objects_.pop_back();
+    return r;
+  }
+
+  // A failed parse leaves the objects of the elements it did not end.
+  void _reset() noexcept override {
+    _zemro_objects_.clear();
+    ::tree_case::mark<::tree_case::tree::mark>::_reset();
+  }
+
+private:
+  std::vector<::tree_case::tree::mark> _zemro_objects_;
+};
+
 // Fills an object of the anonymous type of element 'pick' from what its
 // skeleton receives; post() hands it over.
-class pick_type : public ::tree_case::pick_type<::tree_case::tree::pick_type, int, std::string, ::tree_case::tree::node, void> {
+class pick_type : public ::tree_case::pick_type<::tree_case::tree::pick_type, int, std::string, ::tree_case::tree::node, void, ::tree_case::tree::mark> {
 public:
   void pre() override { _zemro_objects_.emplace_back(); }
 
@@ -110,7 +147,7 @@ public:
   // A failed parse leaves the objects of the elements it did not end.
   void _reset() noexcept override {
     _zemro_objects_.clear();
-    ::tree_case::pick_type<::tree_case::tree::pick_type, int, std::string, ::tree_case::tree::node, void>::_reset();
+    ::tree_case::pick_type<::tree_case::tree::pick_type, int, std::string, ::tree_case::tree::node, void, ::tree_case::tree::mark>::_reset();
   }
 
   void number(const int& v) override {
@@ -123,6 +160,10 @@ public:
 
   void chain(const ::tree_case::tree::node& v) override {
     _zemro_objects_.back().chain = std::move(const_cast<::tree_case::tree::node&>(v));
+  }
+
+  void flag(const ::tree_case::tree::mark& v) override {
+    _zemro_objects_.back().flag = std::move(const_cast<::tree_case::tree::mark&>(v));
   }
 
   void class_(const std::string& v) override {
@@ -155,6 +196,7 @@ public:
     _zemro_pick_type_.word_parser(_zemro_string_);
     _zemro_pick_type_.chain_parser(_zemro_node_);
     _zemro_pick_type_.extra_parser(_zemro_any_type_);
+    _zemro_pick_type_.flag_parser(_zemro_mark_);
     _zemro_node_.label_parser(_zemro_string_);
     _zemro_node_.next_parser(_zemro_node_);
   }
@@ -165,6 +207,8 @@ public:
   ::tree_case::tree::_zemro_impl::pick_type& pick_type() { return _zemro_pick_type_; }
 
   ::tree_case::tree::_zemro_impl::node& node() { return _zemro_node_; }
+
+  ::tree_case::tree::_zemro_impl::mark& mark() { return _zemro_mark_; }
 
   // Parses with the arguments of ::tree_case::pick_document<X, D>::parse() and returns
   // the root's object.
@@ -180,6 +224,7 @@ private:
   ::xml_schema::string _zemro_string_;
   ::tree_case::tree::_zemro_impl::node _zemro_node_;
   zemro::cxx::parser::non_validating::any_content<char> _zemro_any_type_;
+  ::tree_case::tree::_zemro_impl::mark _zemro_mark_;
 };
 
 // Reads a whole document whose root is pick through the binding's
