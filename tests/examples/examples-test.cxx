@@ -113,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(Documents, Examples, testing::ValuesIn(runs),
                          run_name);
 
 #ifdef ZEMRO_EXAMPLE_SAML
+// What both listings print for every role, a first endpoint in a list
+// before the role's own kind, two roles in one entity and a group within
+// the group.
+const char* const every_role =
+    "https://idp.example.org/idp IdP https://idp.example.org/artifact\n"
+    "https://authority.example.org AuthnAuthority "
+    "https://authority.example.org/authn PDP "
+    "https://authority.example.org/authz\n"
+    "https://sp.example.org/sp SP https://sp.example.org/slo\n"
+    "https://aa.example.org/aa AttributeAuthority "
+    "https://aa.example.org/query\n";
+
 // Run in the folder of the catalog the build wrote, as the docs show.
 const example_run saml_runs[] = {
     {"saml_metadata",
@@ -132,6 +144,44 @@ const example_run saml_runs[] = {
      {std::string(fixtures) + "/metadata-no-role.xml"},
      1,
      "https://idp.example.org/idp",
+     std::string(fixtures) +
+         "/metadata-no-role.xml:3:64 error: element 'EntityDescriptor' is "
+         "not allowed for content model '(Signature?,Extensions?,"
+         "(RoleDescriptor|IDPSSODescriptor|SPSSODescriptor|"
+         "AuthnAuthorityDescriptor|AttributeAuthorityDescriptor|"
+         "PDPDescriptor|AffiliationDescriptor),Organization?,ContactPerson*,"
+         "AdditionalMetadataLocation*)'\n"},
+    {"saml_metadata_every_role",
+     ZEMRO_EXAMPLE_SAML,
+     ZEMRO_EXAMPLE_SAML_FOLDER,
+     {std::string(fixtures) + "/metadata-every-role.xml"},
+     0,
+     every_role,
+     ""},
+    // On the object model: the same lines, and nothing before a failure.
+    {"saml_metadata_tree",
+     ZEMRO_EXAMPLE_SAML_TREE,
+     ZEMRO_EXAMPLE_SAML_FOLDER,
+     {ZEMRO_EXAMPLES "/saml-metadata/metadata.xml"},
+     0,
+     "https://idp.example.org/idp IdP https://idp.example.org/slo\n"
+     "https://sp.example.org/sp SP https://sp.example.org/acs\n"
+     "https://aa.example.org/aa AttributeAuthority "
+     "https://aa.example.org/query\n",
+     ""},
+    {"saml_metadata_tree_every_role",
+     ZEMRO_EXAMPLE_SAML_TREE,
+     ZEMRO_EXAMPLE_SAML_FOLDER,
+     {std::string(fixtures) + "/metadata-every-role.xml"},
+     0,
+     every_role,
+     ""},
+    {"saml_metadata_tree_without_a_role",
+     ZEMRO_EXAMPLE_SAML_TREE,
+     ZEMRO_EXAMPLE_SAML_FOLDER,
+     {std::string(fixtures) + "/metadata-no-role.xml"},
+     1,
+     "",
      std::string(fixtures) +
          "/metadata-no-role.xml:3:64 error: element 'EntityDescriptor' is "
          "not allowed for content model '(Signature?,Extensions?,"
