@@ -3,8 +3,9 @@
 // the same events handled by hand (no XML library involved, the lines going
 // to a null stream buffer), ro_string comparison, both transcode forms and
 // the event router's conversion into a kept buffer next to the library's
-// XMLString::transcode, and the value parsers of numbers and
-// booleans next to std::from_chars and strtod on the same texts.
+// XMLString::transcode, the value parsers of numbers and
+// booleans next to std::from_chars and strtod on the same texts, and an
+// order's total in decimal arithmetic next to the same in cents.
 
 #include <charconv>
 #include <cstddef>
@@ -20,6 +21,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <cxx/parser/decimal.hxx>
 #include <cxx/parser/document.hxx>
 #include <cxx/parser/event-consumer.hxx>
 #include <cxx/parser/non-validating/string.hxx>
@@ -405,6 +407,52 @@ void value_boolean(benchmark::State& state) {
       state, std::vector<std::string>{"true", "false", "1", "0"});
 }
 BENCHMARK(value_boolean);
+
+// The lines of bench/order-documents' orders: prices of 1.00 to 90.99,
+// quantities of 1 to 7.
+struct order_line {
+  zemro::cxx::parser::decimal price;
+  long long qty;
+};
+
+std::vector<order_line> order_lines() {
+  xml_schema::decimal p;
+  std::vector<order_line> r;
+  for (int i = 0; i < 1000; ++i) {
+    std::string t = std::to_string(i % 90 + 1) + "." +
+                    std::to_string(i % 100 / 10) + std::to_string(i % 10);
+    r.push_back({parse_value(p, ro_string<char>(t)), i % 7 + 1});
+  }
+  return r;
+}
+
+// The total as the order example on objects sums it: price * qty, +=.
+void decimal_total(benchmark::State& state) {
+  std::vector<order_line> lines = order_lines();
+  for (auto _ : state) {
+    zemro::cxx::parser::decimal total;
+    for (const order_line& l : lines)
+      total += l.price * l.qty;
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * lines.size()));
+}
+BENCHMARK(decimal_total);
+
+// The same in cents, as the callback example sums it.
+void cents_total(benchmark::State& state) {
+  std::vector<order_line> lines = order_lines();
+  for (auto _ : state) {
+    long long total = 0;
+    for (const order_line& l : lines)
+      total += l.qty * l.price.scaled<long long>(2);
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations() * lines.size()));
+}
+BENCHMARK(cents_total);
 
 } // namespace
 

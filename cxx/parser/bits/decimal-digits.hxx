@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace zemro {
 namespace cxx {
@@ -48,23 +47,21 @@ inline std::string subtract_digits(const std::string& a, const std::string& b) {
   return r;
 }
 
-// a times b, in as many digits as the two together.
+// a times b, in as many digits as the two together: long multiplication,
+// each row's carries settled as it goes, so every place stays a digit.
 inline std::string multiply_digits(const std::string& a, const std::string& b) {
-  std::vector<unsigned> sum(a.size() + b.size(), 0);
+  std::string r(a.size() + b.size(), '0');
   for (std::size_t i = a.size(); i-- > 0;) {
-    unsigned carry = 0;
-    auto x = static_cast<unsigned>(a[i] - '0');
+    int x = a[i] - '0';
+    int carry = 0;
     for (std::size_t j = b.size(); j-- > 0;) {
-      unsigned& s = sum[i + j + 1];
-      s += x * static_cast<unsigned>(b[j] - '0') + carry;
+      char& place = r[i + j + 1];
+      int s = (place - '0') + x * (b[j] - '0') + carry;
       carry = s / 10;
-      s %= 10;
+      place = static_cast<char>('0' + s % 10);
     }
-    sum[i] += carry;
+    r[i] = static_cast<char>(r[i] + carry);
   }
-  std::string r(sum.size(), '0');
-  for (std::size_t i = 0; i < sum.size(); ++i)
-    r[i] = static_cast<char>('0' + sum[i]);
   return r;
 }
 
