@@ -44,7 +44,7 @@ const example_run runs[] = {
      {"order.xml"},
      0,
      "order o-1042, 2026-12-24, Ada Lovelace\n"
-     "3 items, total 68.40, dearest teapot at 39.90\n",
+     "3 items, total 68.4, dearest teapot at 39.9\n",
      ""},
     // Not valid: the schema asks for at least one item.
     {"order_without_items",
@@ -56,14 +56,25 @@ const example_run runs[] = {
      std::string(fixtures) +
          "/order-no-items.xml:7:9 error: missing elements in content model "
          "'(customer,item+,coupon?)'\n"},
-    // Valid, but not a whole number of cents: the total would be wrong.
+    // Decimal arithmetic keeps a fraction of a cent, and amounts beyond any
+    // integer type, on callbacks as on objects.
     {"order_with_a_fraction_of_a_cent",
      ZEMRO_EXAMPLE_ORDER,
      fixtures,
      {"order-fraction-of-a-cent.xml"},
-     1,
-     "order o-8, 2026-12-24, Bo\n",
-     "decimal 0.125 at scale 2 would drop digits\n"},
+     0,
+     "order o-8, 2026-12-24, Bo\n"
+     "1 items, total 0.125, dearest saffron at 0.125\n",
+     ""},
+    {"order_with_a_huge_quantity",
+     ZEMRO_EXAMPLE_ORDER,
+     fixtures,
+     {"order-huge-quantity.xml"},
+     0,
+     "order o-9, 2026-12-24, Bo\n"
+     "2 items, total 9223464270575144354759.57, dearest grain at "
+     "9223464270575144354758.07\n",
+     ""},
     // On the object model: the same lines with the amounts as decimals in
     // their canonical form, and nothing printed before a failure, since the
     // whole order is read first.
