@@ -190,9 +190,26 @@ void put_child(code_printer& p, const skeleton_set& s, const element_member& e,
     p.print("$tree$::write(w, $names$, $x$);\n", v);
     return;
   }
+  const value_kind k = kind_of(e.type);
+  if (checked(k, validation)) {
+    // Checked before its start tag, so that a refusal leaves none.
+    v["sr"] = sr;
+    v["parser"] = k.parser;
+    v["value"] = writable(k, x);
+    v["where"] = string_literal("element '" + e.local + "'");
+    p.print("{\n"
+            "  std::string t;\n"
+            "  $sr$append_text(t, $value$);\n"
+            "  $sr$check_text<$parser$>(w, $where$, t);\n"
+            "  w.start_element($names$);\n"
+            "  w.text(t);\n"
+            "  w.end_element();\n"
+            "}\n",
+            v);
+    return;
+  }
   p.print("w.start_element($names$);\n", v);
-  put_value(p, kind_of(e.type), x, std::string(), "element '" + e.local + "'",
-            validation);
+  put_value(p, k, x, std::string(), std::string(), false);
   p.print("w.end_element();\n");
 }
 
