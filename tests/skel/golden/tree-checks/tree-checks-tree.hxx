@@ -159,13 +159,13 @@ template <template <typename, typename> class D =
 
 namespace checked_home::tree {
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::checked_home::tree::home_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::checked_home::tree::home_type& o);
 
-// Writes o as the element {ns}name of the anonymous type of element 'home'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::checked_home::tree::home_type& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the anonymous type of element
+// 'home', into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::checked_home::tree::home_type& o) {
   zemro::cxx::serializer::check_count(w, "room", o.room.size(), 2, 3);
   zemro::cxx::serializer::check_choice(w, "'cat', 'dog'",
       static_cast<std::size_t>(o.cat.has_value()) +
@@ -200,6 +200,13 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
     w.text((*o.tenant));
     w.end_element();
   }
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::checked_home::tree::home_type& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
