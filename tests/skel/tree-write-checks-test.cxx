@@ -12,6 +12,7 @@
 #include "tree-checked/facets/facets-tree.hxx"
 #include "tree-checked/order/order-tree.hxx"
 #include "tree-checked/tree-checks/tree-checks-tree.hxx"
+#include "tree-checked/values/values-tree.hxx"
 #include "tree-write.hxx"
 
 namespace {
@@ -23,6 +24,8 @@ TEST(TreeWriteChecks, ValidDocumentsRoundTrip) {
              "urn:example:shop", "order.xsd");
   ROUND_TRIP(checked_facets, facets, ZEMRO_SKEL_PRINT, "facets.xml", "",
              "facets.xsd");
+  // Every built-in's canonical text passes its parser's checks.
+  VALUES_ROUND_TRIP(checked_values);
 }
 
 checked_home::tree::home_type good_home() {

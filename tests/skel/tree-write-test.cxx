@@ -28,6 +28,7 @@
 #include "tree/recursion/recursion-tree.hxx"
 #include "tree/simple-content/simple-content-tree.hxx"
 #include "tree/tree/tree-tree.hxx"
+#include "tree/values/values-tree.hxx"
 
 namespace {
 
@@ -52,6 +53,15 @@ TEST(TreeWrite, EveryCaseRoundTripsThroughBothBindings) {
              "http://example.com/shop/2024", "namespaces.xsd");
   ROUND_TRIP(tree_shop, order, ZEMRO_SHOP_DIR, "order.xml", "urn:example:shop",
              "order.xsd");
+}
+
+TEST(TreeWrite, ValuesOfEveryFamilyRoundTrip) {
+  const std::string text = VALUES_ROUND_TRIP(tree_values);
+  // Binary data in its own form, a decimal in its canonical one.
+  EXPECT_NE(text.find(" hex=\"00FF7A\" base64=\"AAH/\""), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" decimal=\"-12.34\""), std::string::npos) << text;
+  EXPECT_NE(text.find("<words>one two</words>"), std::string::npos) << text;
 }
 
 tree_shop::tree::order_type small_order() {
