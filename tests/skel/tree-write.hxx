@@ -34,7 +34,7 @@ std::string write_and_read(const T& original, const char* uri,
                            ReadExpat read_expat, Write write) {
   std::ostringstream out;
   write(out, original);
-  const std::string text = out.str();
+  std::string text = out.str();
 
   zemro::cxx::parser::xerces::properties<char> p;
   if (*uri != '\0')
