@@ -173,7 +173,8 @@ std::string usage(const std::string& program) {
          "                            zemro::cxx-validating)\n"
          "  --generate-tree           also write <schema>-tree.hxx, a class\n"
          "                            per complex type, the parsers that fill\n"
-         "                            them and read_<root>() per root\n"
+         "                            them, read_<root>() per root and the\n"
+         "                            writers write_<root>() and write()\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }
