@@ -24,6 +24,9 @@ const char* const write_head =
 const char* const content_head =
     R"(inline void write_content($sr$writer& w, const $object$& o))";
 
+const char* const content_head_unnamed =
+    R"(inline void write_content($sr$writer&, const $object$&))";
+
 const char* const write_body = R"(
 // Writes o as the element {ns}name.
 $head$ {
@@ -361,42 +364,45 @@ void write_definition(code_printer& p, const skeleton_set& s,
   p.comment("Writes the attributes and content of o, of the " + t.description +
             (t.base != nullptr ? " (its base's members first)" : "") +
             ", into the element open on w, whose start tag takes them.");
-  p.print(content_head, v);
-  p.print(" {\n");
-  p.indent();
+  code_printer b; // the body, at one level in
+  b.indent();
   if (validation)
     for (const complex_type* c : chain)
-      put_checks(p, *c, boxed);
+      put_checks(b, *c, boxed);
   for (const complex_type* c : chain) {
     for (const attribute_member& a : c->attributes) {
       const std::string target = literal_pair(a.ns, a.local);
       const std::string where = "attribute '" + a.local + "'";
       if (a.required) {
-        put_value(p, kind_of(a), "o." + a.name, target, where, validation);
+        put_value(b, kind_of(a), "o." + a.name, target, where, validation);
         continue;
       }
-      p.print("if (o.$m$) {\n", {{"m", a.name}});
-      p.indent();
-      put_value(p, kind_of(a), "(*o." + a.name + ")", target, where,
+      b.print("if (o.$m$) {\n", {{"m", a.name}});
+      b.indent();
+      put_value(b, kind_of(a), "(*o." + a.name + ")", target, where,
                 validation);
-      p.outdent();
-      p.print("}\n");
+      b.outdent();
+      b.print("}\n");
     }
   }
   for (const complex_type* c : chain) {
     if (c->simple)
-      put_value(p, value_of(*c), "o." + c->value_name, std::string(),
+      put_value(b, value_of(*c), "o." + c->value_name, std::string(),
                 "the value", validation);
     if (c->text)
-      p.print("if (!o.$m$.empty())\n  w.text(o.$m$);\n", {{"m", c->text_name}});
+      b.print("if (!o.$m$.empty())\n  w.text(o.$m$);\n", {{"m", c->text_name}});
   }
   for (const complex_type* c : chain) {
     for (const element_member& e : c->elements) {
       if (!e.type.any)
-        put_member(p, s, e, boxed.count(&e) != 0, validation);
+        put_member(b, s, e, boxed.count(&e) != 0, validation);
     }
   }
-  p.outdent();
+  // A type with nothing to write leaves its parameters unnamed, as
+  // -Wunused-parameter asks.
+  p.print(b.str().empty() ? content_head_unnamed : content_head, v);
+  p.print(" {\n");
+  p.print_raw(b.str());
   p.print("}\n");
   code_printer head;
   head.print(write_head, v);

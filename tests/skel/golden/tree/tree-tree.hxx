@@ -251,6 +251,10 @@ inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree_case::tree::node& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::mark& o);
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::mark& o);
+
 inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::pick_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree_case::tree::pick_type& o);
@@ -274,6 +278,19 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   w.end_element();
 }
 
+// Writes the attributes and content of o, of the type 'mark', into the element
+// open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer&, const ::tree_case::tree::mark&) {
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::mark& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
+  w.end_element();
+}
+
 // Writes the attributes and content of o, of the anonymous type of element
 // 'pick', into the element open on w, whose start tag takes them.
 inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::pick_type& o) {
@@ -292,6 +309,9 @@ inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::
     w.end_element();
   }
   ::tree_case::tree::write(w, "", "chain", o.chain);
+  if (o.flag) {
+    ::tree_case::tree::write(w, "", "flag", (*o.flag));
+  }
 }
 
 // Writes o as the element {ns}name.
