@@ -210,10 +210,12 @@ public:
     return !too_big_;
   }
 
-  // The automaton; ok false when past the limits. The particles whose
-  // counts the deterministic automaton cannot keep apart (a child that may
-  // go on one counted iteration or begin another) are added to ambiguous,
-  // and the automaton is then to be built again with them unrolled.
+  // The automaton; ok false when past the limits. A child reached by ways
+  // that act on counters differently gets a move for each, where no counts
+  // permit two of them; otherwise the particles whose counts the automaton
+  // cannot keep apart (a child that, for some counts, may go on with one
+  // counted iteration or begin another) are added to ambiguous, and the
+  // automaton is then to be built again with them unrolled.
   checked_automaton determinise(int accept, bool& ok,
                                 std::set<XSParticle*>& ambiguous) const;
 
@@ -354,9 +356,12 @@ private:
     return r;
   }
 
-  // The nodes reached from a set by empty moves, each with the actions on
-  // the way there.
-  using node_set = std::map<int, action_list>;
+  // The nodes reached from a set by empty moves, each with the lists of
+  // actions on the ways there.
+  using node_set = std::map<int, std::set<action_list>>;
+
+  // More ways to a node than this are taken as counts not kept apart.
+  static constexpr std::size_t way_limit = 8;
 
   // a appended to s; false for a path that cannot be taken: a particle
   // entered and left with no iteration, whose minOccurs is above 0. Its
@@ -405,29 +410,69 @@ private:
     }
   }
 
-  // s with every node reached from it by empty moves; a node reached with
-  // two lists of actions adds the counters where they differ to ambiguous.
+  // Whether no counts pass the checks of both x and y: for some counter
+  // whose minOccurs and maxOccurs are the same, one goes on with an
+  // iteration where the other leaves the particle.
+  bool exclusive(const action_list& x, const action_list& y) const {
+    auto first = [](const action_list& l,
+                    std::uint32_t c) -> const counter_action* {
+      for (const counter_action& a : l) {
+        if (a.counter == c)
+          return &a;
+      }
+      return nullptr;
+    };
+    for (const counter_action& a : x) {
+      const counter_action* b = first(y, a.counter);
+      if (first(x, a.counter) != &a || b == nullptr)
+        continue;
+      bool apart = (a.op == counter_op::repeat && b->op == counter_op::leave) ||
+                   (a.op == counter_op::leave && b->op == counter_op::repeat);
+      const auto& bound = bounds_[a.counter];
+      if (apart && bound.second <= bound.first)
+        return true;
+    }
+    return false;
+  }
+
+  // The counters of lists that the counts may not tell apart, for
+  // ambiguous: those where any two of them differ, unless exclusive.
+  void unclear(const std::set<action_list>& lists, bool exclusive_too,
+               std::set<std::uint32_t>& ambiguous) const {
+    for (auto x = lists.begin(); x != lists.end(); ++x) {
+      for (auto y = std::next(x); y != lists.end(); ++y) {
+        if (!exclusive_too || !exclusive(*x, *y))
+          differing(*x, *y, ambiguous);
+      }
+    }
+  }
+
+  // s with every node reached from it by empty moves, by each way there;
+  // past way_limit ways, the counters where they differ go to ambiguous.
   void closure(node_set& s, std::set<std::uint32_t>& ambiguous) const {
-    std::vector<int> todo;
-    for (const auto& n : s)
-      todo.push_back(n.first);
+    std::vector<std::pair<int, action_list>> todo;
+    for (const auto& n : s) {
+      for (const action_list& l : n.second)
+        todo.emplace_back(n.first, l);
+    }
     while (!todo.empty()) {
-      int n = todo.back();
+      auto [n, from] = todo.back();
       todo.pop_back();
       for (const edge& e : out_[static_cast<std::size_t>(n)]) {
         if (e.symbol != -1)
           continue;
-        action_list l = s[n];
+        action_list l = from;
         if (e.counter >= 0 &&
             !append(l, {static_cast<std::uint32_t>(e.counter), e.op}))
           continue;
-        auto i = s.find(e.to);
-        if (i == s.end()) {
-          s.emplace(e.to, l);
-          todo.push_back(e.to);
-        } else if (i->second != l) {
-          differing(i->second, l, ambiguous);
+        std::set<action_list>& ways = s[e.to];
+        if (ways.size() >= way_limit) {
+          if (ways.count(l) == 0)
+            differing(*ways.begin(), l, ambiguous);
+          continue;
         }
+        if (ways.insert(l).second)
+          todo.emplace_back(e.to, l);
       }
     }
   }
@@ -479,7 +524,7 @@ checked_automaton builder::determinise(int accept, bool& ok,
     return w.rule != "list";
   };
 
-  std::set<std::uint32_t> unclear; // counters, as ambiguous wants them
+  std::set<std::uint32_t> counts_unclear; // counters, as ambiguous wants
   std::map<action_list, std::uint32_t> list_ids{{action_list(), 0}};
   a.action_lists.emplace_back();
   auto list_id = [&](const action_list& l) {
@@ -491,26 +536,19 @@ checked_automaton builder::determinise(int accept, bool& ok,
     a.action_lists.push_back(l);
     return id;
   };
-  // Where a symbol leads from a state, with the actions on the way to the
-  // moves that take it, which must agree.
-  struct move {
-    std::set<int> to;
-    action_list actions;
-  };
-  auto join = [&](move& m, const std::set<int>& to, const action_list& l) {
-    if (to.empty())
-      return;
-    if (m.to.empty())
-      m.actions = l;
-    else if (m.actions != l)
-      differing(m.actions, l, unclear);
-    m.to.insert(to.begin(), to.end());
+  // Where a symbol leads from a state, by the actions on the way to the
+  // moves that take it: one move of the automaton each, which the counts
+  // must tell apart.
+  using move = std::map<action_list, std::set<int>>;
+  auto join = [&](move& m, const move& other) {
+    for (const auto& o : other)
+      m[o.first].insert(o.second.begin(), o.second.end());
   };
 
   std::map<node_set, std::uint32_t> ids;
   std::vector<node_set> sets;
-  node_set start{{0, action_list()}};
-  closure(start, unclear);
+  node_set start{{0, {action_list()}}};
+  closure(start, counts_unclear);
   ids[start] = 0;
   sets.push_back(start);
   for (std::size_t d = 0; d < sets.size(); ++d) {
@@ -522,15 +560,17 @@ checked_automaton builder::determinise(int accept, bool& ok,
     std::map<int, move> moves; // by symbol of out_
     for (const auto& n : current) {
       for (const edge& e : out_[static_cast<std::size_t>(n.first)]) {
-        if (e.symbol != -1)
-          join(moves[e.symbol], {e.to}, n.second);
+        if (e.symbol == -1)
+          continue;
+        for (const action_list& l : n.second)
+          moves[e.symbol][l].insert(e.to);
       }
     }
     auto target = [&](const std::set<int>& to) -> std::uint32_t {
       node_set s;
       for (int n : to)
-        s.emplace(n, action_list());
-      closure(s, unclear);
+        s.emplace(n, std::set<action_list>{action_list()});
+      closure(s, counts_unclear);
       auto i = ids.find(s);
       if (i != ids.end())
         return i->second;
@@ -541,6 +581,7 @@ checked_automaton builder::determinise(int accept, bool& ok,
     };
     // What a wildcard of class k reaches, for each class and the rest.
     std::vector<move> by_class(a.wildcards ? rest + 1 : 0);
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> row;
     for (const auto& m : moves) {
       if (m.first >= 0)
         continue;
@@ -548,10 +589,18 @@ checked_automaton builder::determinise(int accept, bool& ok,
           wildcards_[static_cast<std::size_t>(-2 - m.first)];
       for (std::size_t k = 0; k < by_class.size(); ++k) {
         if (wildcard_takes(w, k))
-          join(by_class[k], m.second.to, m.second.actions);
+          join(by_class[k], m.second);
       }
     }
-    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> row;
+    // A symbol's moves, one by list of actions.
+    auto add = [&](std::uint32_t symbol, const move& m) {
+      std::set<action_list> lists;
+      for (const auto& x : m)
+        lists.insert(x.first);
+      unclear(lists, true, counts_unclear);
+      for (const auto& x : m)
+        row.emplace_back(symbol, target(x.second), list_id(x.first));
+    };
     for (std::size_t i = 0; i < names_.size(); ++i) {
       move to;
       auto m = moves.find(static_cast<int>(i));
@@ -559,21 +608,20 @@ checked_automaton builder::determinise(int accept, bool& ok,
         to = m->second;
       std::size_t k = a.wildcards ? class_of(names_[i].ns) : 0;
       if (a.wildcards)
-        join(to, by_class[k].to, by_class[k].actions);
-      bool same = a.wildcards && to.to == by_class[k].to;
+        join(to, by_class[k]);
+      bool same = a.wildcards && to == by_class[k];
       if (same)
         continue;
-      if (to.to.empty()) {
-        if (a.wildcards && !by_class[k].to.empty())
+      if (to.empty()) {
+        if (a.wildcards && !by_class[k].empty())
           row.emplace_back(symbol_of[i], checked_automaton::no_target, 0);
         continue;
       }
-      row.emplace_back(symbol_of[i], target(to.to), list_id(to.actions));
+      add(symbol_of[i], to);
     }
     for (std::size_t k = 0; k < by_class.size(); ++k) {
-      if (!by_class[k].to.empty())
-        row.emplace_back(static_cast<std::uint32_t>(a.names.size() + k),
-                         target(by_class[k].to), list_id(by_class[k].actions));
+      if (!by_class[k].empty())
+        add(static_cast<std::uint32_t>(a.names.size() + k), by_class[k]);
     }
     std::sort(row.begin(), row.end());
     a.states.emplace_back();
@@ -582,11 +630,15 @@ checked_automaton builder::determinise(int accept, bool& ok,
       a.states.back().emplace_back(std::get<0>(m), std::get<1>(m));
       a.moves_actions.back().push_back(std::get<2>(m));
     }
+    // The end has one list of checks.
     auto end = current.find(accept);
     a.final_states.push_back(end != current.end());
-    a.end_actions.push_back(end != current.end() ? list_id(end->second) : 0);
+    if (end != current.end())
+      unclear(end->second, false, counts_unclear);
+    a.end_actions.push_back(end != current.end() ? list_id(*end->second.begin())
+                                                 : 0);
   }
-  for (std::uint32_t c : unclear)
+  for (std::uint32_t c : counts_unclear)
     ambiguous.insert(particles_[c]);
   a.counters = bounds_;
   return a;

@@ -523,13 +523,8 @@ private:
       const transition* t = find_transition(a, u.state, ns, name, n);
       if (t == nullptr || t->target == no_state)
         _not_allowed(u, name);
-      if (a.counters != nullptr) {
-        const counter_tables& c = *a.counters;
-        auto k = static_cast<std::size_t>(t - a.transitions);
-        if (!counters_permit(c, k, u.counts))
-          _not_allowed(u, name);
-        apply_counters(c, c.moves[k], c.moves[k + 1], u.counts);
-      }
+      if (a.counters != nullptr)
+        t = _counted_move(a, u, t, name);
       u.state = t->target;
       u.child = n;
       _child_kind(u, n >= 0 ? m.children->simple[n] : 0);
@@ -544,6 +539,29 @@ private:
       u.child = n;
       _child_kind(u, g.simple[n]);
     }
+  }
+
+  // The move of t's symbol that the counts permit, its actions applied: a
+  // symbol has several moves where only the counts tell which one a child
+  // takes (the next iteration of a particle or its end), the first they
+  // permit.
+  const transition* _counted_move(const automaton<C>& a, element_use<C>& u,
+                                  const transition* t,
+                                  const ro_string<C>& name) {
+    const counter_tables& c = *a.counters;
+    const transition* first = a.transitions + a.states[u.state];
+    const transition* last = a.transitions + a.states[u.state + 1];
+    std::uint32_t symbol = t->symbol;
+    while (t > first && (t - 1)->symbol == symbol)
+      --t;
+    for (; t < last && t->symbol == symbol; ++t) {
+      auto k = static_cast<std::size_t>(t - a.transitions);
+      if (counters_permit(c, k, u.counts)) {
+        apply_counters(c, c.moves[k], c.moves[k + 1], u.counts);
+        return t;
+      }
+    }
+    _not_allowed(u, name);
   }
 
   // A child's entry of the simple table: text only, and its id_kind.

@@ -85,7 +85,8 @@ inline constexpr std::uint32_t no_state = 0xffffffffU;
 // where xsi:type is not checked. A child's own name is tried first, then its
 // namespace's class: the generator writes a name's transition only where
 // it differs from its class's. Each state's transitions are sorted by
-// symbol, states[s] to states[s + 1].
+// symbol, states[s] to states[s + 1]; with counters, a symbol may have
+// several, which the counts tell apart.
 template <typename C>
 struct automaton {
   const non_validating::name_entry<C>* names;

@@ -141,11 +141,25 @@ const count_case count_cases[] = {
      "52:1 error: element 'a' is not allowed here: expected 'b'"},
     {"within", "b*29 a*20",
      "52:1 error: element 'within' is incomplete: expected 'b'"},
-    // Counted sequences of a in a counted choice: not counted, as after
-    // a the next a may go on the sequence or begin another iteration of
-    // the choice; what is valid passes.
+    // A sequence of exactly 17 a in a choice up to 25 times: after a, the
+    // counts tell whether the next a goes on with the sequence or begins
+    // another iteration of the choice.
     {"deep", "a*17 b a*17", ""},
-    {"deep", "b*25", ""},
+    {"deep", "a*16 b",
+     "19:1 error: element 'b' is not allowed here: expected 'a'"},
+    {"deep", "a*18", "21:1 error: element 'deep' is incomplete: expected 'a'"},
+    {"deep", "a*425", ""},
+    {"deep", "a*425 a",
+     "428:1 error: element 'a' is not allowed here: expected the end of "
+     "element 'deep'"},
+    {"deep", "b a*17 b*23", ""},
+    {"deep", "b a*17 b*24",
+     "44:1 error: element 'b' is not allowed here: expected the end of "
+     "element 'deep'"},
+    // The sequence 17 to 20 times: there the next a may do either, so
+    // neither is counted; what is valid passes.
+    {"loose", "a*20 a*17 b", ""},
+    {"loose", "b*25", ""},
 };
 
 void PrintTo(const count_case& c, std::ostream* os) {

@@ -32,7 +32,7 @@ namespace {
 // parser of the child's type; one object serves every element of its
 // type, recursion included.
 struct parsers {
-  explicit parsers(::_zemro_print::context& c) : out(c), counts_type_print_p(c), upto_type_print_p(c), least_type_print_p(c), groups_type_print_p(c), either_type_print_p(c), nested_type_print_p(c), within_type_print_p(c), deep_type_print_p(c) {
+  explicit parsers(::_zemro_print::context& c) : out(c), counts_type_print_p(c), upto_type_print_p(c), least_type_print_p(c), groups_type_print_p(c), either_type_print_p(c), nested_type_print_p(c), within_type_print_p(c), deep_type_print_p(c), loose_type_print_p(c) {
     wire_1();
     wire_2();
     wire_3();
@@ -41,6 +41,7 @@ struct parsers {
     wire_6();
     wire_7();
     wire_8();
+    wire_9();
   }
 
   // The children's parsers of counts_type_print_p.
@@ -52,6 +53,7 @@ struct parsers {
     counts_type_print_p.nested_parser(nested_type_print_p);
     counts_type_print_p.within_parser(within_type_print_p);
     counts_type_print_p.deep_parser(deep_type_print_p);
+    counts_type_print_p.loose_parser(loose_type_print_p);
   }
 
   // The children's parsers of upto_type_print_p.
@@ -97,6 +99,12 @@ struct parsers {
     deep_type_print_p.b_parser(string_p);
   }
 
+  // The children's parsers of loose_type_print_p.
+  void wire_9() {
+    loose_type_print_p.a_parser(string_p);
+    loose_type_print_p.b_parser(string_p);
+  }
+
   ::_zemro_print::context& out;
   ::xml_schema::string string_p;
   ::counts::counts_type_print counts_type_print_p;
@@ -107,6 +115,7 @@ struct parsers {
   ::counts::nested_type_print nested_type_print_p;
   ::counts::within_type_print within_type_print_p;
   ::counts::deep_type_print deep_type_print_p;
+  ::counts::loose_type_print loose_type_print_p;
 };
 
 // Parses the document at file with the parser of the root element

@@ -373,7 +373,7 @@ namespace counts {
 // values of its children of simple type (name: value), its own value (#value:
 // value) and text (#text: text), and what reaches the wildcard hooks, marked
 // (any).
-class counts_type_print : public ::counts::counts_type<void, void, void, void, void, void, void, void> {
+class counts_type_print : public ::counts::counts_type<void, void, void, void, void, void, void, void, void> {
 public:
   [[gnu::noinline]] explicit counts_type_print(::_zemro_print::context& out)
       : _zemro_out_(out) {}
@@ -408,7 +408,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::counts::_zemro_counts_type::counts_type<void, void, void, void, void, void, void>;
+  using _zemro_layer = ::counts::_zemro_counts_type::counts_type<void, void, void, void, void, void, void, void>;
 
   ::_zemro_print::context& _zemro_out_;
 };
@@ -781,6 +781,58 @@ public:
 
 private:
   using _zemro_layer = ::counts::_zemro_deep_type::deep_type<std::string, std::string>;
+
+  ::_zemro_print::context& _zemro_out_;
+};
+
+// Prints every element of the anonymous type of element 'loose' that it serves:
+// the element's name when it starts, its attributes (@name: value), the values
+// of its children of simple type (name: value), its own value (#value: value)
+// and text (#text: text), and what reaches the wildcard hooks, marked (any).
+class loose_type_print : public ::counts::loose_type<void, std::string, std::string> {
+public:
+  [[gnu::noinline]] explicit loose_type_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~loose_type_print() override = default;
+
+  void pre() override { _zemro_out_.open(); }
+  void post() override { _zemro_out_.close(); }
+
+  void a(const std::string& v) override {
+    _zemro_out_.value("a", v);
+  }
+
+  void b(const std::string& v) override {
+    _zemro_out_.value("b", v);
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    _zemro_out_.flush_text();
+    _zemro_out_.name(n);
+    if (_zemro_layer::_start_element_impl(ns, n))
+      return true;
+    return _zemro_out_.start_any(this->context_.top(), ns, n);
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    if (_zemro_layer::_end_element_impl(ns, n))
+      return true;
+    return _zemro_out_.end_any();
+  }
+
+  void _any_characters(const zemro::cxx::parser::ro_string<char>& s) override {
+    _zemro_out_.text(s);
+  }
+
+  void _any_attribute(const zemro::cxx::parser::ro_string<char>& ns, const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    _zemro_out_.any_attribute(ns, n, v, true);
+  }
+
+private:
+  using _zemro_layer = ::counts::_zemro_loose_type::loose_type<std::string, std::string>;
 
   ::_zemro_print::context& _zemro_out_;
 };

@@ -225,29 +225,59 @@ public:
   }
 };
 
+// Callback for loose elements; X: the value their parser yields.
+template <typename X>
+class _zemro_loose {
+public:
+  virtual ~_zemro_loose() = default;
+
+  // Called at the end of every loose element with its value.
+  virtual void loose(const X&) {}
+
+  void _zemro_call_glue_loose(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    loose(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_loose<void> {
+public:
+  virtual ~_zemro_loose() = default;
+
+  // Called at the end of every loose element.
+  virtual void loose() {}
+
+  void _zemro_call_glue_loose(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    loose();
+  }
+};
+
 // The checks of the anonymous type of element 'counts', which the validating
 // base runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
     {"deep", 4, "urn:counts", 10}, {"upto", 4, "urn:counts", 10},
-    {"least", 5, "urn:counts", 10}, {"either", 6, "urn:counts", 10},
-    {"groups", 6, "urn:counts", 10}, {"nested", 6, "urn:counts", 10},
-    {"within", 6, "urn:counts", 10}};
+    {"least", 5, "urn:counts", 10}, {"loose", 5, "urn:counts", 10},
+    {"either", 6, "urn:counts", 10}, {"groups", 6, "urn:counts", 10},
+    {"nested", 6, "urn:counts", 10}, {"within", 6, "urn:counts", 10}};
 inline constexpr unsigned char _model_simple[] = {
-    0, 0, 0, 0, 0, 0, 0};
+    0, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
     {"", 0, "", 0}, {"", 0, "", 0}, {"", 0, "", 0}, {"", 0, "", 0},
-    {"", 0, "", 0}, {"", 0, "", 0}, {"", 0, "", 0}};
+    {"", 0, "", 0}, {"", 0, "", 0}, {"", 0, "", 0}, {"", 0, "", 0}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 7, 13, 18, 22, 25, 27, 28, 28};
+    0, 8, 15, 21, 26, 30, 33, 35, 36, 36};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 7}, {1, 1}, {2, 2}, {3, 4}, {4, 3}, {5, 5}, {6, 6}, {0, 7}, {2, 2},
-    {3, 4}, {4, 3}, {5, 5}, {6, 6}, {0, 7}, {3, 4}, {4, 3}, {5, 5}, {6, 6},
-    {0, 7}, {3, 4}, {5, 5}, {6, 6}, {0, 7}, {5, 5}, {6, 6}, {0, 7}, {6, 6},
-    {0, 7}};
+    {0, 7}, {1, 1}, {2, 2}, {3, 8}, {4, 4}, {5, 3}, {6, 5}, {7, 6}, {0, 7},
+    {2, 2}, {3, 8}, {4, 4}, {5, 3}, {6, 5}, {7, 6}, {0, 7}, {3, 8}, {4, 4},
+    {5, 3}, {6, 5}, {7, 6}, {0, 7}, {3, 8}, {4, 4}, {6, 5}, {7, 6}, {0, 7},
+    {3, 8}, {6, 5}, {7, 6}, {0, 7}, {3, 8}, {7, 6}, {0, 7}, {3, 8}, {3, 8}};
 inline constexpr unsigned char _model_final[] = {
-    1, 1, 1, 1, 1, 1, 1, 1};
+    1, 1, 1, 1, 1, 1, 1, 1, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
-    _model_names, 7, _model_simple,
+    _model_names, 8, _model_simple,
     nullptr, 0, false,
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
@@ -262,7 +292,8 @@ inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
 // X5: nested (anonymous type)
 // X6: within (anonymous type)
 // X7: deep (anonymous type)
-template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
+// X8: loose (anonymous type)
+template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8>
 class counts_type
     : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_upto<X1>,
@@ -271,9 +302,10 @@ class counts_type
       public _zemro_either<X4>,
       public _zemro_nested<X5>,
       public _zemro_within<X6>,
-      public _zemro_deep<X7> {
+      public _zemro_deep<X7>,
+      public _zemro_loose<X8> {
 public:
-  counts_type() : upto_parser_(nullptr), least_parser_(nullptr), groups_parser_(nullptr), either_parser_(nullptr), nested_parser_(nullptr), within_parser_(nullptr), deep_parser_(nullptr) {}
+  counts_type() : upto_parser_(nullptr), least_parser_(nullptr), groups_parser_(nullptr), either_parser_(nullptr), nested_parser_(nullptr), within_parser_(nullptr), deep_parser_(nullptr), loose_parser_(nullptr) {}
   ~counts_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -303,6 +335,10 @@ public:
 
   void deep_parser(zemro::cxx::parser::parser<X7, char>& p) {
     deep_parser_ = &p;
+  }
+
+  void loose_parser(zemro::cxx::parser::parser<X8, char>& p) {
+    loose_parser_ = &p;
   }
 
   const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
@@ -365,6 +401,13 @@ public:
       return true;
     }
 
+    if (n == "loose" && ns == "urn:counts") {
+      this->context_.top().parser_ = loose_parser_;
+      if (loose_parser_ != nullptr)
+        loose_parser_->pre();
+      return true;
+    }
+
     return false;
   }
 
@@ -417,6 +460,12 @@ public:
       return true;
     }
 
+    if (n == "loose" && ns == "urn:counts") {
+      if (loose_parser_ != nullptr)
+        this->_zemro_call_glue_loose(loose_parser_);
+      return true;
+    }
+
     return false;
   }
 
@@ -428,6 +477,7 @@ protected:
   zemro::cxx::parser::parser<X5, char>* nested_parser_;
   zemro::cxx::parser::parser<X6, char>* within_parser_;
   zemro::cxx::parser::parser<X7, char>* deep_parser_;
+  zemro::cxx::parser::parser<X8, char>* loose_parser_;
 };
 
 } // namespace _zemro_counts_type
@@ -443,6 +493,7 @@ protected:
 // X5: nested (anonymous type)
 // X6: within (anonymous type)
 // X7: deep (anonymous type)
+// X8: loose (anonymous type)
 template <typename X = void,
           typename X1 = void,
           typename X2 = void,
@@ -450,9 +501,10 @@ template <typename X = void,
           typename X4 = void,
           typename X5 = void,
           typename X6 = void,
-          typename X7 = void>
+          typename X7 = void,
+          typename X8 = void>
 class counts_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_counts_type::counts_type<X1, X2, X3, X4, X5, X6, X7> {
+    public virtual _zemro_counts_type::counts_type<X1, X2, X3, X4, X5, X6, X7, X8> {
 public:
   ~counts_type() override = default;
 };
@@ -1429,17 +1481,46 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_typ
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
+    0, 2, 5, 7};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {1, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8},
-    {0, 9}, {0, 10}, {0, 11}, {0, 12}, {0, 13}, {0, 14}, {0, 15}, {0, 16},
-    {0, 16}, {1, 0}};
+    {0, 1}, {1, 2}, {0, 1}, {0, 1}, {1, 2}, {0, 1}, {1, 2}};
 inline constexpr unsigned char _model_final[] = {
-    1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    1, 1, 1};
+inline constexpr zemro::cxx::parser::validating::counter_bounds _model_counter_bounds[] = {
+    {0, 25}, {17, 17}};
+inline constexpr zemro::cxx::parser::validating::counter_action _model_counter_actions[] = {
+    {0, zemro::cxx::parser::validating::counter_op::enter},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {1, zemro::cxx::parser::validating::counter_op::enter},
+    {1, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::enter},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {1, zemro::cxx::parser::validating::counter_op::leave},
+    {1, zemro::cxx::parser::validating::counter_op::enter},
+    {1, zemro::cxx::parser::validating::counter_op::repeat},
+    {1, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {1, zemro::cxx::parser::validating::counter_op::leave},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {1, zemro::cxx::parser::validating::counter_op::enter},
+    {1, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::leave},
+    {1, zemro::cxx::parser::validating::counter_op::leave},
+    {0, zemro::cxx::parser::validating::counter_op::leave}};
+inline constexpr std::uint32_t _model_counter_moves[] = {
+    0, 4, 6, 10, 11, 13, 16, 17};
+inline constexpr std::uint32_t _model_counter_ends[] = {
+    17, 17, 19, 20};
+inline constexpr zemro::cxx::parser::validating::counter_tables _model_counters = {
+    _model_counter_bounds, 2, _model_counter_moves, _model_counter_ends,
+    _model_counter_actions};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 2, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final, _model_types};
+    _model_states, _model_transitions, _model_final, _model_types,
+    &_model_counters};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 
@@ -1533,6 +1614,130 @@ class deep_type : public virtual zemro::cxx::parser::parser<X, char>,
     public virtual _zemro_deep_type::deep_type<X1, X2> {
 public:
   ~deep_type() override = default;
+};
+
+namespace _zemro_loose_type {
+
+template <typename X>
+using _zemro_a = ::counts::_zemro_upto_type::_zemro_a<X>;
+
+template <typename X>
+using _zemro_b = ::counts::_zemro_upto_type::_zemro_b<X>;
+
+// The checks of the anonymous type of element 'loose', which the validating
+// base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"a", 1, "urn:counts", 10}, {"b", 1, "urn:counts", 10}};
+inline constexpr unsigned char _model_simple[] = {
+    1, 1};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 1}, {1, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8},
+    {0, 9}, {0, 10}, {0, 11}, {0, 12}, {0, 13}, {0, 14}, {0, 15}, {0, 16},
+    {0, 16}, {1, 0}};
+inline constexpr unsigned char _model_final[] = {
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 2, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final, _model_types};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+
+// Recognises the own children and attributes of the anonymous type of element
+// 'loose' and hands their values to the callbacks.
+// X1: a (xs:string); X2: b (xs:string).
+template <typename X1, typename X2>
+class loose_type
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
+      public _zemro_a<X1>,
+      public _zemro_b<X2> {
+public:
+  loose_type() : a_parser_(nullptr), b_parser_(nullptr) {}
+  ~loose_type() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void a_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    a_parser_ = &p;
+  }
+
+  void b_parser(zemro::cxx::parser::parser<X2, char>& p) {
+    b_parser_ = &p;
+  }
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "a" && ns == "urn:counts") {
+      this->context_.top().parser_ = a_parser_;
+      if (a_parser_ != nullptr)
+        a_parser_->pre();
+      return true;
+    }
+
+    if (n == "b" && ns == "urn:counts") {
+      this->context_.top().parser_ = b_parser_;
+      if (b_parser_ != nullptr)
+        b_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "a" && ns == "urn:counts") {
+      if (a_parser_ != nullptr)
+        this->_zemro_call_glue_a(a_parser_);
+      return true;
+    }
+
+    if (n == "b" && ns == "urn:counts") {
+      if (b_parser_ != nullptr)
+        this->_zemro_call_glue_b(b_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* a_parser_;
+  zemro::cxx::parser::parser<X2, char>* b_parser_;
+};
+
+} // namespace _zemro_loose_type
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the anonymous type of element 'loose'.
+// X: the element's own value, which post() returns
+// X1: a (xs:string)
+// X2: b (xs:string)
+template <typename X = void,
+          typename X1 = std::string,
+          typename X2 = std::string>
+class loose_type : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_loose_type::loose_type<X1, X2> {
+public:
+  ~loose_type() override = default;
 };
 
 } // namespace counts
