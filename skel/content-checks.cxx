@@ -161,12 +161,47 @@ bool name_before(const checked_name& a, const checked_name& b) {
                          std::cref(b.ns));
 }
 
+using counter_op = checked_automaton::counter_op;
+using counter_action = checked_automaton::counter_action;
+// The actions on counters along a path of empty moves, by counter (those on
+// different counters commute), in order for each.
+using action_list = std::vector<counter_action>;
+
+// Whether particle p may match no element at all.
+bool emptiable_term(XSParticle* p);
+
+bool emptiable(XSParticle* p) {
+  return p == nullptr || p->getMinOccurs() == 0 ||
+         (!p->getMaxOccursUnbounded() && p->getMaxOccurs() == 0) ||
+         emptiable_term(p);
+}
+
+bool emptiable_term(XSParticle* p) {
+  if (p->getTermType() != XSParticle::TERM_MODELGROUP)
+    return false;
+  XSModelGroup* g = p->getModelGroupTerm();
+  XSParticleList* ps = g->getParticles();
+  std::size_t n = ps != nullptr ? ps->size() : 0;
+  bool choice = g->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (emptiable(ps->elementAt(i)) == choice)
+      return choice;
+  }
+  return !choice || n == 0;
+}
+
 // A nondeterministic automaton of the particles, with empty moves;
 // symbols are element names (by index into names) and wildcards (by index
-// into wildcards, after the names).
+// into wildcards, after the names). A repeated particle whose bounds pass
+// occurrence_limit, and which cannot match nothing, is a loop with a
+// counter rather than unrolled: set on entering it, one more at each
+// iteration, checked against maxOccurs there and against minOccurs on
+// leaving it; those in uncounted are unrolled as before.
 class builder {
 public:
-  builder(const element_candidates& candidates) : candidates_(candidates) {}
+  builder(const element_candidates& candidates,
+          const std::set<XSParticle*>& uncounted)
+      : candidates_(candidates), uncounted_(uncounted) {}
 
   // Node 0 starts; the node returned accepts. False when past the limits
   // or holding an all group below the top.
@@ -175,12 +210,21 @@ public:
     return !too_big_;
   }
 
-  checked_automaton determinise(int accept, bool& ok) const;
+  // The automaton; ok false when past the limits. A child reached by ways
+  // that act on counters differently gets a move for each, where no counts
+  // permit two of them; otherwise the particles whose counts the automaton
+  // cannot keep apart (a child that, for some counts, may go on with one
+  // counted iteration or begin another) are added to ambiguous, and the
+  // automaton is then to be built again with them unrolled.
+  checked_automaton determinise(int accept, bool& ok,
+                                std::set<XSParticle*>& ambiguous) const;
 
 private:
   struct edge {
     int symbol; // -1: empty
     int to;
+    int counter = -1; // an empty move's action on a counter
+    counter_op op = counter_op::enter;
   };
 
   int add() {
@@ -194,6 +238,11 @@ private:
     out_[static_cast<std::size_t>(from)].push_back({symbol, to});
   }
 
+  void link(int from, int to, std::uint32_t counter, counter_op op) {
+    out_[static_cast<std::size_t>(from)].push_back(
+        {-1, to, static_cast<int>(counter), op});
+  }
+
   int particle(XSParticle* p, int from) {
     if (too_big_ || p == nullptr)
       return from;
@@ -202,6 +251,9 @@ private:
     std::size_t min = p->getMinOccurs();
     if (!unbounded && max == 0)
       return from;
+    if ((min > occurrence_limit || (!unbounded && max > occurrence_limit)) &&
+        uncounted_.count(p) == 0 && !emptiable_term(p))
+      return counted(p, from, min, unbounded ? 0 : max);
     std::size_t m = std::min(min, occurrence_limit);
     int at = from;
     for (std::size_t i = 0; i < m && !too_big_; ++i)
@@ -220,6 +272,35 @@ private:
     }
     link(at, -1, end);
     return end;
+  }
+
+  // Particle p with its iterations counted; max 0 for unbounded.
+  int counted(XSParticle* p, int from, std::size_t min, std::size_t max) {
+    auto i = counter_of_.find(p);
+    if (i == counter_of_.end()) {
+      // Past what the runtime's counts hold, a bound is relaxed: maxOccurs
+      // as unbounded, minOccurs as the largest count.
+      auto bound = [](std::size_t n) {
+        return static_cast<std::uint32_t>(
+            std::min<std::size_t>(n, checked_automaton::no_bound - 1));
+      };
+      std::uint32_t upper = max == 0 || max >= checked_automaton::no_bound
+                                ? checked_automaton::no_bound
+                                : static_cast<std::uint32_t>(max);
+      i = counter_of_.emplace(p, static_cast<std::uint32_t>(bounds_.size()))
+              .first;
+      bounds_.emplace_back(bound(min), upper);
+      particles_.push_back(p);
+    }
+    std::uint32_t c = i->second;
+    int loop = add();
+    link(from, loop, c, counter_op::enter);
+    int start = add();
+    link(loop, start, c, counter_op::repeat);
+    link(term(p, start), -1, loop);
+    int out = add();
+    link(loop, out, c, counter_op::leave);
+    return out;
   }
 
   int term(XSParticle* p, int from) {
@@ -275,23 +356,132 @@ private:
     return r;
   }
 
-  using node_set = std::vector<int>;
+  // The nodes reached from a set by empty moves, each with the lists of
+  // actions on the ways there.
+  using node_set = std::map<int, std::set<action_list>>;
 
-  void closure(node_set& s) const {
-    std::set<int> seen(s.begin(), s.end());
-    std::vector<int> todo(s.begin(), s.end());
-    while (!todo.empty()) {
-      int n = todo.back();
-      todo.pop_back();
-      for (const edge& e : out_[static_cast<std::size_t>(n)]) {
-        if (e.symbol == -1 && seen.insert(e.to).second)
-          todo.push_back(e.to);
+  // More ways to a node than this are taken as counts not kept apart.
+  static constexpr std::size_t way_limit = 8;
+
+  // a appended to s; false for a path that cannot be taken: a particle
+  // entered and left with no iteration, whose minOccurs is above 0. Its
+  // counter is free again then, so neither action stays.
+  bool append(action_list& s, counter_action a) const {
+    if (a.op == counter_op::leave) {
+      for (auto i = s.rbegin(); i != s.rend(); ++i) {
+        if (i->counter != a.counter)
+          continue;
+        if (i->op != counter_op::enter)
+          break;
+        if (bounds_[a.counter].first > 0)
+          return false;
+        s.erase(std::next(i).base());
+        return true;
       }
     }
-    s.assign(seen.begin(), seen.end());
+    auto at =
+        std::upper_bound(s.begin(), s.end(), a,
+                         [](const counter_action& x, const counter_action& y) {
+                           return x.counter < y.counter;
+                         });
+    s.insert(at, a);
+    return true;
+  }
+
+  // The counters whose actions differ between x and y.
+  static void differing(const action_list& x, const action_list& y,
+                        std::set<std::uint32_t>& out) {
+    auto of = [](const action_list& l, std::uint32_t c) {
+      action_list r;
+      for (const counter_action& a : l) {
+        if (a.counter == c)
+          r.push_back(a);
+      }
+      return r;
+    };
+    std::set<std::uint32_t> all;
+    for (const counter_action& a : x)
+      all.insert(a.counter);
+    for (const counter_action& a : y)
+      all.insert(a.counter);
+    for (std::uint32_t c : all) {
+      if (of(x, c) != of(y, c))
+        out.insert(c);
+    }
+  }
+
+  // Whether no counts pass the checks of both x and y: for some counter
+  // whose minOccurs and maxOccurs are the same, one goes on with an
+  // iteration where the other leaves the particle.
+  bool exclusive(const action_list& x, const action_list& y) const {
+    auto first = [](const action_list& l,
+                    std::uint32_t c) -> const counter_action* {
+      for (const counter_action& a : l) {
+        if (a.counter == c)
+          return &a;
+      }
+      return nullptr;
+    };
+    for (const counter_action& a : x) {
+      const counter_action* b = first(y, a.counter);
+      if (first(x, a.counter) != &a || b == nullptr)
+        continue;
+      bool apart = (a.op == counter_op::repeat && b->op == counter_op::leave) ||
+                   (a.op == counter_op::leave && b->op == counter_op::repeat);
+      const auto& bound = bounds_[a.counter];
+      if (apart && bound.second <= bound.first)
+        return true;
+    }
+    return false;
+  }
+
+  // The counters of lists that the counts may not tell apart, for
+  // ambiguous: those where any two of them differ, unless exclusive.
+  void unclear(const std::set<action_list>& lists, bool exclusive_too,
+               std::set<std::uint32_t>& ambiguous) const {
+    for (auto x = lists.begin(); x != lists.end(); ++x) {
+      for (auto y = std::next(x); y != lists.end(); ++y) {
+        if (!exclusive_too || !exclusive(*x, *y))
+          differing(*x, *y, ambiguous);
+      }
+    }
+  }
+
+  // s with every node reached from it by empty moves, by each way there;
+  // past way_limit ways, the counters where they differ go to ambiguous.
+  void closure(node_set& s, std::set<std::uint32_t>& ambiguous) const {
+    std::vector<std::pair<int, action_list>> todo;
+    for (const auto& n : s) {
+      for (const action_list& l : n.second)
+        todo.emplace_back(n.first, l);
+    }
+    while (!todo.empty()) {
+      auto [n, from] = todo.back();
+      todo.pop_back();
+      for (const edge& e : out_[static_cast<std::size_t>(n)]) {
+        if (e.symbol != -1)
+          continue;
+        action_list l = from;
+        if (e.counter >= 0 &&
+            !append(l, {static_cast<std::uint32_t>(e.counter), e.op}))
+          continue;
+        std::set<action_list>& ways = s[e.to];
+        if (ways.size() >= way_limit) {
+          if (ways.count(l) == 0)
+            differing(*ways.begin(), l, ambiguous);
+          continue;
+        }
+        if (ways.insert(l).second)
+          todo.emplace_back(e.to, l);
+      }
+    }
   }
 
   const element_candidates& candidates_;
+  const std::set<XSParticle*>& uncounted_;
+  std::map<XSParticle*, std::uint32_t> counter_of_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> bounds_;
+  std::vector<XSParticle*> particles_; // by counter
   std::vector<std::vector<edge>> out_;
   std::vector<checked_name> names_;
   std::map<std::pair<std::string, std::string>, int> index_;
@@ -299,7 +489,8 @@ private:
   bool too_big_ = false;
 };
 
-checked_automaton builder::determinise(int accept, bool& ok) const {
+checked_automaton builder::determinise(int accept, bool& ok,
+                                       std::set<XSParticle*>& ambiguous) const {
   checked_automaton a;
   ok = true;
   // The names in find_name's order; symbol of each name in that order.
@@ -333,10 +524,31 @@ checked_automaton builder::determinise(int accept, bool& ok) const {
     return w.rule != "list";
   };
 
+  std::set<std::uint32_t> counts_unclear; // counters, as ambiguous wants
+  std::map<action_list, std::uint32_t> list_ids{{action_list(), 0}};
+  a.action_lists.emplace_back();
+  auto list_id = [&](const action_list& l) {
+    auto i = list_ids.find(l);
+    if (i != list_ids.end())
+      return i->second;
+    auto id = static_cast<std::uint32_t>(a.action_lists.size());
+    list_ids.emplace(l, id);
+    a.action_lists.push_back(l);
+    return id;
+  };
+  // Where a symbol leads from a state, by the actions on the way to the
+  // moves that take it: one move of the automaton each, which the counts
+  // must tell apart.
+  using move = std::map<action_list, std::set<int>>;
+  auto join = [&](move& m, const move& other) {
+    for (const auto& o : other)
+      m[o.first].insert(o.second.begin(), o.second.end());
+  };
+
   std::map<node_set, std::uint32_t> ids;
   std::vector<node_set> sets;
-  node_set start{0};
-  closure(start);
+  node_set start{{0, {action_list()}}};
+  closure(start, counts_unclear);
   ids[start] = 0;
   sets.push_back(start);
   for (std::size_t d = 0; d < sets.size(); ++d) {
@@ -345,16 +557,20 @@ checked_automaton builder::determinise(int accept, bool& ok) const {
       return a;
     }
     node_set current = sets[d];
-    std::map<int, std::set<int>> moves; // by symbol of out_
-    for (int n : current) {
-      for (const edge& e : out_[static_cast<std::size_t>(n)]) {
-        if (e.symbol != -1)
-          moves[e.symbol].insert(e.to);
+    std::map<int, move> moves; // by symbol of out_
+    for (const auto& n : current) {
+      for (const edge& e : out_[static_cast<std::size_t>(n.first)]) {
+        if (e.symbol == -1)
+          continue;
+        for (const action_list& l : n.second)
+          moves[e.symbol][l].insert(e.to);
       }
     }
     auto target = [&](const std::set<int>& to) -> std::uint32_t {
-      node_set s(to.begin(), to.end());
-      closure(s);
+      node_set s;
+      for (int n : to)
+        s.emplace(n, std::set<action_list>{action_list()});
+      closure(s, counts_unclear);
       auto i = ids.find(s);
       if (i != ids.end())
         return i->second;
@@ -364,7 +580,8 @@ checked_automaton builder::determinise(int accept, bool& ok) const {
       return id;
     };
     // What a wildcard of class k reaches, for each class and the rest.
-    std::vector<std::set<int>> by_class(a.wildcards ? rest + 1 : 0);
+    std::vector<move> by_class(a.wildcards ? rest + 1 : 0);
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> row;
     for (const auto& m : moves) {
       if (m.first >= 0)
         continue;
@@ -372,38 +589,58 @@ checked_automaton builder::determinise(int accept, bool& ok) const {
           wildcards_[static_cast<std::size_t>(-2 - m.first)];
       for (std::size_t k = 0; k < by_class.size(); ++k) {
         if (wildcard_takes(w, k))
-          by_class[k].insert(m.second.begin(), m.second.end());
+          join(by_class[k], m.second);
       }
     }
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> row;
+    // A symbol's moves, one by list of actions.
+    auto add = [&](std::uint32_t symbol, const move& m) {
+      std::set<action_list> lists;
+      for (const auto& x : m)
+        lists.insert(x.first);
+      unclear(lists, true, counts_unclear);
+      for (const auto& x : m)
+        row.emplace_back(symbol, target(x.second), list_id(x.first));
+    };
     for (std::size_t i = 0; i < names_.size(); ++i) {
-      std::set<int> to;
+      move to;
       auto m = moves.find(static_cast<int>(i));
       if (m != moves.end())
         to = m->second;
       std::size_t k = a.wildcards ? class_of(names_[i].ns) : 0;
       if (a.wildcards)
-        to.insert(by_class[k].begin(), by_class[k].end());
+        join(to, by_class[k]);
       bool same = a.wildcards && to == by_class[k];
       if (same)
         continue;
       if (to.empty()) {
         if (a.wildcards && !by_class[k].empty())
-          row.emplace_back(symbol_of[i], checked_automaton::no_target);
+          row.emplace_back(symbol_of[i], checked_automaton::no_target, 0);
         continue;
       }
-      row.emplace_back(symbol_of[i], target(to));
+      add(symbol_of[i], to);
     }
     for (std::size_t k = 0; k < by_class.size(); ++k) {
       if (!by_class[k].empty())
-        row.emplace_back(static_cast<std::uint32_t>(a.names.size() + k),
-                         target(by_class[k]));
+        add(static_cast<std::uint32_t>(a.names.size() + k), by_class[k]);
     }
     std::sort(row.begin(), row.end());
-    a.states.push_back(row);
-    a.final_states.push_back(
-        std::find(current.begin(), current.end(), accept) != current.end());
+    a.states.emplace_back();
+    a.moves_actions.emplace_back();
+    for (const auto& m : row) {
+      a.states.back().emplace_back(std::get<0>(m), std::get<1>(m));
+      a.moves_actions.back().push_back(std::get<2>(m));
+    }
+    // The end has one list of checks.
+    auto end = current.find(accept);
+    a.final_states.push_back(end != current.end());
+    if (end != current.end())
+      unclear(end->second, false, counts_unclear);
+    a.end_actions.push_back(end != current.end() ? list_id(*end->second.begin())
+                                                 : 0);
   }
+  for (std::uint32_t c : counts_unclear)
+    ambiguous.insert(particles_[c]);
+  a.counters = bounds_;
   return a;
 }
 
@@ -412,20 +649,34 @@ checked_automaton builder::determinise(int accept, bool& ok) const {
 // taken, so a choice of many names repeated gives as many states with the
 // same moves.
 checked_automaton minimised(const checked_automaton& a) {
-  using row_type = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  using row_type =
+      std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>;
+  bool counted = !a.counters.empty();
+  // A move's list of actions, and a state's at its end; none without
+  // counters.
+  auto actions = [&](std::size_t s, std::size_t t) {
+    return counted ? a.moves_actions[s][t] : 0;
+  };
+  auto end_actions = [&](std::size_t s) {
+    return counted ? a.end_actions[s] : 0;
+  };
   std::size_t n = a.states.size();
   std::vector<std::uint32_t> group(n);
   for (std::size_t s = 0; s < n; ++s)
-    group[s] = a.final_states[s] ? 1 : 0;
+    group[s] = a.final_states[s] ? 1 + end_actions(s) : 0;
   for (std::size_t groups = 0;;) {
     std::map<std::pair<std::uint32_t, row_type>, std::uint32_t> ids;
     std::vector<std::uint32_t> next(n);
     for (std::size_t s = 0; s < n; ++s) {
       row_type moves;
-      for (const auto& m : a.states[s])
-        moves.emplace_back(m.first, m.second == checked_automaton::no_target
-                                        ? checked_automaton::no_target
-                                        : group[m.second]);
+      for (std::size_t t = 0; t < a.states[s].size(); ++t) {
+        const auto& m = a.states[s][t];
+        moves.emplace_back(m.first,
+                           m.second == checked_automaton::no_target
+                               ? checked_automaton::no_target
+                               : group[m.second],
+                           actions(s, t));
+      }
       auto key = std::make_pair(group[s], moves);
       auto i = ids.find(key);
       if (i == ids.end())
@@ -448,14 +699,20 @@ checked_automaton minimised(const checked_automaton& a) {
   checked_automaton r = a;
   r.states.clear();
   r.final_states.clear();
+  r.moves_actions.clear();
+  r.end_actions.clear();
   for (std::size_t s : first) {
-    row_type row;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> row;
     for (const auto& m : a.states[s])
       row.emplace_back(m.first, m.second == checked_automaton::no_target
                                     ? checked_automaton::no_target
                                     : number[group[m.second]]);
     r.states.push_back(row);
     r.final_states.push_back(a.final_states[s]);
+    if (counted) {
+      r.moves_actions.push_back(a.moves_actions[s]);
+      r.end_actions.push_back(a.end_actions[s]);
+    }
   }
   return r;
 }
@@ -607,17 +864,27 @@ validation_tables build_validation(XSComplexTypeDefinition* t,
     v.all = v.group.required.size() <= 64;
     return v;
   }
-  builder b(candidates);
-  int accept = 0;
-  if (!b.build(p, accept))
+  // Built again, with the particles whose counts are ambiguous unrolled,
+  // until none is: each round unrolls one at least.
+  std::set<XSParticle*> uncounted;
+  for (;;) {
+    builder b(candidates, uncounted);
+    int accept = 0;
+    if (!b.build(p, accept))
+      return v;
+    bool ok = false;
+    std::set<XSParticle*> ambiguous;
+    checked_automaton a = b.determinise(accept, ok, ambiguous);
+    if (!ambiguous.empty()) {
+      uncounted.insert(ambiguous.begin(), ambiguous.end());
+      continue;
+    }
+    if (ok) {
+      v.automaton = true;
+      v.dfa = minimised(a);
+    }
     return v;
-  bool ok = false;
-  checked_automaton a = b.determinise(accept, ok);
-  if (ok) {
-    v.automaton = true;
-    v.dfa = minimised(a);
   }
-  return v;
 }
 
 } // namespace skel

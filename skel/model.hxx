@@ -228,6 +228,27 @@ struct checked_automaton {
   // Per state: (symbol, target), sorted by symbol.
   std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> states;
   std::vector<bool> final_states;
+
+  // Counted particles (validating::counter_tables): their bounds, no_bound
+  // for unbounded; the lists of actions, the first one empty; per state
+  // the list of each transition's actions and of the end's checks. All
+  // empty where nothing is counted.
+  static constexpr std::uint32_t no_bound = 0xffffffffU;
+  enum class counter_op { enter, repeat, leave };
+  struct counter_action {
+    std::uint32_t counter;
+    counter_op op;
+    bool operator==(const counter_action& o) const {
+      return counter == o.counter && op == o.op;
+    }
+    bool operator<(const counter_action& o) const {
+      return counter != o.counter ? counter < o.counter : op < o.op;
+    }
+  };
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> counters; // min, max
+  std::vector<std::vector<counter_action>> action_lists;
+  std::vector<std::vector<std::uint32_t>> moves_actions; // by state
+  std::vector<std::uint32_t> end_actions;                // by state
 };
 
 // An all group: names (find_name's order) with the member each stands for.

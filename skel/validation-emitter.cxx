@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "code-text.hxx"
+#include "counter-emitter.hxx"
 #include "runtime-prefix.hxx"
 
 namespace zemro {
@@ -126,6 +127,7 @@ std::string automaton(const checked_automaton& a, std::string& out) {
   if (!moves.empty())
     out += table(v_ + "transition", "_model_transitions", moves);
   out += flags("_model_final", a.final_states);
+  std::string counters = emit_counter_tables(a, out);
   out += "inline constexpr " + v_ + "automaton<char> _model_children = {\n" +
          "    " + (any_names ? "_model_names" : "nullptr") + ", " +
          std::to_string(a.names.size()) + ", " +
@@ -134,7 +136,8 @@ std::string automaton(const checked_automaton& a, std::string& out) {
          std::to_string(a.classes.size()) + ", " +
          (a.wildcards ? "true" : "false") + ",\n    _model_states, " +
          (moves.empty() ? "nullptr" : "_model_transitions") +
-         ", _model_final, " + (any_names ? "_model_types" : "nullptr") + "};\n";
+         ", _model_final, " + (any_names ? "_model_types" : "nullptr") +
+         (counters.empty() ? "" : ",\n    " + counters) + "};\n";
   return "&_model_children";
 }
 

@@ -351,6 +351,12 @@ std::vector<suite_document> suite_documents() {
                {{{"urn:example:facets", print + "facets-namespace.xsd"}}, {}},
                "",
                print_bin + "/skel-print-facets-namespace"});
+  // Occurrence bounds past the automaton's unrolling, counted.
+  r.push_back({"counts",
+               cases + "counts.xml",
+               {{{"urn:counts", cases + "counts.xsd"}}, {}},
+               "",
+               print_bin + "/skel-print-counts"});
   r.push_back({"shop",
                fixtures + "/shop.xml",
                {{{"urn:example:shop", fixtures + "/shop.xsd"}}, {}},

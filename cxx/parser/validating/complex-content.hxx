@@ -13,6 +13,7 @@
 #include <cxx/parser/started-element.hxx>
 #include <cxx/parser/validating/content-messages.hxx>
 #include <cxx/parser/validating/content-model.hxx>
+#include <cxx/parser/validating/counters.hxx>
 #include <cxx/parser/validating/id-table.hxx>
 #include <cxx/parser/validating/instance-type.hxx>
 #include <cxx/parser/validating/violation.hxx>
@@ -47,6 +48,8 @@ struct element_use {
   std::basic_string<C> name;
   std::basic_string<C> child_type;
   std::vector<std::basic_string<C>> refused;
+  // The counts of the automaton's counted particles.
+  std::vector<std::uint32_t> counts;
 };
 
 // Base of skeletons generated with validation: the non-validating content
@@ -199,6 +202,7 @@ public:
     }
     if (u.model != nullptr && u.model->attributes != nullptr)
       seen_.assign(u.model->attributes->count, 0);
+    _count_from_start(u);
     non_validating::complex_content<C>::_pre_impl();
   }
 
@@ -234,13 +238,15 @@ public:
     const content_model<C>& m = *u.model;
     bool complete = true;
     if (m.children != nullptr)
-      complete = m.children->final_states[u.state] != 0;
+      complete = m.children->final_states[u.state] != 0 &&
+                 (m.children->counters == nullptr ||
+                  counters_end(*m.children->counters, u.state, u.counts));
     else if (m.all != nullptr)
       complete = messages::all_complete(*m.all, u.seen);
     if (!complete)
       _fail(messages::literal<C>("element '") + u.name +
             messages::literal<C>("' is incomplete: ") +
-            messages::expected(m, u.state, u.seen, false, u.name));
+            messages::expected(m, u.state, u.seen, false, u.name, &u.counts));
   }
 
 private:
@@ -391,6 +397,7 @@ private:
     const content_model<C>* old = u.model;
     u.typed = false;
     u.model = m;
+    _count_from_start(u);
     if (m == nullptr || old == nullptr)
       return;
     std::vector<unsigned char> seen;
@@ -413,6 +420,13 @@ private:
     refused.swap(u.refused);
     for (std::size_t i = 0; i + 2 < refused.size(); i += 3)
       _check_attribute(u, refused[i], refused[i + 1], refused[i + 2]);
+  }
+
+  // The counters of u's automaton, if it has any, for its first child.
+  static void _count_from_start(element_use<C>& u) {
+    const automaton<C>* a = u.model != nullptr ? u.model->children : nullptr;
+    if (a != nullptr && a->counters != nullptr)
+      u.counts.assign(a->counters->count, 0);
   }
 
   [[noreturn]] static void _nil_content(const std::basic_string<C>& name) {
@@ -504,11 +518,14 @@ private:
     u.child = -1;
     u.child_identity = id_kind::none;
     if (m.children != nullptr) {
+      const automaton<C>& a = *m.children;
       int n = -1;
-      std::uint32_t next = step(*m.children, u.state, ns, name, n);
-      if (next == no_state)
+      const transition* t = find_transition(a, u.state, ns, name, n);
+      if (t == nullptr || t->target == no_state)
         _not_allowed(u, name);
-      u.state = next;
+      if (a.counters != nullptr)
+        t = _counted_move(a, u, t, name);
+      u.state = t->target;
       u.child = n;
       _child_kind(u, n >= 0 ? m.children->simple[n] : 0);
       return;
@@ -524,6 +541,29 @@ private:
     }
   }
 
+  // The move of t's symbol that the counts permit, its actions applied: a
+  // symbol has several moves where only the counts tell which one a child
+  // takes (the next iteration of a particle or its end), the first they
+  // permit.
+  const transition* _counted_move(const automaton<C>& a, element_use<C>& u,
+                                  const transition* t,
+                                  const ro_string<C>& name) {
+    const counter_tables& c = *a.counters;
+    const transition* first = a.transitions + a.states[u.state];
+    const transition* last = a.transitions + a.states[u.state + 1];
+    std::uint32_t symbol = t->symbol;
+    while (t > first && (t - 1)->symbol == symbol)
+      --t;
+    for (; t < last && t->symbol == symbol; ++t) {
+      auto k = static_cast<std::size_t>(t - a.transitions);
+      if (counters_permit(c, k, u.counts)) {
+        apply_counters(c, c.moves[k], c.moves[k + 1], u.counts);
+        return t;
+      }
+    }
+    _not_allowed(u, name);
+  }
+
   // A child's entry of the simple table: text only, and its id_kind.
   void _child_kind(element_use<C>& u, unsigned char entry) {
     u.child_simple = (entry & declares_simple) != 0;
@@ -534,10 +574,11 @@ private:
 
   [[noreturn]] void _not_allowed(const element_use<C>& u,
                                  const ro_string<C>& name) {
-    _fail(messages::literal<C>("element ") +
-          messages::quoted(name.data(), name.size()) +
-          messages::literal<C>(" is not allowed here: ") +
-          messages::expected(*u.model, u.state, u.seen, true, u.name));
+    _fail(
+        messages::literal<C>("element ") +
+        messages::quoted(name.data(), name.size()) +
+        messages::literal<C>(" is not allowed here: ") +
+        messages::expected(*u.model, u.state, u.seen, true, u.name, &u.counts));
   }
 
   // An element inside a child whose content is text alone.

@@ -9,6 +9,7 @@
 
 #include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/validating/content-model.hxx>
+#include <cxx/parser/validating/counters.hxx>
 
 namespace zemro {
 namespace cxx {
@@ -59,19 +60,24 @@ bool all_complete(const all_group<C>& g, std::uint64_t seen) {
 // automaton's state, or the members of an all group seen), for a
 // diagnostic: "expected 'a' or 'b'", the names in alphabetical order, at
 // most eight and a count of the rest, then the end of the element where it
-// may end there and end_too asks for it.
+// may end there and end_too asks for it. counts, the counts of the
+// automaton's counted particles, leave out what their bounds refuse.
 template <typename C>
-std::basic_string<C> expected(const content_model<C>& m, std::uint32_t state,
-                              std::uint64_t seen, bool end_too,
-                              const std::basic_string<C>& name) {
+std::basic_string<C>
+expected(const content_model<C>& m, std::uint32_t state, std::uint64_t seen,
+         bool end_too, const std::basic_string<C>& name,
+         const std::vector<std::uint32_t>* counts = nullptr) {
   std::vector<std::basic_string<C>> items;
   bool may_end = false;
   if (m.children != nullptr) {
     const automaton<C>& a = *m.children;
-    may_end = a.final_states[state] != 0;
+    const counter_tables* c = counts != nullptr ? a.counters : nullptr;
+    may_end = a.final_states[state] != 0 &&
+              (c == nullptr || counters_end(*c, state, *counts));
     for (std::uint32_t t = a.states[state]; t < a.states[state + 1]; ++t) {
       const transition& x = a.transitions[t];
-      if (x.target == no_state)
+      if (x.target == no_state ||
+          (c != nullptr && !counters_permit(*c, t, *counts)))
         continue;
       if (x.symbol < a.name_count) {
         const non_validating::name_entry<C>& e = a.names[x.symbol];

@@ -7,6 +7,7 @@
 
 #include <cxx/parser/non-validating/name-table.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/validating/counters.hxx>
 #include <cxx/parser/validating/id-kind.hxx>
 
 namespace zemro {
@@ -84,7 +85,8 @@ inline constexpr std::uint32_t no_state = 0xffffffffU;
 // where xsi:type is not checked. A child's own name is tried first, then its
 // namespace's class: the generator writes a name's transition only where
 // it differs from its class's. Each state's transitions are sorted by
-// symbol, states[s] to states[s + 1].
+// symbol, states[s] to states[s + 1]; with counters, a symbol may have
+// several, which the counts tell apart.
 template <typename C>
 struct automaton {
   const non_validating::name_entry<C>* names;
@@ -100,14 +102,17 @@ struct automaton {
   const transition* transitions;
   const unsigned char* final_states;
   const non_validating::name_entry<C>* types;
+  // The counters of particles counted rather than unrolled; null for none.
+  const counter_tables* counters = nullptr;
 };
 
-// The symbol of a child's name, or of its namespace's class, that state
-// moves on, the name's index in name; no_state when the state refuses it.
+// The transition of a child's name, or of its namespace's class, that
+// state moves on, the name's index in name; null when the state has none
+// (its target no_state also refuses the child).
 template <typename C>
-std::uint32_t step(const automaton<C>& a, std::uint32_t state,
-                   const ro_string<C>& ns, const ro_string<C>& local,
-                   int& name) {
+const transition* find_transition(const automaton<C>& a, std::uint32_t state,
+                                  const ro_string<C>& ns,
+                                  const ro_string<C>& local, int& name) {
   const transition* first = a.transitions + a.states[state];
   const transition* last = a.transitions + a.states[state + 1];
   auto find = [&](std::uint32_t symbol) -> const transition* {
@@ -127,18 +132,17 @@ std::uint32_t step(const automaton<C>& a, std::uint32_t state,
   name = non_validating::find_name(a.names, a.name_count, ns, local);
   if (name >= 0) {
     if (const transition* t = find(static_cast<std::uint32_t>(name)))
-      return t->target;
+      return t;
   }
   if (!a.wildcards)
-    return no_state;
+    return nullptr;
   std::size_t k = 0;
   while (k < a.class_count && !in_list(a.classes + k, 1, ns))
     ++k;
   first = begin;
   last = end;
   name = -1;
-  const transition* t = find(static_cast<std::uint32_t>(a.name_count + k));
-  return t != nullptr ? t->target : no_state;
+  return find(static_cast<std::uint32_t>(a.name_count + k));
 }
 
 // An all group: each member at most once, in any order; required ones

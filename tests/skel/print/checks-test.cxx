@@ -62,7 +62,7 @@ const check_case check_cases[] = {
      "of element 'seq'"},
     // Occurrence bounds, and one past the unrolling limit.
     {"<bounds><x>1</x><x>2</x><x>3</x><y>1</y></bounds>", ""},
-    // 20 y: past the unrolling limit of 16, taken as unbounded.
+    // 20 y: past the unrolling limit of 16, counted.
     {"<bounds><x>1</x><x>2</x>"
      "<y>0</y><y>0</y><y>0</y><y>0</y><y>0</y>"
      "<y>0</y><y>0</y><y>0</y><y>0</y><y>0</y>"

@@ -1538,15 +1538,32 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_typ
     {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
     {"int", 3, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 1, 2, 4, 5};
+    0, 1, 2, 4, 5, 6};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 3}};
+    {0, 1}, {0, 2}, {0, 3}, {1, 4}, {1, 4}, {1, 4}};
 inline constexpr unsigned char _model_final[] = {
-    0, 0, 1, 1};
+    0, 0, 1, 1, 1};
+inline constexpr zemro::cxx::parser::validating::counter_bounds _model_counter_bounds[] = {
+    {0, 40}};
+inline constexpr zemro::cxx::parser::validating::counter_action _model_counter_actions[] = {
+    {0, zemro::cxx::parser::validating::counter_op::enter},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::enter},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::repeat},
+    {0, zemro::cxx::parser::validating::counter_op::leave}};
+inline constexpr std::uint32_t _model_counter_moves[] = {
+    0, 0, 0, 0, 2, 4, 5};
+inline constexpr std::uint32_t _model_counter_ends[] = {
+    5, 5, 5, 5, 5, 6};
+inline constexpr zemro::cxx::parser::validating::counter_tables _model_counters = {
+    _model_counter_bounds, 1, _model_counter_moves, _model_counter_ends,
+    _model_counter_actions};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
     _model_names, 2, _model_simple,
     nullptr, 0, false,
-    _model_states, _model_transitions, _model_final, _model_types};
+    _model_states, _model_transitions, _model_final, _model_types,
+    &_model_counters};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
 inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
