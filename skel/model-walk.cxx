@@ -1,9 +1,11 @@
 #include "model-walk.hxx"
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <xercesc/framework/psvi/XSAttributeDeclaration.hpp>
 #include <xercesc/framework/psvi/XSAttributeUse.hpp>
@@ -71,7 +73,39 @@ struct occurrence {
   bool optional = false;
   bool repeated = false;
   bool choice = false;
+  std::size_t min = 1;
+  std::size_t max = 1;
+  std::vector<std::pair<std::size_t, std::size_t>> branches;
 };
+
+std::size_t times(std::size_t a, std::size_t b) {
+  if (a == 0 || b == 0)
+    return 0;
+  if (a == element_member::unbounded || b == element_member::unbounded ||
+      a > element_member::unbounded / b)
+    return element_member::unbounded;
+  return a * b;
+}
+
+std::size_t plus(std::size_t a, std::size_t b) {
+  return a > element_member::unbounded - b ? element_member::unbounded : a + b;
+}
+
+// A choice among n places taken at most once where within stands: each
+// place gets its branch, and may be absent.
+std::vector<occurrence> branches_of(complex_type& ct, const occurrence& within,
+                                    std::size_t n) {
+  std::vector<occurrence> r(n, within);
+  const bool once = within.max <= 1;
+  if (once)
+    ct.choices.push_back({within.min >= 1, true});
+  for (std::size_t i = 0; i < n; ++i) {
+    r[i].min = 0;
+    if (once)
+      r[i].branches.emplace_back(ct.choices.size() - 1, i);
+  }
+  return r;
+}
 
 class walker {
 public:
@@ -413,13 +447,22 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
     within.optional = true;
   if (p->getMaxOccursUnbounded() || p->getMaxOccurs() > 1)
     within.repeated = true;
+  within.min = times(within.min, p->getMinOccurs());
+  within.max =
+      times(within.max, p->getMaxOccursUnbounded() ? element_member::unbounded
+                                                   : p->getMaxOccurs());
   if (p->getTermType() == XSParticle::TERM_MODELGROUP) {
     XSModelGroup* g = p->getModelGroupTerm();
     XSParticleList* ps = g->getParticles();
-    if (g->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE &&
-        ps != nullptr && ps->size() > 1)
+    std::size_t n = ps == nullptr ? 0 : ps->size();
+    if (g->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE && n > 1) {
       within.optional = within.choice = true;
-    for (XMLSize_t i = 0; ps != nullptr && i < ps->size(); ++i)
+      std::vector<occurrence> each = branches_of(ct, within, n);
+      for (XMLSize_t i = 0; i < n; ++i)
+        collect_elements(ps->elementAt(i), ct, out, occurs, each[i]);
+      return;
+    }
+    for (XMLSize_t i = 0; i < n; ++i)
       collect_elements(ps->elementAt(i), ct, out, occurs, within);
     return;
   }
@@ -427,8 +470,15 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
     return; // wildcards: left to the _any_ hooks
   std::vector<XSElementDeclaration*> c = candidates(p->getElementTerm());
   // One of several candidates stands in each place.
-  if (c.size() > 1)
+  if (c.size() > 1) {
     within.optional = true;
+    std::vector<occurrence> each = branches_of(ct, within, c.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      out.push_back(c[i]);
+      occurs.push_back(each[i]);
+    }
+    return;
+  }
   for (XSElementDeclaration* d : c) {
     out.push_back(d);
     occurs.push_back(within);
@@ -514,9 +564,17 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
                               });
       if (own != ct->elements.end() && e->getNillable())
         own->nillable = true;
-      // Declared twice: the object keeps every one.
-      if (own != ct->elements.end())
+      // Declared twice: the object keeps every one, and its count no
+      // longer tells which choice it stands for.
+      if (own != ct->elements.end()) {
         own->repeated = true;
+        own->min_occurs = plus(own->min_occurs, occurs[d].min);
+        own->max_occurs = plus(own->max_occurs, occurs[d].max);
+        for (const auto& b : own->branches)
+          ct->choices[b.first].checked = false;
+        for (const auto& b : occurs[d].branches)
+          ct->choices[b.first].checked = false;
+      }
       continue;
     }
     elements[key] = e->getTypeDefinition();
@@ -527,6 +585,9 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     m.optional = occurs[d].optional;
     m.repeated = occurs[d].repeated;
     m.choice = occurs[d].choice;
+    m.min_occurs = occurs[d].min;
+    m.max_occurs = occurs[d].max;
+    m.branches = occurs[d].branches;
     ct->elements.push_back(m);
     member_types_.emplace_back(ct.get(), ct->elements.size() - 1,
                                e->getTypeDefinition());

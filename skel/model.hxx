@@ -108,6 +108,14 @@ struct element_member {
   bool optional = false;
   bool repeated = false;
   bool choice = false; // a branch of a choice
+  // The bounds of its count through the groups that hold it (the product
+  // of their bounds; a branch of a choice may be absent), unbounded for
+  // none; and the choices taken at most once that hold it, each as
+  // (index in its type's choices, its branch there).
+  static constexpr std::size_t unbounded = static_cast<std::size_t>(-1);
+  std::size_t min_occurs = 1;
+  std::size_t max_occurs = 1;
+  std::vector<std::pair<std::size_t, std::size_t>> branches;
   // Given by the tree naming pass to a repeated child: the setter of the
   // callback that takes each one as it is read.
   std::string stream_name;
@@ -137,9 +145,11 @@ struct global_element {
   // Given by the naming pass: its document front and parsers object.
   std::string front_name;
   std::string parsers_name;
-  // Given by the tree naming pass: its reader class and read function.
+  // Given by the tree naming pass: its reader class, read function and
+  // write function.
   std::string reader_name;
   std::string read_name;
+  std::string write_name;
   // As a root: every type it reaches, itself first.
   std::vector<reached_type> reached;
 };
@@ -292,6 +302,16 @@ struct complex_type {
 
   std::vector<element_member> elements;
   std::vector<attribute_member> attributes;
+
+  // A choice (or a substitution group's members in one place) taken at
+  // most once in the type's own content: whether a branch is required,
+  // and whether its members stand for it alone (a name declared again
+  // elsewhere in the content model counts for both places).
+  struct choice_group {
+    bool required = false;
+    bool checked = true;
+  };
+  std::vector<choice_group> choices;
 
   validation_tables validation; // with --generate-validation
 

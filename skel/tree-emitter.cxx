@@ -12,15 +12,19 @@
 #include "failure.hxx"
 #include "root-elements.hxx"
 #include "runtime-prefix.hxx"
+#include "tree-writer-emitter.hxx"
 
 namespace zemro {
 namespace skel {
 
 namespace {
 
-const char* const tree_includes = R"(#include <functional>
+const char* const tree_includes = R"(#include <cstddef>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -490,9 +494,14 @@ std::string emit_tree_header(const skeleton_set& s, const header_file& h,
   p.print("#ifndef $guard$\n#define $guard$\n\n", guard);
   p.comment("The object model of " + h.schema +
             ", written by zemro-skel: a class per complex type, the parser "
-            "implementations that fill them, and a read function per root.");
+            "implementations that fill them, a read function per root, and the "
+            "writers that serialize the objects.");
   p.print("\n");
   p.print(tree_includes);
+  if (tree_writers_check(h))
+    p.print("#include <cxx/serializer/checked-content.hxx>\n"
+            "#include <cxx/serializer/checked-text.hxx>\n");
+  p.print("#include <cxx/serializer/writer.hxx>\n");
   p.print("\n#include \"$header$\"\n", {{"header", include_prefix + h.name}});
   for (const std::string& i : tree_includes_of(h))
     p.print("#include \"$header$\"\n",
@@ -523,6 +532,7 @@ std::string emit_tree_header(const skeleton_set& s, const header_file& h,
     switch_namespace(p, open, g->cxx_namespace);
     write_reader(p, s, *g);
   }
+  write_tree_writers(p, s, h, boxed, open);
   switch_namespace(p, open, std::string());
   p.print("\n#endif // $guard$\n", guard);
   return p.str();

@@ -15,7 +15,8 @@ std::string tree_header_name(const std::string& header,
 
 // Its text: a class per complex type of h in the namespace tree of the
 // type's C++ namespace, a parser implementation per type filling it, and
-// for each root of h a reader wiring them and a read function.
+// for each root of h a reader wiring them and a read function; then the
+// writers of the classes and of each root (tree-writer-emitter.hxx).
 std::string emit_tree_header(const skeleton_set& s, const header_file& h,
                              const std::string& header_suffix,
                              const std::string& include_prefix);

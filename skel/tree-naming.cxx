@@ -73,6 +73,7 @@ void name_tree(skeleton_set& s) {
     name_scope& scope = scopes[g.cxx_namespace];
     g.reader_name = scope.claim(identifier(g.local + "_reader"));
     g.read_name = scope.claim(identifier("read_" + g.local));
+    g.write_name = scope.claim(identifier("write_" + g.local));
   }
 
   // One scope for every class: an implementation serves a type and its

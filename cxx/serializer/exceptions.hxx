@@ -45,9 +45,10 @@ public:
     no_root,
     invalid_comment,
     invalid_processing_instruction,
-    ended,         // a call after the document's end
-    output_failed, // the stream, buffer or callback failed
-    failed         // a call after an earlier error
+    ended,           // a call after the document's end
+    output_failed,   // the stream, buffer or callback failed
+    invalid_content, // refused by the caller's own checks (refuse())
+    failed           // a call after an earlier error
   };
 
   writing_error(reason r, const std::string& message, std::string path)

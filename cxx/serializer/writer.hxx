@@ -370,6 +370,29 @@ public:
     state_ = state::ended;
   }
 
+  // Refuses to go on, as the writer refuses a call it cannot write, for
+  // what its caller checks itself (content or a value that the schema
+  // does not allow): throws writing_error with reason invalid_content,
+  // message and the path, and fails the writer.
+  [[noreturn]] void refuse(const std::string& message) {
+    usable();
+    fail(reason::invalid_content, message);
+  }
+
+  // Whether the root is still to come, when add_namespace() may be
+  // called; and whether uri was registered with it.
+  bool before_root() const { return state_ == state::prolog; }
+
+  bool registered(std::string_view uri) const {
+    for (const binding& b : registered_)
+      if (b.uri == uri)
+        return true;
+    for (const std::string& u : pending_)
+      if (u == uri)
+        return true;
+    return false;
+  }
+
   bool failed() const { return state_ == state::failed; }
   std::size_t depth() const { return frames_.size(); }
 

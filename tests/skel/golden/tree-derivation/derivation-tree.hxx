@@ -2,16 +2,20 @@
 #define ZEMRO_SKEL_DERIVATION_TREE_HXX
 
 // The object model of derivation.xsd, written by zemro-skel: a class per
-// complex type, the parser implementations that fill them, and a read function
-// per root.
+// complex type, the parser implementations that fill them, a read function per
+// root, and the writers that serialize the objects.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/serializer/writer.hxx>
 
 #include "derivation-skeleton.hxx"
 
@@ -341,6 +345,130 @@ template <template <typename, typename> class D =
 ::derivation::tree::drawing_type read_drawing(_zemro_a&&... a) {
   drawing_reader<D> r;
   return r.parse(std::forward<_zemro_a>(a)...);
+}
+
+} // namespace derivation
+
+namespace derivation::tree {
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::shape& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::circle& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::ring& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::dot& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::drawing_type& o);
+
+// Writes o as the element {ns}name of the type 'shape'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::shape& o) {
+  w.start_element(ns, name);
+  if (o.id) {
+    w.attribute("", "id", (*o.id));
+  }
+  w.start_element("", "name");
+  w.text(o.name);
+  w.end_element();
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the type 'circle', its base's members
+// first.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::circle& o) {
+  w.start_element(ns, name);
+  if (o.id) {
+    w.attribute("", "id", (*o.id));
+  }
+  if (o.filled) {
+    w.attribute("", "filled", (*o.filled));
+  }
+  w.start_element("", "name");
+  w.text(o.name);
+  w.end_element();
+  w.start_element("", "radius");
+  w.value(o.radius);
+  w.end_element();
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the type 'ring', its base's members
+// first.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::ring& o) {
+  w.start_element(ns, name);
+  if (o.id) {
+    w.attribute("", "id", (*o.id));
+  }
+  if (o.filled) {
+    w.attribute("", "filled", (*o.filled));
+  }
+  w.start_element("", "name");
+  w.text(o.name);
+  w.end_element();
+  w.start_element("", "radius");
+  w.value(o.radius);
+  w.end_element();
+  w.start_element("", "inner");
+  w.value(o.inner);
+  w.end_element();
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the type 'dot'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::dot& o) {
+  w.start_element(ns, name);
+  if (o.filled) {
+    w.attribute("", "filled", (*o.filled));
+  }
+  if (o.id) {
+    w.attribute("", "id", (*o.id));
+  }
+  w.start_element("", "name");
+  w.text(o.name);
+  w.end_element();
+  w.start_element("", "radius");
+  w.value(o.radius);
+  w.end_element();
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the anonymous type of element 'drawing'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::drawing_type& o) {
+  w.start_element(ns, name);
+  ::derivation::tree::write(w, "", "ring", o.ring);
+  ::derivation::tree::write(w, "", "dot", o.dot);
+  w.end_element();
+}
+
+} // namespace derivation::tree
+
+namespace derivation {
+
+// Writes o as the root element drawing on w: its start tag, with the
+// namespaces the document uses declared there while the root is still to
+// come (those registered on w already keep their prefixes), its attributes
+// and content, and its end tag; not w.end().
+inline void write_drawing(zemro::cxx::serializer::writer& w, const ::derivation::tree::drawing_type& o) {
+  ::derivation::tree::write(w, "", "drawing", o);
+}
+
+// Writes o as a whole document to os: the XML declaration as opt says,
+// the root drawing, and the end.
+inline void write_drawing(std::ostream& os, const ::derivation::tree::drawing_type& o,
+    const zemro::cxx::serializer::writer_options& opt = {}) {
+  zemro::cxx::serializer::writer w(os, opt);
+  write_drawing(w, o);
+  w.end();
 }
 
 } // namespace derivation

@@ -2,16 +2,20 @@
 #define ZEMRO_SKEL_NAMESPACES_PART_TREE_HXX
 
 // The object model of namespaces-part.xsd, written by zemro-skel: a class per
-// complex type, the parser implementations that fill them, and a read function
-// per root.
+// complex type, the parser implementations that fill them, a read function per
+// root, and the writers that serialize the objects.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/serializer/writer.hxx>
 
 #include "namespaces-part-skeleton.hxx"
 
@@ -106,6 +110,48 @@ template <template <typename, typename> class D =
 ::parts::v1::tree::part_type read_part(_zemro_a&&... a) {
   part_reader<D> r;
   return r.parse(std::forward<_zemro_a>(a)...);
+}
+
+} // namespace parts::v1
+
+namespace parts::v1::tree {
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::parts::v1::tree::part_type& o);
+
+// Writes o as the element {ns}name of the anonymous type of element 'part'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::parts::v1::tree::part_type& o) {
+  w.start_element(ns, name);
+  w.start_element("", "title");
+  w.text(o.title);
+  w.end_element();
+  w.end_element();
+}
+
+} // namespace parts::v1::tree
+
+namespace parts::v1 {
+
+// Writes o as the root element part on w: its start tag, with the
+// namespaces the document uses declared there while the root is still to
+// come (those registered on w already keep their prefixes), its attributes
+// and content, and its end tag; not w.end().
+inline void write_part(zemro::cxx::serializer::writer& w, const ::parts::v1::tree::part_type& o) {
+  if (w.before_root()) {
+    if (!w.registered("urn:example:part"))
+      w.add_namespace("urn:example:part");
+  }
+  ::parts::v1::tree::write(w, "urn:example:part", "part", o);
+}
+
+// Writes o as a whole document to os: the XML declaration as opt says,
+// the root part, and the end.
+inline void write_part(std::ostream& os, const ::parts::v1::tree::part_type& o,
+    const zemro::cxx::serializer::writer_options& opt = {}) {
+  zemro::cxx::serializer::writer w(os, opt);
+  write_part(w, o);
+  w.end();
 }
 
 } // namespace parts::v1

@@ -2,16 +2,20 @@
 #define ZEMRO_SKEL_NAMESPACES_TREE_HXX
 
 // The object model of namespaces.xsd, written by zemro-skel: a class per
-// complex type, the parser implementations that fill them, and a read function
-// per root.
+// complex type, the parser implementations that fill them, a read function per
+// root, and the writers that serialize the objects.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/serializer/writer.hxx>
 
 #include "namespaces-skeleton.hxx"
 #include "namespaces-part-tree.hxx"
@@ -142,6 +146,59 @@ template <template <typename, typename> class D =
 ::shop::tree::doc_type read_doc(_zemro_a&&... a) {
   doc_reader<D> r;
   return r.parse(std::forward<_zemro_a>(a)...);
+}
+
+} // namespace shop
+
+namespace shop::tree {
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::shop::tree::doc_type& o);
+
+// Writes o as the element {ns}name of the anonymous type of element 'doc'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::shop::tree::doc_type& o) {
+  w.start_element(ns, name);
+  if (o.lang) {
+    w.attribute("", "lang", (*o.lang));
+  }
+  if (o.code) {
+    w.attribute("http://example.com/shop/2024", "code", (*o.code));
+  }
+  w.start_element("http://example.com/shop/2024", "title");
+  w.text(o.title);
+  w.end_element();
+  for (const auto& v : o.part) {
+    ::parts::v1::tree::write(w, "urn:example:part", "part", v);
+  }
+  w.end_element();
+}
+
+} // namespace shop::tree
+
+namespace shop {
+
+// Writes o as the root element doc on w: its start tag, with the
+// namespaces the document uses declared there while the root is still to
+// come (those registered on w already keep their prefixes), its attributes
+// and content, and its end tag; not w.end().
+inline void write_doc(zemro::cxx::serializer::writer& w, const ::shop::tree::doc_type& o) {
+  if (w.before_root()) {
+    if (!w.registered("http://example.com/shop/2024"))
+      w.add_namespace("http://example.com/shop/2024");
+    if (!w.registered("urn:example:part"))
+      w.add_namespace("urn:example:part");
+  }
+  ::shop::tree::write(w, "http://example.com/shop/2024", "doc", o);
+}
+
+// Writes o as a whole document to os: the XML declaration as opt says,
+// the root doc, and the end.
+inline void write_doc(std::ostream& os, const ::shop::tree::doc_type& o,
+    const zemro::cxx::serializer::writer_options& opt = {}) {
+  zemro::cxx::serializer::writer w(os, opt);
+  write_doc(w, o);
+  w.end();
 }
 
 } // namespace shop

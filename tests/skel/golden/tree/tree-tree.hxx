@@ -2,16 +2,20 @@
 #define ZEMRO_SKEL_TREE_TREE_HXX
 
 // The object model of tree.xsd, written by zemro-skel: a class per complex
-// type, the parser implementations that fill them, and a read function per
-// root.
+// type, the parser implementations that fill them, a read function per root,
+// and the writers that serialize the objects.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/serializer/writer.hxx>
 
 #include "tree-skeleton.hxx"
 
@@ -192,6 +196,76 @@ template <template <typename, typename> class D =
 ::tree_case::tree::pick_type read_pick(_zemro_a&&... a) {
   pick_reader<D> r;
   return r.parse(std::forward<_zemro_a>(a)...);
+}
+
+} // namespace tree_case
+
+namespace tree_case::tree {
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::node& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::pick_type& o);
+
+// Writes o as the element {ns}name of the type 'node'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::node& o) {
+  w.start_element(ns, name);
+  w.start_element("", "label");
+  w.text(o.label);
+  w.end_element();
+  for (const auto& v : o.next) {
+    ::tree_case::tree::write(w, "", "next", v);
+  }
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the anonymous type of element 'pick'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::pick_type& o) {
+  w.start_element(ns, name);
+  if (o.class_) {
+    w.attribute("", "class", (*o.class_));
+  }
+  w.attribute("", "size", o.size);
+  if (o.number) {
+    w.start_element("", "number");
+    w.value((*o.number));
+    w.end_element();
+  }
+  if (o.word) {
+    w.start_element("", "word");
+    w.text((*o.word));
+    w.end_element();
+  }
+  ::tree_case::tree::write(w, "", "chain", o.chain);
+  w.end_element();
+}
+
+} // namespace tree_case::tree
+
+namespace tree_case {
+
+// Writes o as the root element pick on w: its start tag, with the
+// namespaces the document uses declared there while the root is still to
+// come (those registered on w already keep their prefixes), its attributes
+// and content, and its end tag; not w.end().
+inline void write_pick(zemro::cxx::serializer::writer& w, const ::tree_case::tree::pick_type& o) {
+  if (w.before_root()) {
+    if (!w.registered(zemro::cxx::serializer::writer::xsi_namespace))
+      w.add_namespace(zemro::cxx::serializer::writer::xsi_namespace);
+  }
+  ::tree_case::tree::write(w, "", "pick", o);
+}
+
+// Writes o as a whole document to os: the XML declaration as opt says,
+// the root pick, and the end.
+inline void write_pick(std::ostream& os, const ::tree_case::tree::pick_type& o,
+    const zemro::cxx::serializer::writer_options& opt = {}) {
+  zemro::cxx::serializer::writer w(os, opt);
+  write_pick(w, o);
+  w.end();
 }
 
 } // namespace tree_case
