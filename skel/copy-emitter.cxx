@@ -72,13 +72,6 @@ std::string copy_driver_name(const std::string& header,
   return n.substr(0, n.size() - print.size()) + "-copy-driver.cxx";
 }
 
-std::string write_name(const global_element& g) {
-  const std::string read = "read_";
-  if (g.read_name.compare(0, read.size(), read) == 0)
-    return "write_" + g.read_name.substr(read.size());
-  return "write_" + g.read_name;
-}
-
 std::string emit_copy_driver(const skeleton_set& s, const header_file& h,
                              const std::vector<const global_element*>& roots,
                              const std::string& header_suffix,
@@ -123,7 +116,7 @@ std::string emit_copy_driver(const skeleton_set& s, const header_file& h,
       continue;
     }
     v["read"] = qualified_name(g->cxx_namespace, g->read_name);
-    v["write"] = qualified_name(g->cxx_namespace, write_name(*g));
+    v["write"] = qualified_name(g->cxx_namespace, g->write_name);
     p.print(copy_root, v);
   }
   p.print("return ::_zemro_copy::copied::no_root;\n");

@@ -14,14 +14,10 @@ namespace skel {
 std::string copy_driver_name(const std::string& header,
                              const std::string& header_suffix);
 
-// The function the generated serialization writes the root g with, in the
-// namespace of its read function: write_<root>.
-std::string write_name(const global_element& g);
-
 // A program copying documents (--generate-copy-impl): each one read into
 // the object model through the read function of its root, one of roots
-// (the roots chosen, with their read functions named by the tree naming
-// pass), and written again through the generated serialization. Throws
+// (the roots chosen, with their read and write functions named by the tree
+// naming pass), and written again through the generated serialization. Throws
 // failure when no root of roots has a read function. With validation its
 // comments say that the Expat parse is checked.
 std::string emit_copy_driver(const skeleton_set& s, const header_file& h,

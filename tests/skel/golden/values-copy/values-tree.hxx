@@ -2,16 +2,20 @@
 #define ZEMRO_SKEL_VALUES_TREE_HXX
 
 // The object model of values.xsd, written by zemro-skel: a class per complex
-// type, the parser implementations that fill them, and a read function per
-// root.
+// type, the parser implementations that fill them, a read function per root,
+// and the writers that serialize the objects.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/serializer/writer.hxx>
 
 #include "values-skeleton.hxx"
 
@@ -450,6 +454,175 @@ template <template <typename, typename> class D =
 ::tree::values_type read_values(_zemro_a&&... a) {
   values_reader<D> r;
   return r.parse(std::forward<_zemro_a>(a)...);
+}
+
+namespace tree {
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::base& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::derived& o);
+
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::values_type& o);
+
+// Writes o as the element {ns}name of the type 'base'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::base& o) {
+  w.start_element(ns, name);
+  w.start_element("", "label");
+  w.text(o.label);
+  w.end_element();
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the type 'derived', its base's members
+// first.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::derived& o) {
+  w.start_element(ns, name);
+  if (o.level) {
+    w.attribute("", "level", (*o.level));
+  }
+  w.start_element("", "label");
+  w.text(o.label);
+  w.end_element();
+  w.start_element("", "extra");
+  w.value(o.extra);
+  w.end_element();
+  w.end_element();
+}
+
+// Writes o as the element {ns}name of the anonymous type of element 'values'.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::values_type& o) {
+  w.start_element(ns, name);
+  if (o.string) {
+    w.attribute("", "string", (*o.string));
+  }
+  if (o.token) {
+    w.attribute("", "token", (*o.token));
+  }
+  if (o.uri) {
+    w.attribute("", "uri", (*o.uri));
+  }
+  if (o.flag) {
+    w.attribute("", "flag", (*o.flag));
+  }
+  if (o.byte) {
+    w.attribute("", "byte", (*o.byte));
+  }
+  if (o.ubyte) {
+    w.attribute("", "ubyte", (*o.ubyte));
+  }
+  if (o.short_) {
+    w.attribute("", "short", (*o.short_));
+  }
+  if (o.long_) {
+    w.attribute("", "long", (*o.long_));
+  }
+  if (o.ulong) {
+    w.attribute("", "ulong", (*o.ulong));
+  }
+  if (o.integer) {
+    w.attribute("", "integer", (*o.integer));
+  }
+  if (o.decimal) {
+    w.attribute("", "decimal", (*o.decimal));
+  }
+  if (o.float_) {
+    w.attribute("", "float", (*o.float_));
+  }
+  if (o.double_) {
+    w.attribute("", "double", (*o.double_));
+  }
+  if (o.date) {
+    w.attribute("", "date", (*o.date));
+  }
+  if (o.time) {
+    w.attribute("", "time", (*o.time));
+  }
+  if (o.dateTime) {
+    w.attribute("", "dateTime", (*o.dateTime));
+  }
+  if (o.gYearMonth) {
+    w.attribute("", "gYearMonth", (*o.gYearMonth));
+  }
+  if (o.gYear) {
+    w.attribute("", "gYear", (*o.gYear));
+  }
+  if (o.gMonthDay) {
+    w.attribute("", "gMonthDay", (*o.gMonthDay));
+  }
+  if (o.gDay) {
+    w.attribute("", "gDay", (*o.gDay));
+  }
+  if (o.gMonth) {
+    w.attribute("", "gMonth", (*o.gMonth));
+  }
+  if (o.duration) {
+    w.attribute("", "duration", (*o.duration));
+  }
+  if (o.qname) {
+    w.attribute("", "qname", (*o.qname));
+  }
+  if (o.hex) {
+    w.attribute("", "hex", zemro::cxx::serializer::hex((*o.hex)));
+  }
+  if (o.base64) {
+    w.attribute("", "base64", zemro::cxx::serializer::base64((*o.base64)));
+  }
+  if (o.tokens) {
+    w.attribute("", "tokens", (*o.tokens));
+  }
+  if (o.ints) {
+    w.attribute("", "ints", (*o.ints));
+  }
+  for (const auto& v : o.d) {
+    w.start_element("", "d");
+    w.value(v);
+    w.end_element();
+  }
+  for (const auto& v : o.f) {
+    w.start_element("", "f");
+    w.value(v);
+    w.end_element();
+  }
+  for (const auto& v : o.when) {
+    w.start_element("", "when");
+    w.value(v);
+    w.end_element();
+  }
+  w.start_element("", "text");
+  w.text(o.text);
+  w.end_element();
+  w.start_element("", "words");
+  w.value(o.words);
+  w.end_element();
+  for (const auto& v : o.shape) {
+    ::tree::write(w, "", "shape", v);
+  }
+  w.end_element();
+}
+
+} // namespace tree
+
+// Writes o as the root element values on w: its start tag, with the
+// namespaces the document uses declared there while the root is still to
+// come (those registered on w already keep their prefixes), its attributes
+// and content, and its end tag; not w.end().
+inline void write_values(zemro::cxx::serializer::writer& w, const ::tree::values_type& o) {
+  ::tree::write(w, "", "values", o);
+}
+
+// Writes o as a whole document to os: the XML declaration as opt says,
+// the root values, and the end.
+inline void write_values(std::ostream& os, const ::tree::values_type& o,
+    const zemro::cxx::serializer::writer_options& opt = {}) {
+  zemro::cxx::serializer::writer w(os, opt);
+  write_values(w, o);
+  w.end();
 }
 
 #endif // ZEMRO_SKEL_VALUES_TREE_HXX
