@@ -1,13 +1,15 @@
 // Writes hello's document (hello/sample/hello.xml's shape: a hello root, a
 // greeting, then name elements, a greeting again every 1000 names) of a
-// given number of names, either through the runtime's XML writer or by
-// hand with std::ostream, escaping the text as a careful hand-written
-// program does. Both write the same bytes; bench/write-compare times them.
+// given number of names, through the runtime's XML writer, through the
+// writers that zemro-skel --generate-tree generates from hello's schema
+// (objects written a piece at a time), or by hand with std::ostream,
+// escaping the text as a careful hand-written program does. All write the
+// same bytes; bench/write-compare times them.
 // Names come from a fixed pseudo-random sequence, 1 to 40 characters, about
 // one in eight with characters beyond ASCII, and a few with characters that
 // need escaping.
 //
-// Usage: bench_write_hello writer|ostream|names count output
+// Usage: bench_write_hello writer|objects|ostream|names count output
 // (names: the names made and dropped, nothing written)
 
 #include <cstdint>
@@ -18,6 +20,8 @@
 #include <string>
 
 #include <cxx/serializer/writer.hxx>
+
+#include "hello-tree.hxx"
 
 namespace {
 
@@ -83,6 +87,32 @@ void by_writer(std::ostream& os, unsigned long count) {
   w.end();
 }
 
+// The root's start tag by hand, then one object of the root's type per
+// name, holding that name and the greeting before it where one comes: the
+// generated writer of its content writes it into the open root. The one
+// object is kept, so its vectors keep their storage.
+void by_objects(std::ostream& os, unsigned long count) {
+  zemro::cxx::serializer::writer_options o;
+  o.pretty = true;
+  zemro::cxx::serializer::writer w(os, o);
+  w.add_namespace(xsi, "xsi");
+  w.start_element("hello");
+  w.attribute(xsi, "noNamespaceSchemaLocation", "hello.xsd");
+  sequence r;
+  hello_objects::tree::hello_type piece;
+  piece.name.resize(1);
+  for (unsigned long i = 0; i < count; ++i) {
+    piece.greeting.clear();
+    if (i % 1000 == 0)
+      piece.greeting.emplace_back(
+          greetings[(i / 1000) % (sizeof greetings / sizeof *greetings)]);
+    make_name(r, piece.name.front());
+    hello_objects::tree::write_content(w, piece);
+  }
+  w.end_element();
+  w.end();
+}
+
 // Text with &, < and > escaped, the runs between them written whole.
 void escaped(std::ostream& os, const std::string& s) {
   std::size_t run = 0;
@@ -140,10 +170,12 @@ void names_only(unsigned long count) {
 
 int main(int argc, char* argv[]) {
   if (argc != 4 || (std::strcmp(argv[1], "writer") != 0 &&
+                    std::strcmp(argv[1], "objects") != 0 &&
                     std::strcmp(argv[1], "ostream") != 0 &&
                     std::strcmp(argv[1], "names") != 0)) {
-    std::cerr << "usage: bench_write_hello writer|ostream|names count output"
-              << std::endl;
+    std::cerr
+        << "usage: bench_write_hello writer|objects|ostream|names count output"
+        << std::endl;
     return 2;
   }
   char* end = nullptr;
@@ -156,6 +188,8 @@ int main(int argc, char* argv[]) {
   try {
     if (std::strcmp(argv[1], "writer") == 0)
       by_writer(os, count);
+    else if (std::strcmp(argv[1], "objects") == 0)
+      by_objects(os, count);
     else if (std::strcmp(argv[1], "names") == 0)
       names_only(count);
     else

@@ -21,6 +21,18 @@ const char* const write_head =
     R"(inline void write($sr$writer& w, std::string_view ns,
                   std::string_view name, const $object$& o))";
 
+const char* const content_head =
+    R"(inline void write_content($sr$writer& w, const $object$& o))";
+
+const char* const write_body = R"(
+// Writes o as the element {ns}name.
+$head$ {
+  w.start_element(ns, name);
+  write_content(w, o);
+  w.end_element();
+}
+)";
+
 const char* const root_writers = R"(
 // Writes o as the root element $local$ on w: its start tag, with the
 // namespaces the document uses declared there while the root is still to
@@ -190,9 +202,26 @@ void put_child(code_printer& p, const skeleton_set& s, const element_member& e,
     p.print("$tree$::write(w, $names$, $x$);\n", v);
     return;
   }
+  const value_kind k = kind_of(e.type);
+  if (checked(k, validation)) {
+    // Checked before its start tag, so that a refusal leaves none.
+    v["sr"] = sr;
+    v["parser"] = k.parser;
+    v["value"] = writable(k, x);
+    v["where"] = string_literal("element '" + e.local + "'");
+    p.print("{\n"
+            "  std::string t;\n"
+            "  $sr$append_text(t, $value$);\n"
+            "  $sr$check_text<$parser$>(w, $where$, t);\n"
+            "  w.start_element($names$);\n"
+            "  w.text(t);\n"
+            "  w.end_element();\n"
+            "}\n",
+            v);
+    return;
+  }
   p.print("w.start_element($names$);\n", v);
-  put_value(p, kind_of(e.type), x, std::string(), "element '" + e.local + "'",
-            validation);
+  put_value(p, k, x, std::string(), std::string(), false);
   p.print("w.end_element();\n");
 }
 
@@ -319,13 +348,14 @@ void write_definition(code_printer& p, const skeleton_set& s,
                       const complex_type& t, const boxed_set& boxed) {
   const bool validation = t.validation.on;
   const std::vector<const complex_type*> chain = base_chain(t);
+  const code_vars v{{"sr", sr}, {"object", object_of(s, t)}};
   p.print("\n");
-  p.comment("Writes o as the element {ns}name of the " + t.description +
-            (t.base != nullptr ? ", its base's members first." : "."));
-  p.print(write_head, {{"sr", sr}, {"object", object_of(s, t)}});
+  p.comment("Writes the attributes and content of o, of the " + t.description +
+            (t.base != nullptr ? " (its base's members first)" : "") +
+            ", into the element open on w, whose start tag takes them.");
+  p.print(content_head, v);
   p.print(" {\n");
   p.indent();
-  p.print("w.start_element(ns, name);\n");
   if (validation)
     for (const complex_type* c : chain)
       put_checks(p, *c, boxed);
@@ -358,9 +388,11 @@ void write_definition(code_printer& p, const skeleton_set& s,
         put_member(p, s, e, boxed.count(&e) != 0, validation);
     }
   }
-  p.print("w.end_element();\n");
   p.outdent();
   p.print("}\n");
+  code_printer head;
+  head.print(write_head, v);
+  p.print(write_body, {{"head", head.str()}});
 }
 
 // The namespaces a document of g uses, in the order first met, and
@@ -447,8 +479,11 @@ void write_tree_writers(code_printer& p, const skeleton_set& s,
                         std::string& open) {
   for (const complex_type* t : h.types) {
     switch_namespace(p, open, tree_ns(s, t->cxx_namespace));
+    const code_vars v{{"sr", sr}, {"object", object_of(s, *t)}};
     p.print("\n");
-    p.print(write_head, {{"sr", sr}, {"object", object_of(s, *t)}});
+    p.print(content_head, v);
+    p.print(";\n");
+    p.print(write_head, v);
     p.print(";\n");
   }
   for (const complex_type* t : h.types) {

@@ -30,17 +30,16 @@ inline void check_count(writer& w, const char* name, std::size_t n,
   w.refuse(m);
 }
 
-// Refuses on w a choice among names ("'a', 'b'") taken at most once with
-// set of its branches set: more than one, or none where it is required.
+// Refuses on w a choice among names ("'a', 'b'") taken at most once, or
+// the members of a substitution group that may stand in one place, with
+// set of them set: more than one, or none where one is required.
 inline void check_choice(writer& w, const char* names, std::size_t set,
                          bool required) {
   if (set == 1 || (set == 0 && !required))
     return;
   if (set == 0)
-    w.refuse(std::string("no branch of the choice of ") + names +
-             " set where one is required");
-  w.refuse(std::to_string(set) + " branches of the choice of " + names +
-           " set where one is allowed");
+    w.refuse(std::string("none of ") + names + " set where one is required");
+  w.refuse(std::to_string(set) + " of " + names + " set where one is allowed");
 }
 
 } // namespace serializer

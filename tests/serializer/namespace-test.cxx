@@ -39,6 +39,23 @@ TEST(SerializerNamespaces, RegisteredOnTheRootWithChosenAndGeneratedPrefixes) {
 
 // Not registered: declared where first used, in scope for the subtree
 // only, so a sibling declares it again.
+// What the object model's writers ask before they register the
+// namespaces of a root.
+TEST(SerializerNamespaces, RegisteredAndBeforeTheRoot) {
+  std::string s;
+  writer w(s);
+  EXPECT_TRUE(w.before_root());
+  w.add_namespace("urn:a", "a");
+  w.add_namespace("urn:b");
+  EXPECT_TRUE(w.registered("urn:a"));
+  EXPECT_TRUE(w.registered("urn:b"));
+  EXPECT_FALSE(w.registered("urn:c"));
+  w.start_element("urn:a", "r");
+  EXPECT_FALSE(w.before_root());
+  w.end_element();
+  EXPECT_FALSE(w.before_root());
+}
+
 TEST(SerializerNamespaces, UnregisteredDeclaredWhereFirstUsed) {
   std::string out;
   writer w(out, bare());

@@ -175,6 +175,9 @@ const refusal refusals[] = {
     {"prefix for no namespace", nullptr,
      [](writer& w) { w.add_namespace("", "p"); }, reason::invalid_namespace,
      "prefix 'p' bound to no namespace", "/"},
+    {"the caller's own refusal", in_a_b,
+     [](writer& w) { w.refuse("2 'c' elements where one is allowed"); },
+     reason::invalid_content, "2 'c' elements where one is allowed", "/a/p1:b"},
     {"call after the end",
      [](writer& w) {
        root_done(w);

@@ -351,39 +351,48 @@ template <template <typename, typename> class D =
 
 namespace derivation::tree {
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::shape& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::derivation::tree::shape& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::circle& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::derivation::tree::circle& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::ring& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::derivation::tree::ring& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::dot& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::derivation::tree::dot& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::drawing_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::derivation::tree::drawing_type& o);
 
-// Writes o as the element {ns}name of the type 'shape'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::derivation::tree::shape& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'shape', into the element
+// open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::shape& o) {
   if (o.id) {
     w.attribute("", "id", (*o.id));
   }
   w.start_element("", "name");
   w.text(o.name);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::shape& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the type 'circle', its base's members
-// first.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::derivation::tree::circle& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'circle' (its base's
+// members first), into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::circle& o) {
   if (o.id) {
     w.attribute("", "id", (*o.id));
   }
@@ -396,14 +405,19 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   w.start_element("", "radius");
   w.value(o.radius);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::circle& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the type 'ring', its base's members
-// first.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::derivation::tree::ring& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'ring' (its base's
+// members first), into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::ring& o) {
   if (o.id) {
     w.attribute("", "id", (*o.id));
   }
@@ -419,13 +433,19 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   w.start_element("", "inner");
   w.value(o.inner);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::ring& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the type 'dot'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::derivation::tree::dot& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'dot', into the element
+// open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::dot& o) {
   if (o.filled) {
     w.attribute("", "filled", (*o.filled));
   }
@@ -438,15 +458,28 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   w.start_element("", "radius");
   w.value(o.radius);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::derivation::tree::dot& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the anonymous type of element 'drawing'.
+// Writes the attributes and content of o, of the anonymous type of element
+// 'drawing', into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::derivation::tree::drawing_type& o) {
+  ::derivation::tree::write(w, "", "ring", o.ring);
+  ::derivation::tree::write(w, "", "dot", o.dot);
+}
+
+// Writes o as the element {ns}name.
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::derivation::tree::drawing_type& o) {
   w.start_element(ns, name);
-  ::derivation::tree::write(w, "", "ring", o.ring);
-  ::derivation::tree::write(w, "", "dot", o.dot);
+  write_content(w, o);
   w.end_element();
 }
 

@@ -116,16 +116,23 @@ template <template <typename, typename> class D =
 
 namespace parts::v1::tree {
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::parts::v1::tree::part_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::parts::v1::tree::part_type& o);
 
-// Writes o as the element {ns}name of the anonymous type of element 'part'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::parts::v1::tree::part_type& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the anonymous type of element
+// 'part', into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::parts::v1::tree::part_type& o) {
   w.start_element("", "title");
   w.text(o.title);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::parts::v1::tree::part_type& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 

@@ -152,13 +152,13 @@ template <template <typename, typename> class D =
 
 namespace shop::tree {
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::shop::tree::doc_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::shop::tree::doc_type& o);
 
-// Writes o as the element {ns}name of the anonymous type of element 'doc'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::shop::tree::doc_type& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the anonymous type of element
+// 'doc', into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::shop::tree::doc_type& o) {
   if (o.lang) {
     w.attribute("", "lang", (*o.lang));
   }
@@ -171,6 +171,13 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   for (const auto& v : o.part) {
     ::parts::v1::tree::write(w, "urn:example:part", "part", v);
   }
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::shop::tree::doc_type& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 

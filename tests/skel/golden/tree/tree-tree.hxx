@@ -202,29 +202,36 @@ template <template <typename, typename> class D =
 
 namespace tree_case::tree {
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::node& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree_case::tree::node& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::pick_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree_case::tree::pick_type& o);
 
-// Writes o as the element {ns}name of the type 'node'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::tree_case::tree::node& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'node', into the element
+// open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::node& o) {
   w.start_element("", "label");
   w.text(o.label);
   w.end_element();
   for (const auto& v : o.next) {
     ::tree_case::tree::write(w, "", "next", v);
   }
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::node& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the anonymous type of element 'pick'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::tree_case::tree::pick_type& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the anonymous type of element
+// 'pick', into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree_case::tree::pick_type& o) {
   if (o.class_) {
     w.attribute("", "class", (*o.class_));
   }
@@ -240,6 +247,13 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
     w.end_element();
   }
   ::tree_case::tree::write(w, "", "chain", o.chain);
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree_case::tree::pick_type& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 

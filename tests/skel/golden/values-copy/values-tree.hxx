@@ -458,30 +458,37 @@ template <template <typename, typename> class D =
 
 namespace tree {
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree::base& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree::base& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree::derived& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree::derived& o);
 
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree::values_type& o);
 inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
                   std::string_view name, const ::tree::values_type& o);
 
-// Writes o as the element {ns}name of the type 'base'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::tree::base& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'base', into the element
+// open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree::base& o) {
   w.start_element("", "label");
   w.text(o.label);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::base& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the type 'derived', its base's members
-// first.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::tree::derived& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the type 'derived' (its base's
+// members first), into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree::derived& o) {
   if (o.level) {
     w.attribute("", "level", (*o.level));
   }
@@ -491,13 +498,19 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   w.start_element("", "extra");
   w.value(o.extra);
   w.end_element();
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::derived& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
-// Writes o as the element {ns}name of the anonymous type of element 'values'.
-inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
-                  std::string_view name, const ::tree::values_type& o) {
-  w.start_element(ns, name);
+// Writes the attributes and content of o, of the anonymous type of element
+// 'values', into the element open on w, whose start tag takes them.
+inline void write_content(zemro::cxx::serializer::writer& w, const ::tree::values_type& o) {
   if (o.string) {
     w.attribute("", "string", (*o.string));
   }
@@ -603,6 +616,13 @@ inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
   for (const auto& v : o.shape) {
     ::tree::write(w, "", "shape", v);
   }
+}
+
+// Writes o as the element {ns}name.
+inline void write(zemro::cxx::serializer::writer& w, std::string_view ns,
+                  std::string_view name, const ::tree::values_type& o) {
+  w.start_element(ns, name);
+  write_content(w, o);
   w.end_element();
 }
 
