@@ -1,10 +1,12 @@
 // The copy drivers that zemro-skel writes with --generate-copy-impl, run
-// over the print tests' documents: each copy is validated by the print
-// driver of its schema (through Xerces-C, against the schema given with
-// --schema, since the copy names none), and the print driver must print
-// it exactly as it prints the original. Where the object model does not
-// hold a construct of the document (docs/object-model.md), the difference
-// is expected as such.
+// over the print tests' documents and the real schemas' ones: each copy is
+// validated by the print driver of its schema (through Xerces-C, against
+// the schema given with --schema, since the copy names none), and the
+// print driver must print it as it prints the original. Where the object
+// model does not hold a construct of the document (docs/object-model.md),
+// the difference is expected as such. Then the driver's command line:
+// failures reported as the print driver reports them, several documents,
+// output that cannot be written.
 
 #include <algorithm>
 #include <cstddef>
@@ -48,7 +50,7 @@ void PrintTo(const round_trip& c, std::ostream* os) {
 }
 
 const round_trip round_trips[] = {
-    // A repeated sequence's children are a vector per child, and an
+    // A repeated choice's children are a vector per child, and an
     // xs:all's children members in the schema's order: the copy writes
     // them in that order.
     {"groups", "groups", "tests/skel/cases/groups.xml",

@@ -42,13 +42,15 @@ enum class copied {
 };
 
 // Writes o, the object of a root, through write(out, o): the whole
-// document on standard output or, with noout, through a writer whose
+// document on standard output, a line break after it so that the next one
+// starts on a line of its own, or, with noout, through a writer whose
 // output is discarded, so that the serialization still runs and reports
 // what it cannot write.
 template <typename T, typename Write>
 void write_document(const T& o, const Write& write, bool noout) {
   if (!noout) {
     write(std::cout, o);
+    std::cout << '\n';
     return;
   }
   ::zemro::cxx::serializer::writer w([](const char*, std::size_t) {});
