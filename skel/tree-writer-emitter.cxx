@@ -61,6 +61,14 @@ std::string object_of(const skeleton_set& s, const complex_type& t) {
   return qualified_name(tree_ns(s, t.cxx_namespace), t.name);
 }
 
+// The class as the writers name it: a class named like the writers
+// themselves is hidden by them once they are declared, and is named with
+// its class-key.
+std::string written_object(const skeleton_set& s, const complex_type& t) {
+  const bool hidden = t.name == "write" || t.name == "write_content";
+  return (hidden ? "class " : "") + object_of(s, t);
+}
+
 bool ends_with(const std::string& s, const std::string& end) {
   return s.size() >= end.size() &&
          s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -348,7 +356,7 @@ void write_definition(code_printer& p, const skeleton_set& s,
                       const complex_type& t, const boxed_set& boxed) {
   const bool validation = t.validation.on;
   const std::vector<const complex_type*> chain = base_chain(t);
-  const code_vars v{{"sr", sr}, {"object", object_of(s, t)}};
+  const code_vars v{{"sr", sr}, {"object", written_object(s, t)}};
   p.print("\n");
   p.comment("Writes the attributes and content of o, of the " + t.description +
             (t.base != nullptr ? " (its base's members first)" : "") +
@@ -479,7 +487,7 @@ void write_tree_writers(code_printer& p, const skeleton_set& s,
                         std::string& open) {
   for (const complex_type* t : h.types) {
     switch_namespace(p, open, tree_ns(s, t->cxx_namespace));
-    const code_vars v{{"sr", sr}, {"object", object_of(s, *t)}};
+    const code_vars v{{"sr", sr}, {"object", written_object(s, *t)}};
     p.print("\n");
     p.print(content_head, v);
     p.print(";\n");
@@ -498,7 +506,7 @@ void write_tree_writers(code_printer& p, const skeleton_set& s,
     p.print(root_writers, {{"sr", sr},
                            {"local", g->local},
                            {"write", g->write_name},
-                           {"object", object_of(s, root)},
+                           {"object", written_object(s, root)},
                            {"tree", "::" + tree_ns(s, root.cxx_namespace)},
                            {"ns", string_literal(g->ns)},
                            {"name", string_literal(g->local)},

@@ -27,6 +27,7 @@
 #include "tree/order/order-tree.hxx"
 #include "tree/recursion/recursion-tree.hxx"
 #include "tree/simple-content/simple-content-tree.hxx"
+#include "tree/tree-names/tree-names-tree.hxx"
 #include "tree/tree/tree-tree.hxx"
 #include "tree/values/values-tree.hxx"
 
@@ -62,6 +63,22 @@ TEST(TreeWrite, ValuesOfEveryFamilyRoundTrip) {
       << text;
   EXPECT_NE(text.find(" decimal=\"-12.34\""), std::string::npos) << text;
   EXPECT_NE(text.find("<words>one two</words>"), std::string::npos) << text;
+}
+
+// A class named like the writers, which the generated code names with its
+// class-key.
+TEST(TreeWrite, AClassNamedLikeTheWriters) {
+  tree_tree_names::tree1::forest_type f;
+  f.tree.emplace_back();
+  f.tree[0].on_leaf = "a";
+  f.tree[0].leaf = {"b", "c"};
+  f.write.emplace();
+  f.write->note = "n";
+  const std::string text =
+      write_and_read(f, "", in_dir(ZEMRO_SKEL_CASES, "tree-names.xsd"),
+                     TREE_IO(tree_tree_names, forest));
+  EXPECT_NE(text.find("<write><note>n</note></write>"), std::string::npos)
+      << text;
 }
 
 tree_shop::tree::order_type small_order() {
