@@ -24,8 +24,9 @@
 #            With --include-prefix DIR/ the headers go into OUTPUT_DIR/DIR/.
 # HEADERS    the file names of the other files zemro-skel writes: the header
 #            of an included or imported schema that defines complex types,
-#            and those of options such as --generate-print-impl (a .cxx
-#            among them is compiled into the target).
+#            and those of options such as --generate-print-impl or
+#            --generate-copy-impl (a .cxx among them, such as a driver, is
+#            compiled into the target).
 # CATALOGS   XML catalogs that zemro-skel reads schema locations through
 #            (--catalog, in order), relative to the current source
 #            directory; a change to one regenerates, and so does a change to

@@ -12,6 +12,7 @@
 #include <cxx/parser/xerces/catalog-error.hxx>
 #include <cxx/parser/xerces/catalog.hxx>
 
+#include "copy-emitter.hxx"
 #include "depfile.hxx"
 #include "emitter.hxx"
 #include "failure.hxx"
@@ -74,6 +75,11 @@ int generate(const zemro::skel::options& o) {
                            emit_print_driver(skeletons, h, driver_roots, fronts,
                                              o.header_suffix, o.include_prefix,
                                              o.validation));
+      if (o.copy_impl && h.named)
+        files.emplace_back(copy_driver_name(h.name, o.header_suffix),
+                           emit_copy_driver(skeletons, h, roots,
+                                            o.header_suffix, o.include_prefix,
+                                            o.validation));
     }
     read = set.files_read();
     // The headers depend on the type maps as on the schemas.

@@ -106,6 +106,8 @@ options parse_options(const std::vector<std::string>& args) {
       o.validation = true;
     else if (a == "--generate-tree")
       o.tree = true;
+    else if (a == "--generate-copy-impl")
+      o.copy_impl = o.tree = true;
     else if (a.size() > 1 && a[0] == '-')
       throw failure("error: unknown option '" + a + "'");
     else
@@ -175,6 +177,12 @@ std::string usage(const std::string& program) {
          "                            per complex type, the parsers that fill\n"
          "                            them, read_<root>() per root and the\n"
          "                            writers write_<root>() and write()\n"
+         "  --generate-copy-impl      also write <schema>-copy-driver.cxx, a\n"
+         "                            main() reading a document into the\n"
+         "                            objects and writing it again on\n"
+         "                            standard output (implies\n"
+         "                            --generate-tree; needs --root-element\n"
+         "                            or --root-element-all)\n"
          "  --help                    print this text\n"
          "  --version                 print the version\n";
 }

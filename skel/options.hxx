@@ -43,6 +43,10 @@ struct options {
   // Also write an object model per header: a class per complex type and
   // parser implementations that fill them, with a read function per root.
   bool tree = false;
+  // Also write a copy driver per schema named: a main() reading each
+  // document into the object model and writing it again through the
+  // generated serialization; implies tree.
+  bool copy_impl = false;
   // Read external DTD subsets and entities of the schema documents (local
   // or mapped ones; never from the network).
   bool load_external_dtd = false;

@@ -77,6 +77,7 @@ TEST(SkelCommand, HelpAndVersion) {
   EXPECT_NE(h.out.find("--root-element-all"), std::string::npos);
   EXPECT_NE(h.out.find("--type-map FILE"), std::string::npos);
   EXPECT_NE(h.out.find("--generate-print-impl"), std::string::npos);
+  EXPECT_NE(h.out.find("--generate-copy-impl"), std::string::npos);
   child::outcome v = run_skel({"--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_TRUE(
@@ -658,6 +659,16 @@ const bad_case bad_cases[] = {
      {"--namespace-map", "urn:x=a::_zemro_print", "invalid.xsd"},
      "^error: --namespace-map: 'a::_zemro_print' cannot hold the generated "
      "code: '_zemro_print' is reserved for the implementation\n$"},
+    // A copy driver reads through read_<root>(), which only a chosen root
+    // of a complex type has.
+    {"copy_without_root",
+     {"--generate-copy-impl", "../groups.xsd"},
+     "^error: --generate-copy-impl: no root element of a complex type to "
+     "read; choose roots with --root-element or --root-element-all\n$"},
+    {"copy_simple_roots_only",
+     {"--generate-copy-impl", "--root-element-all", "../root-value.xsd"},
+     "^error: --generate-copy-impl: no root element of a complex type to "
+     "read; choose roots with --root-element or --root-element-all\n$"},
 };
 
 void PrintTo(const bad_case& c, std::ostream* os) { *os << c.name; }
