@@ -218,6 +218,17 @@ std::string field_kind(const std::vector<checked_path>& paths,
   return kinds.empty() ? "preserve" : "collapse";
 }
 
+// The runtime keeps a bit per step of a path in 64: a constraint with a
+// longer path is not checked.
+constexpr std::size_t step_limit = 62;
+
+bool paths_too_long(const std::vector<checked_path>& ps) {
+  for (const checked_path& p : ps)
+    if (p.size() > step_limit)
+      return true;
+  return false;
+}
+
 std::string category_of(XSIDCDefinition* c) {
   switch (c->getCategory()) {
   case XSIDCDefinition::IC_KEY:
@@ -259,6 +270,15 @@ identity_checks::identity_checks(XMLGrammarPoolImpl& pool,
   }
 }
 
+bool identity_checks::too_long(const compiled& c) {
+  if (paths_too_long(c.selector))
+    return true;
+  for (const std::vector<checked_path>& f : c.fields)
+    if (paths_too_long(f))
+      return true;
+  return false;
+}
+
 std::vector<checked_constraint>
 identity_checks::of(XSElementDeclaration* e) const {
   std::vector<checked_constraint> r;
@@ -274,7 +294,7 @@ identity_checks::of(XSElementDeclaration* e) const {
       c.refer = xml_text(k->getName());
     }
     auto found = compiled_.find({c.ns, c.name});
-    if (found == compiled_.end())
+    if (found == compiled_.end() || too_long(found->second))
       continue;
     c.selector = found->second.selector;
     bool wild = false;

@@ -40,6 +40,8 @@ private:
     std::vector<std::vector<checked_path>> fields;
   };
 
+  static bool too_long(const compiled& c);
+
   std::map<std::pair<std::string, std::string>, compiled> compiled_;
   element_candidates candidates_;
 };

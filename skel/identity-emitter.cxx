@@ -62,16 +62,27 @@ void constraint_set(const std::vector<checked_constraint>& cs,
       const checked_field& field = c.fields[f];
       std::string ps =
           paths(field.paths, p + "_field_" + std::to_string(f), out);
-      fields.push_back("{" + ps + ", " + std::to_string(field.paths.size()) +
-                       ", " + v_ + "identity_value::" + field.kind + ", " +
-                       text(field.text) + "}");
+      std::string item = "{" + ps;
+      item += ", " + std::to_string(field.paths.size());
+      item += ", " + v_;
+      item += "identity_value::" + field.kind;
+      item += ", " + text(field.text);
+      item += "}";
+      fields.push_back(item);
     }
     out += table("identity_field<char>", p + "_fields", fields);
-    items.push_back("{" + v_ + "identity_category::" + c.category + ", " +
-                    text(c.ns) + ", " + text(c.name) + ",\n     " +
-                    text(c.refer_ns) + ", " + text(c.refer) + ",\n     " +
-                    selector + ", " + std::to_string(c.selector.size()) + ", " +
-                    p + "_fields, " + std::to_string(c.fields.size()) + "}");
+    std::string item = "{" + v_;
+    item += "identity_category::" + c.category;
+    item += ", " + text(c.ns);
+    item += ", " + text(c.name);
+    item += ",\n     " + text(c.refer_ns);
+    item += ", " + text(c.refer);
+    item += ",\n     " + selector;
+    item += ", " + std::to_string(c.selector.size());
+    item += ", " + p;
+    item += "_fields, " + std::to_string(c.fields.size());
+    item += "}";
+    items.push_back(item);
   }
   out += table("identity_constraint<char>", name + "_constraints", items);
   out += "inline constexpr " + v_ + "identity_set<char> " + name + " = {" +
@@ -117,9 +128,12 @@ std::string emit_root_identities(const header_file& h) {
     const checked_root_identity& r = h.identity_roots[i];
     std::string name = "_r" + std::to_string(i);
     constraint_set(r.constraints, name, out);
-    out += "inline const " + v_ + "identity_registration<char> " + name +
-           "_registered{" + text(r.ns) + ", " + text(r.local) + ", " + name +
-           "};\n";
+    out += "inline const " + v_;
+    out += "identity_registration<char> " + name;
+    out += "_registered{" + text(r.ns);
+    out += ", " + text(r.local);
+    out += ", " + name;
+    out += "};\n";
   }
   return out + "\n} // namespace " + scope + "\n\n";
 }

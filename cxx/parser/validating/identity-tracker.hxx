@@ -22,8 +22,9 @@ namespace validating {
 // stream: each constraint is alive while its declaring element is open,
 // and its selector's and fields' paths are small state machines over the
 // open elements (a bit per step reached, per open level). A selected
-// node's field values make a tuple when it ends: unique and key refuse a
-// tuple seen before, key a missing field; a keyref's tuples are looked up
+// node's field values make a tuple once all are known: unique and key
+// refuse a tuple seen before, key a field still missing at the node's
+// end; a keyref's tuples are looked up
 // when its element ends, among the tuples of the key it refers to that
 // this element or its descendants declare. Every table is kept across
 // documents with its capacity; clear() empties them.
@@ -98,6 +99,7 @@ public:
             found(m, f);
             m.values[f].clear();
             identity_key(value.data(), value.size(), field.kind, m.values[f]);
+            valued(m, f);
           }
         }
       }
@@ -125,6 +127,7 @@ public:
         m.values[f].clear();
         identity_key(m.texts[f].data(), m.texts[f].size(), c.fields[f].kind,
                      m.values[f]);
+        valued(m, f);
       }
     }
     while (live_matches_ > 0 && matches_[live_matches_ - 1].level == level_) {
@@ -187,7 +190,8 @@ private:
 
   // A selected node open: its fields' step bits per open level (paths
   // of them per level), and per field its value, how many nodes gave one,
-  // and the level of the element whose text is its value, with the text.
+  // whether it is known yet (missing: how many are not), and the level of the
+  // element whose text is its value, with the text.
   struct match {
     std::size_t owner = 0;
     std::size_t level = 0;
@@ -195,6 +199,8 @@ private:
     std::vector<std::uint64_t> masks;
     std::vector<std::basic_string<C>> values;
     std::vector<unsigned> counts;
+    std::vector<unsigned char> ready;
+    std::size_t missing = 0;
     std::vector<std::size_t> text_level;
     std::vector<std::basic_string<C>> texts;
   };
@@ -265,6 +271,8 @@ private:
     m.masks.clear();
     m.values.resize(c.field_count);
     m.counts.assign(c.field_count, 0);
+    m.ready.assign(c.field_count, 0);
+    m.missing = c.field_count;
     m.text_level.assign(c.field_count, 0);
     m.texts.resize(c.field_count);
     for (std::size_t f = 0; f < c.field_count; ++f) {
@@ -296,20 +304,38 @@ private:
          messages::literal<C>(" matches more than one node"));
   }
 
-  // A selected node's end: its tuple, when every field has a value.
+  // Field f of a selected node has its value: once every field has one,
+  // the node's tuple counts, as soon as it is known (as Xerces-C counts
+  // it, so that a duplicate is reported at the same place).
+  void valued(match& m, std::size_t f) {
+    if (m.ready[f] != 0)
+      return;
+    m.ready[f] = 1;
+    if (--m.missing == 0)
+      complete(m);
+  }
+
+  // A selected node's end: a key's that lacks a field fails.
   void finish(const match& m) {
+    const instance& in = instances_[m.owner];
+    const identity_constraint<C>& c = *in.c;
+    if (m.missing == 0 || c.category != identity_category::key)
+      return;
+    std::size_t f = 0;
+    while (m.ready[f] != 0)
+      ++f;
+    const identity_field<C>& field = c.fields[f];
+    fail(described(c) + messages::literal<C>(" of element '") + in.element +
+         messages::literal<C>("' has no value for field ") +
+         messages::quoted(field.text, field.text_size));
+  }
+
+  // The tuple of a selected node whose fields all have their values.
+  void complete(const match& m) {
     instance& in = instances_[m.owner];
     const identity_constraint<C>& c = *in.c;
     tuple_.clear();
     for (std::size_t f = 0; f < c.field_count; ++f) {
-      if (m.counts[f] == 0) {
-        if (c.category != identity_category::key)
-          return;
-        const identity_field<C>& field = c.fields[f];
-        fail(described(c) + messages::literal<C>(" of element '") + in.element +
-             messages::literal<C>("' has no value for field ") +
-             messages::quoted(field.text, field.text_size));
-      }
       tuple_ += m.values[f];
       tuple_ += C(0);
     }

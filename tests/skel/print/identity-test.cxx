@@ -45,7 +45,9 @@ struct identity_case {
 
 const identity_case identity_cases[] = {
     // Codes unique per shelf, compared as decimals, and the shelf's first
-    // naming one of its own; the same code on two shelves.
+    // naming one of its own; the same code on two shelves. A duplicate is
+    // reported once its fields are known, as Xerces-C reports it: at the
+    // start tag for attributes, at the end of an element field.
     {"<shelf room='A' number='1' first='1.0'><book code='1'><isbn>a</isbn>"
      "</book><book code='2'><isbn>b</isbn></book></shelf>"
      "<shelf room='B' number='1'><book code='01'><isbn>c</isbn></book>"
@@ -53,7 +55,7 @@ const identity_case identity_cases[] = {
      ""},
     {"<shelf room='A' number='1'><book code='1'><isbn>a</isbn></book>"
      "<book code='1.0'><isbn>b</isbn></book></shelf>",
-     "2:97 error: duplicate value '1' of unique 'codes' in element 'shelf'"},
+     "2:66 error: duplicate value '1' of unique 'codes' in element 'shelf'"},
     {"<shelf room='A' number='1' first='2'><book code='1'><isbn>a</isbn>"
      "</book></shelf>",
      "2:76 error: keyref 'firsts' value '2' matches no value of 'codes' in "
@@ -65,7 +67,7 @@ const identity_case identity_cases[] = {
      ""},
     {"<shelf room='A' number='1'><book><isbn>a</isbn></book></shelf>"
      "<shelf room='B' number='1'><book><isbn>a</isbn></book></shelf>",
-     "2:112 error: duplicate value 'a' of key 'books' in element 'library'"},
+     "2:105 error: duplicate value 'a' of key 'books' in element 'library'"},
     {"<shelf room='A' number='1'><book code='1'/></shelf>",
      "2:46 error: key 'books' of element 'library' has no value for field "
      "'lib:isbn'"},
@@ -75,7 +77,7 @@ const identity_case identity_cases[] = {
      "node"},
     // Two fields: a token and an integer.
     {"<shelf room='A' number='1'/><shelf room=' A ' number='01'/>",
-     "2:62 error: duplicate value 'A', '1' of key 'places' in element "
+     "2:31 error: duplicate value 'A', '1' of key 'places' in element "
      "'library'"},
     // Keyrefs from the root, looked up at its end: the room a loan leaves
     // out is its default, its number a decimal.
@@ -96,7 +98,7 @@ const identity_case identity_cases[] = {
      ""},
     {"<shelf room='A' number='1'><book><isbn>a</isbn><note n='1'>x</note>"
      "</book></shelf><loan><note n='1.0E0'/></loan>",
-     "2:108 error: duplicate value '1' of unique 'notes' in element "
+     "2:91 error: duplicate value '1' of unique 'notes' in element "
      "'library'"},
 };
 
@@ -152,7 +154,7 @@ TEST(SkelIdentityPerDocument, NoDocumentSeesAnotherOnesValues) {
     EXPECT_EQ(err.find(after + ":"), std::string::npos) << err;
     EXPECT_NE(err.find(stale + ":"), std::string::npos) << err;
   }
-  EXPECT_NE(r.expat.err.find(broken + ":2:95 error: duplicate value '1' of "
+  EXPECT_NE(r.expat.err.find(broken + ":2:66 error: duplicate value '1' of "
                                       "unique 'codes' in element 'shelf'"),
             std::string::npos)
       << r.expat.err;
