@@ -72,9 +72,18 @@ constexpr v::identity_constraint<char> by_any[] = {unique(any_path, 1)};
 constexpr v::identity_constraint<char> by_namespace[] = {unique(p_any_path, 1)};
 constexpr v::identity_constraint<char> by_union[] = {unique(x_or_y_path, 2)};
 
+// Selector x, field "." (the node itself) compared as text.
+constexpr v::identity_path<char> self_path[] = {{nullptr, 0}};
+constexpr v::identity_field<char> self_field[] = {
+    {self_path, 1, v::identity_value::preserve, ".", 1}};
+constexpr v::identity_constraint<char> by_text[] = {
+    {v::identity_category::unique, "", 0, "t", 1, "", 0, "", 0, x_path, 1,
+     self_field, 1}};
+
 // Runs a document given as "+[p:]name [k]" for a start (in urn:p with
-// the prefix, the attribute k with its value) and "-" for an end, the
-// constraints declared on the first element; true when it is refused.
+// the prefix, the attribute k with its value), "=text" for text and "-"
+// for an end, the constraints declared on the first element; true when it
+// is refused.
 bool refused(v::identity_tracker<char>& t, const v::identity_set<char>& s,
              const std::vector<std::string>& events) {
   t.clear();
@@ -82,6 +91,10 @@ bool refused(v::identity_tracker<char>& t, const v::identity_set<char>& s,
     for (const std::string& e : events) {
       if (e == "-") {
         t.end();
+        continue;
+      }
+      if (e[0] == '=') {
+        t.characters(ro(e.data() + 1, e.size() - 1));
         continue;
       }
       std::istringstream in(e.substr(1));
@@ -127,6 +140,13 @@ TEST(IdentityTracker, EachStepSelectsWhatItNames) {
       // A union selects what either branch does.
       {by_union, {"+r", "+x 1", "-", "+y 1", "-", "-"}, true},
       {by_union, {"+r", "+x 1", "-", "+z 1", "-", "-"}, false},
+      // An element field's value is all its text, its descendants' too.
+      {by_text,
+       {"+r", "+x", "=a", "+y", "=b", "-", "-", "+x", "=ab", "-", "-"},
+       true},
+      {by_text,
+       {"+r", "+x", "+y", "=a", "-", "-", "+x", "+y", "=b", "-", "-", "-"},
+       false},
   };
   v::identity_tracker<char> t;
   for (const path_case& c : cases) {

@@ -109,8 +109,10 @@ public:
   void characters(const ro_string<C>& text) {
     for (std::size_t k = 0; k < live_matches_; ++k) {
       match& m = matches_[k];
+      // A field element's text, its descendants' included (all of it, as
+      // Xerces-C takes it where an element has element content).
       for (std::size_t f = 0; f < m.text_level.size(); ++f)
-        if (m.text_level[f] == level_)
+        if (m.text_level[f] != 0 && m.text_level[f] <= level_)
           m.texts[f].append(text.data(), text.size());
     }
   }
