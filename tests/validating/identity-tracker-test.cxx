@@ -46,6 +46,7 @@ constexpr v::identity_path<char> x_path[] = {{x_step, 1}};
 constexpr v::identity_path<char> deep_x_path[] = {{deep_x_step, 1}};
 constexpr v::identity_path<char> any_path[] = {{any_step, 1}};
 constexpr v::identity_path<char> p_any_path[] = {{p_any_step, 1}};
+constexpr v::identity_path<char> y_path[] = {{y_step, 1}};
 constexpr v::identity_path<char> x_or_y_path[] = {{x_step, 1}, {y_step, 1}};
 
 constexpr v::identity_constraint<char> unique(const v::identity_path<char>* p,
@@ -190,6 +191,57 @@ void keyed_document(v::identity_tracker<char>& t, std::size_t items) {
   t.start(ro("", 0), ro("x", 1));
   t.end();
   t.end();
+}
+
+// A key on each shelf s (selector x, field @k), and a keyref on the root
+// (selector y, field @k) to it: the root's table of the key is the union
+// of its shelves', less the values that two of them hold.
+constexpr v::identity_constraint<char> shelf_key[] = {
+    {v::identity_category::key, "", 0, "codes", 5, "", 0, "", 0, x_path, 1,
+     k_field, 1}};
+constexpr v::identity_set<char> shelf_set{shelf_key, 1};
+constexpr v::identity_constraint<char> root_ref[] = {
+    {v::identity_category::keyref, "", 0, "uses", 4, "", 0, "codes", 5, y_path,
+     1, k_field, 1}};
+constexpr v::identity_set<char> root_set{root_ref, 1};
+
+bool shelves_refused(v::identity_tracker<char>& t,
+                     const std::vector<std::vector<std::string>>& shelves,
+                     const std::string& ref) {
+  t.clear();
+  try {
+    t.declare(&root_set);
+    t.start(ro("", 0), ro("r", 1));
+    for (const std::vector<std::string>& codes : shelves) {
+      t.declare(&shelf_set);
+      t.start(ro("", 0), ro("s", 1));
+      for (const std::string& k : codes) {
+        t.start(ro("", 0), ro("x", 1));
+        t.attribute(ro("", 0), ro("k", 1), ro(k.data(), k.size()));
+        t.end();
+      }
+      t.end();
+    }
+    t.start(ro("", 0), ro("y", 1));
+    t.attribute(ro("", 0), ro("k", 1), ro(ref.data(), ref.size()));
+    t.end();
+    t.end();
+  } catch (const v::violation<char>&) {
+    return true;
+  }
+  return false;
+}
+
+TEST(IdentityTracker, AKeyrefSeesTheKeysOfItsDescendants) {
+  v::identity_tracker<char> t;
+  EXPECT_FALSE(shelves_refused(t, {{"1", "2"}, {"3"}}, "1.0"));
+  EXPECT_FALSE(shelves_refused(t, {{"1", "2"}, {"3"}, {}}, "3"));
+  EXPECT_TRUE(shelves_refused(t, {{"1", "2"}, {"3"}}, "4"));
+  // A value two shelves hold is no key of the root's.
+  EXPECT_TRUE(shelves_refused(t, {{"1", "2"}, {"2"}}, "2"));
+  EXPECT_FALSE(shelves_refused(t, {{"1", "2"}, {"2"}}, "1"));
+  // No shelf: the key is not in scope, its values are none.
+  EXPECT_TRUE(shelves_refused(t, {}, "1"));
 }
 
 TEST(IdentityTracker, ASecondDocumentAllocatesNothing) {

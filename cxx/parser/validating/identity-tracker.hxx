@@ -146,7 +146,7 @@ public:
         propagate(instances_[i]);
     for (std::size_t i = first; i < live_instances_; ++i)
       if (instances_[i].c->category == identity_category::keyref)
-        check_references(instances_[i]);
+        check_references(instances_[i], first);
     live_instances_ = first;
     for (std::size_t i = 0; i < live_instances_; ++i)
       instances_[i].masks.resize(instances_[i].masks.size() -
@@ -179,13 +179,15 @@ public:
 private:
   // A constraint alive: its selector's step bits per open level from its
   // element's down, a key's or unique's tuples, or a keyref's own tuples
-  // (refs_) and those of the key it refers to in its scope (values).
+  // (refs) and those of the key it refers to that its descendants declare
+  // (values), less those that two of them hold (conflicts).
   struct instance {
     const identity_constraint<C>* c = nullptr;
     std::size_t level = 0;
     std::basic_string<C> element;
     std::vector<std::uint64_t> masks;
     tuple_table<C> values;
+    tuple_table<C> conflicts;
     std::basic_string<C> refs;
     std::vector<std::size_t> ref_ends;
   };
@@ -252,6 +254,7 @@ private:
     in.element.assign(name.data(), name.size());
     in.masks.clear();
     in.values.clear();
+    in.conflicts.clear();
     in.refs.clear();
     in.ref_ends.clear();
     bool selected = false;
@@ -353,25 +356,45 @@ private:
   }
 
   // A key's or unique's scope ends: its tuples join those of every open
-  // keyref that refers to it, at its element or above.
+  // keyref above its element that refers to it (one at its own element
+  // looks them up where they are).
   void propagate(const instance& key) {
-    const identity_constraint<C>& k = *key.c;
     for (std::size_t i = 0; i < live_instances_; ++i) {
       instance& r = instances_[i];
-      const identity_constraint<C>& c = *r.c;
-      if (c.category == identity_category::keyref &&
-          same(ro_string<C>(c.refer, c.refer_size),
-               ro_string<C>(k.name, k.name_size)) &&
-          same(ro_string<C>(c.refer_ns, c.refer_ns_size),
-               ro_string<C>(k.ns, k.ns_size)))
-        r.values.insert_all(key.values);
+      if (r.level < key.level && refers(*r.c, *key.c))
+        r.values.insert_all(key.values, r.conflicts);
     }
   }
 
-  void check_references(const instance& r) {
+  static bool refers(const identity_constraint<C>& r,
+                     const identity_constraint<C>& k) {
+    return r.category == identity_category::keyref &&
+           k.category != identity_category::keyref &&
+           same(ro_string<C>(r.refer, r.refer_size),
+                ro_string<C>(k.name, k.name_size)) &&
+           same(ro_string<C>(r.refer_ns, r.refer_ns_size),
+                ro_string<C>(k.ns, k.ns_size));
+  }
+
+  // A keyref's element ends, with the instances from first on: its
+  // tuples are found among those of the key at its own element and of its
+  // descendants' keys (joined into its own table), less those that two
+  // descendants hold: the recommendation's identity-constraint table.
+  bool found_key(const instance& r, std::size_t first, const C* data,
+                 std::size_t size) const {
+    if (r.values.contains(data, size) && !r.conflicts.contains(data, size))
+      return true;
+    for (std::size_t i = first; i < live_instances_; ++i)
+      if (refers(*r.c, *instances_[i].c) &&
+          instances_[i].values.contains(data, size))
+        return true;
+    return false;
+  }
+
+  void check_references(const instance& r, std::size_t first) {
     std::size_t begin = 0;
     for (std::size_t end : r.ref_ends) {
-      if (!r.values.contains(r.refs.data() + begin, end - begin)) {
+      if (!found_key(r, first, r.refs.data() + begin, end - begin)) {
         const identity_constraint<C>& c = *r.c;
         std::basic_string<C> t(r.refs, begin, end - begin);
         fail(described(c) + messages::literal<C>(" value ") + shown(t) +

@@ -52,10 +52,14 @@ public:
     }
   }
 
-  // Every text of other into this one.
-  void insert_all(const tuple_table& other) {
-    for (const span& s : other.items_)
-      insert(other.text_.data() + s.begin, s.size);
+  // Every text of other into this one; those it has already into
+  // repeated.
+  void insert_all(const tuple_table& other, tuple_table& repeated) {
+    for (const span& s : other.items_) {
+      const C* data = other.text_.data() + s.begin;
+      if (!insert(data, s.size))
+        repeated.insert(data, s.size);
+    }
   }
 
   std::size_t size() const { return items_.size(); }

@@ -91,6 +91,16 @@ const identity_case identity_cases[] = {
     {"<shelf room='A' number='1'/><loan room='A' number='1.5'/>",
      "3:1 error: keyref 'returns' value 'A', '1.5' matches no value of "
      "'places' in element 'library'"},
+    // A keyref from the root to the codes of the shelves below it. (With
+    // several shelves, Xerces-C looks among the last one's codes alone.)
+    {"<shelf room='A' number='1'><book code='1'><isbn>a</isbn></book>"
+     "<book code='2'><isbn>b</isbn></book></shelf>"
+     "<loan code='1.0'/><loan code='2'/>",
+     ""},
+    {"<shelf room='A' number='1'><book code='1'><isbn>a</isbn></book></shelf>"
+     "<loan code='3'/>",
+     "3:1 error: keyref 'shelved' value '3' matches no value of 'codes' in "
+     "element 'library'"},
     // The union of a prefix wildcard's path and a loan's notes, compared
     // as doubles.
     {"<shelf room='A' number='1'><book><isbn>a</isbn><note n='1'>x</note>"

@@ -579,6 +579,10 @@ public:
     _zemro_out_.value("@number", v);
   }
 
+  void code(const zemro::cxx::parser::decimal& v) override {
+    _zemro_out_.value("@code", v);
+  }
+
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
     _zemro_out_.flush_text();

@@ -834,6 +834,8 @@ protected:
   ::xml_schema::decimal number_parser_;
 };
 
+using _zemro_code = ::library::_zemro_book::_zemro_code;
+
 // The checks of the type 'loan', which the validating base runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
     {"note", 4, "urn:example:library", 19}};
@@ -860,13 +862,17 @@ inline constexpr zemro::cxx::parser::validating::attribute_check<char> _model_at
      zemro::cxx::parser::validating::id_kind::none},
     {"number", 6, "", 0, false,
      zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
+     zemro::cxx::parser::validating::id_kind::none},
+    {"code", 4, "", 0, false,
+     zemro::cxx::parser::validating::value_constraint::none, zemro::cxx::parser::validating::whitespace_rule::collapse, "", 0,
      zemro::cxx::parser::validating::id_kind::none}};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_attribute_names[] = {
-    {"isbn", 4, "", 0}, {"room", 4, "", 0}, {"number", 6, "", 0}};
+    {"code", 4, "", 0}, {"isbn", 4, "", 0}, {"room", 4, "", 0},
+    {"number", 6, "", 0}};
 inline constexpr std::uint32_t _model_attribute_index[] = {
-    0, 1, 2};
+    3, 0, 1, 2};
 inline constexpr zemro::cxx::parser::validating::attribute_set<char> _model_attributes = {
-    _model_attribute_checks, 3, _model_attribute_names, _model_attribute_index, nullptr};
+    _model_attribute_checks, 4, _model_attribute_names, _model_attribute_index, nullptr};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
     zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, &_model_attributes};
 inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
@@ -885,7 +891,8 @@ class loan
       public _zemro_note<X1>,
       public _zemro_isbn,
       public _zemro_room,
-      public _zemro_number {
+      public _zemro_number,
+      public _zemro_code {
 public:
   loan() : note_parser_(nullptr) {}
   ~loan() override = default;
@@ -952,6 +959,11 @@ public:
 
     if (n == "number" && ns.empty()) {
       this->_zemro_call_glue_number(v);
+      return true;
+    }
+
+    if (n == "code" && ns.empty()) {
+      this->_zemro_call_glue_code(v);
       return true;
     }
 
@@ -1046,6 +1058,16 @@ inline constexpr zemro::cxx::parser::validating::identity_path<char> _r0_4_field
 inline constexpr zemro::cxx::parser::validating::identity_field<char> _r0_4_fields[] = {
     {_r0_4_field_0, 1, zemro::cxx::parser::validating::identity_value::collapse, "@room", 5},
     {_r0_4_field_1, 1, zemro::cxx::parser::validating::identity_value::decimal, "attribute::number", 17}};
+inline constexpr zemro::cxx::parser::validating::identity_step<char> _r0_5_selector_0[] = {
+    {zemro::cxx::parser::validating::name_test::name, false, false, "urn:example:library", 19, "loan", 4}};
+inline constexpr zemro::cxx::parser::validating::identity_path<char> _r0_5_selector[] = {
+    {_r0_5_selector_0, 1}};
+inline constexpr zemro::cxx::parser::validating::identity_step<char> _r0_5_field_0_0[] = {
+    {zemro::cxx::parser::validating::name_test::name, true, false, "", 0, "code", 4}};
+inline constexpr zemro::cxx::parser::validating::identity_path<char> _r0_5_field_0[] = {
+    {_r0_5_field_0_0, 1}};
+inline constexpr zemro::cxx::parser::validating::identity_field<char> _r0_5_fields[] = {
+    {_r0_5_field_0, 1, zemro::cxx::parser::validating::identity_value::decimal, "@code", 5}};
 inline constexpr zemro::cxx::parser::validating::identity_constraint<char> _r0_constraints[] = {
     {zemro::cxx::parser::validating::identity_category::key, "urn:example:library", 19, "books", 5,
      "", 0, "", 0,
@@ -1061,8 +1083,11 @@ inline constexpr zemro::cxx::parser::validating::identity_constraint<char> _r0_c
      _r0_3_selector, 1, _r0_3_fields, 1},
     {zemro::cxx::parser::validating::identity_category::keyref, "urn:example:library", 19, "returns", 7,
      "urn:example:library", 19, "places", 6,
-     _r0_4_selector, 1, _r0_4_fields, 2}};
-inline constexpr zemro::cxx::parser::validating::identity_set<char> _r0 = {_r0_constraints, 5};
+     _r0_4_selector, 1, _r0_4_fields, 2},
+    {zemro::cxx::parser::validating::identity_category::keyref, "urn:example:library", 19, "shelved", 7,
+     "urn:example:library", 19, "codes", 5,
+     _r0_5_selector, 1, _r0_5_fields, 1}};
+inline constexpr zemro::cxx::parser::validating::identity_set<char> _r0 = {_r0_constraints, 6};
 inline const zemro::cxx::parser::validating::identity_registration<char> _r0_registered{"urn:example:library", 19, "library", 7, _r0};
 
 } // namespace _zemro_identity_identity_skeleton_hxx
