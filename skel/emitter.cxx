@@ -13,6 +13,7 @@
 #include "code-text.hxx"
 #include "enumeration-emitter.hxx"
 #include "front-emitter.hxx"
+#include "identity-emitter.hxx"
 #include "include-set.hxx"
 #include "parsers-emitter.hxx"
 #include "runtime-prefix.hxx"
@@ -642,6 +643,7 @@ std::string emit_header(const header_file& h,
   }
   switch_namespace(o, open, std::string());
   o << emit_simple_type_entries(h);
+  o << emit_root_identities(h);
   o << emit_fronts(h) << emit_parsers(h, include_prefix) << "\n#endif // " << g
     << "\n";
   return o.str();

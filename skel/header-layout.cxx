@@ -229,8 +229,10 @@ void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
     add_mapped_includes(h);
     add_type_needs(h);
     if (std::any_of(h.types.begin(), h.types.end(),
-                    [](const complex_type* t) { return t->validation.on; }))
+                    [](const complex_type* t) { return t->validation.on; })) {
       h.simple_types = s.simple_types;
+      h.identity_roots = s.identity_roots;
+    }
   }
   check_cycles(s.headers);
   place_enumerations(s);

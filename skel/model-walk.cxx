@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "content-checks.hxx"
 #include "document-path.hxx"
 #include "failure.hxx"
+#include "identity-checks.hxx"
 #include "names.hxx"
 #include "simple-types.hxx"
 #include "xml-text.hxx"
@@ -133,6 +136,9 @@ private:
                         std::vector<XSElementDeclaration*>& out,
                         std::vector<occurrence>& occurs, occurrence within);
   std::vector<XSElementDeclaration*> candidates(XSElementDeclaration* e);
+  // The schemas' identity constraints, read once the substitution groups
+  // are known.
+  const identity_checks& identities();
   [[noreturn]] void unsupported(const complex_type& ct,
                                 const std::string& what) const;
 
@@ -150,6 +156,7 @@ private:
   std::map<XSElementDeclaration*, std::vector<XSElementDeclaration*>>
       substitutes_;
   std::vector<XSElementDeclaration*> globals_;
+  std::unique_ptr<identity_checks> identities_;
   // Every element member's XML name and declaration type, per type, the
   // bases' included.
   std::map<const complex_type*, std::map<std::string, XSTypeDefinition*>>
@@ -485,6 +492,13 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
   }
 }
 
+const identity_checks& walker::identities() {
+  if (identities_ == nullptr)
+    identities_ = std::make_unique<identity_checks>(
+        set_.pool(), [this](XSElementDeclaration* e) { return candidates(e); });
+  return *identities_;
+}
+
 std::vector<XSElementDeclaration*> walker::candidates(XSElementDeclaration* e) {
   std::vector<XSElementDeclaration*> all{e};
   auto s = substitutes_.find(e);
@@ -630,9 +644,11 @@ complex_type& walker::build(XSComplexTypeDefinition* t) {
     unsupported(*ct, "an extension that changes simple content to "
                      "element content");
 
-  if (validation_)
+  if (validation_) {
     ct->validation = build_validation(
         t, [this](XSElementDeclaration* e) { return candidates(e); });
+    identities().add_to(t, ct->validation);
+  }
 
   element_types_[ct.get()] = elements;
   attribute_names_[ct.get()] = attributes;
@@ -740,6 +756,19 @@ skeleton_set walker::run() {
   if (validation_) {
     for (XSSimpleTypeDefinition* t : named_simple_)
       r.simple_types.push_back(named_type_of(t));
+    // Those of the global elements, in the order of r.globals.
+    std::map<std::pair<std::string, std::string>, XSElementDeclaration*>
+        by_name;
+    for (XSElementDeclaration* e : globals_)
+      by_name.emplace(
+          std::make_pair(xml_text(e->getNamespace()), xml_text(e->getName())),
+          e);
+    for (const global_element& g : r.globals) {
+      checked_root_identity root{g.ns, g.local,
+                                 identities().of(by_name.at({g.ns, g.local}))};
+      if (!root.constraints.empty())
+        r.identity_roots.push_back(root);
+    }
   }
   return r;
 }

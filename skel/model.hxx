@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "identity-model.hxx"
 #include "include-set.hxx"
 #include "schema-loader.hxx"
 
@@ -187,6 +188,8 @@ struct checked_name {
   bool blocks_restriction = false;
   std::string type_ns;
   std::string type_local;
+  // Its identity constraints (xs:unique, xs:key, xs:keyref).
+  std::vector<checked_constraint> constraints;
 };
 
 // One step up a named type's ancestry: the base and how the type below
@@ -364,6 +367,9 @@ struct header_file {
   // With checks: the named simple types of every schema, which each such
   // header registers for xsi:type.
   std::vector<checked_type> simple_types;
+  // With checks: the global elements with identity constraints, which
+  // each such header registers for the roots.
+  std::vector<checked_root_identity> identity_roots;
   // What the parsers objects include themselves: the runtime's headers,
   // and the other generated headers that hold types they reach.
   include_set parsers_needs;
@@ -390,6 +396,7 @@ struct skeleton_set {
   std::vector<std::unique_ptr<enumeration_type>> enumerations;
   // With --generate-validation: the named simple types of the schemas.
   std::vector<checked_type> simple_types;
+  std::vector<checked_root_identity> identity_roots;
   driver_names driver;
   // The object model's namespace inside each C++ namespace of the types,
   // given by the tree naming pass.

@@ -61,6 +61,9 @@ public:
 
   xercesc::XSModel& model() const { return *model_; }
 
+  // The grammars the model was built from.
+  xercesc::XMLGrammarPoolImpl& pool() const { return *pool_; }
+
   // The files loaded for the schemas named, each once: each one's mapped
   // file where the location map or else the catalogs have one, else the
   // path as given, a local

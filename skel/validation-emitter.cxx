@@ -10,6 +10,7 @@
 
 #include "code-text.hxx"
 #include "counter-emitter.hxx"
+#include "identity-emitter.hxx"
 #include "runtime-prefix.hxx"
 
 namespace zemro {
@@ -273,10 +274,14 @@ std::string emit_validation_tables(const validation_tables& v) {
     children = automaton(v.dfa, out);
   else if (v.all)
     group = all(v.group, out);
+  std::string identity = "nullptr";
+  if (v.automaton || v.all)
+    identity =
+        emit_identity_tables(v.automaton ? v.dfa.names : v.group.names, out);
   std::string attrs = attributes(v, out);
   out += "inline constexpr " + v_ + "content_model<char> _model = {\n    " +
          v_ + "content_kind::" + v.kind + ", " + children + ", " + group +
-         ", " + attrs + "};\n";
+         ", " + attrs + (identity == "nullptr" ? "" : ", " + identity) + "};\n";
   out += named_type(v.type, "", "&_model");
   return out + "\n";
 }

@@ -252,39 +252,43 @@ TEST(DifferentialCommand, ReportStatusAndFailure) {
       << describe(r);
 }
 
-// Identity constraints are a known difference: a document the XML library
-// refuses for one of them, and the other validator accepts, counts as
-// agreement with the reason; refused for anything else, it does not.
-TEST(DifferentialKnown, IdentityConstraintsAreAKnownDifference) {
+// Identity constraints are checked: a document the XML library refuses
+// for one of them, and the other validator accepts, is a disagreement.
+// Only a keyref whose key no element in its scope declares, which selects
+// no node and so holds, counts as agreement with the reason.
+TEST(DifferentialKnown, IdentityConstraintsAreCompared) {
   schema_set s({{{"urn:example:unique", fixtures + "/unique.xsd"}}, {}});
   test_support::scratch_folder folder("differential");
   validator accepts =
       command_validator("sh", {"/bin/sh", "-c", "exit 0"}, folder.path(),
                         position_kind::after_token);
   const auto doc = [](const std::string& items) {
-    return "<list xmlns='urn:example:unique'>" + items + "</list>";
+    return "<list xmlns='urn:example:unique'>" + items + "<groups/></list>";
   };
   const char* const refused[] = {
       "<item code='a' name='x'/><item code='a' name='y'/>",
       "<item name='x'/><item name='x'/>",
       "<item name='x' see='z'/>",
       "<item code='a'/>",
+      "<item name='x' group='g'/>",
   };
   for (const char* items : refused) {
     comparison r =
         compare(s, sax_validator(s), accepts, doc(items), "u.xml", {"planted"});
     EXPECT_FALSE(r.first.accepted) << items;
-    EXPECT_TRUE(r.agree) << describe(r);
-    EXPECT_FALSE(r.known.empty()) << describe(r);
+    EXPECT_FALSE(r.agree) << describe(r);
+    EXPECT_TRUE(r.known.empty()) << describe(r);
   }
   comparison valid = compare(s, sax_validator(s), accepts,
                              doc("<item name='x' see='x'/>"), "u.xml", {});
   EXPECT_TRUE(valid.agree) << describe(valid);
   EXPECT_TRUE(valid.known.empty());
-  comparison other = compare(s, sax_validator(s), accepts,
-                             doc("<item name='x' size='1'/>"), "u.xml", {});
-  EXPECT_FALSE(other.agree) << describe(other);
-  EXPECT_TRUE(other.known.empty());
+  comparison out_of_scope = compare(
+      s, sax_validator(s), accepts,
+      "<list xmlns='urn:example:unique'><item name='x'/></list>", "u.xml", {});
+  EXPECT_FALSE(out_of_scope.first.accepted);
+  EXPECT_TRUE(out_of_scope.agree) << describe(out_of_scope);
+  EXPECT_FALSE(out_of_scope.known.empty()) << describe(out_of_scope);
 }
 
 // A valid document of the suite, its schemas, and the generated print
@@ -357,6 +361,11 @@ std::vector<suite_document> suite_documents() {
                {{{"urn:counts", cases + "counts.xsd"}}, {}},
                "",
                print_bin + "/skel-print-counts"});
+  r.push_back({"identity",
+               cases + "identity.xml",
+               {{{"urn:example:library", cases + "identity.xsd"}}, {}},
+               "",
+               print_bin + "/skel-print-identity"});
   r.push_back({"shop",
                fixtures + "/shop.xml",
                {{{"urn:example:shop", fixtures + "/shop.xsd"}}, {}},

@@ -105,16 +105,6 @@ std::string describe(const comparison& d) {
          ", " + shown(d.second_name, d.second);
 }
 
-namespace {
-
-// Whether the XML library's message is about an identity constraint.
-bool identity_constraint(const std::string& message) {
-  return message.find("identity constraint") != std::string::npos ||
-         message.rfind("keyref '", 0) == 0;
-}
-
-} // namespace
-
 comparison compare(const schema_set& schemas, const validator& first,
                    const validator& second, const std::string& text,
                    const std::string& id,
@@ -154,11 +144,14 @@ comparison compare(const schema_set& schemas, const validator& first,
               (d.second.of_parent && parent(d.second.path) == d.first.path);
   d.agree = d.first.failure.empty() && d.second.failure.empty() &&
             d.first.accepted == d.second.accepted && (d.first.accepted || same);
+  // A keyref whose key no element in its scope declares: Xerces-C refuses
+  // it even when it selects no node, which satisfies it.
   if (!d.agree && d.first.failure.empty() && d.second.failure.empty() &&
       !d.first.accepted && d.second.accepted &&
-      identity_constraint(d.first.message)) {
+      d.first.message.find("refers to out of scope key/unique") !=
+          std::string::npos) {
     d.agree = true;
-    d.known = "identity constraints are not checked";
+    d.known = "a keyref without its key in scope and without values";
   }
   return d;
 }
@@ -195,9 +188,8 @@ bool awaits_other_checks(const comparison& c) {
     if (step.find("xsi:type") != std::string::npos ||
         step.find("xsi:nil") != std::string::npos)
       return true;
-  // Xerces-C's messages of ID/IDREF and of key, keyref and unique.
-  for (const char* m :
-       {"ID value '", "ID attribute '", "identity constraint", "keyref '"})
+  // Xerces-C's messages of ID/IDREF.
+  for (const char* m : {"ID value '", "ID attribute '"})
     if (!c.first.accepted && c.first.message.find(m) != std::string::npos)
       return true;
   // A document that had xsi:type or xsi:nil before it was mutated.

@@ -58,9 +58,9 @@ struct comparison {
 std::string describe(const comparison& c);
 
 // Runs both validators over the text and finds each error's element. A
-// document the first refuses for an identity constraint (xs:unique,
-// xs:key, xs:keyref), which the generated validation does not check, and
-// the second accepts is a known difference.
+// document the first refuses for a keyref whose key no element in its
+// scope declares, and the second accepts, is a known difference: with no
+// node selected the keyref holds.
 comparison compare(const schema_set& schemas, const validator& first,
                    const validator& second, const std::string& text,
                    const std::string& id,
@@ -68,9 +68,8 @@ comparison compare(const schema_set& schemas, const validator& first,
 
 // Whether a disagreement is over what the generated validation does not
 // check yet, as others are adding it: xsi:type and xsi:nil (an element
-// with xsi:type is not checked past it), ID/IDREF and identity
-// constraints. Such a disagreement is reported but not counted; the
-// checks are taken off here as they land.
+// with xsi:type is not checked past it), and ID/IDREF. Such a disagreement is
+// reported but not counted; the checks are taken off here as they land.
 bool awaits_other_checks(const comparison& c);
 
 // Whether a disagreement of the generated validation (second) with

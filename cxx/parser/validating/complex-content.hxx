@@ -15,6 +15,8 @@
 #include <cxx/parser/validating/content-model.hxx>
 #include <cxx/parser/validating/counters.hxx>
 #include <cxx/parser/validating/id-table.hxx>
+#include <cxx/parser/validating/identity-registry.hxx>
+#include <cxx/parser/validating/identity-tracker.hxx>
 #include <cxx/parser/validating/instance-type.hxx>
 #include <cxx/parser/validating/violation.hxx>
 #include <cxx/xml/bits/literals.hxx>
@@ -69,8 +71,50 @@ public:
   // The tables of the type; null checks nothing.
   virtual const content_model<C>* _content_model() const { return nullptr; }
 
+  // The first validating parser an event reaches (the root's, as a rule)
+  // also gives it to the document's identity constraints, after its own
+  // checks and routing: a start once its parent has said which
+  // constraints the element declares, an end once the element's content
+  // is checked.
   void _start_element(const ro_string<C>& ns,
                       const ro_string<C>& name) override {
+    identity_tracker<C>* t = _identity_event();
+    if (t == nullptr)
+      return _route_start(ns, name);
+    typename identity_tracker<C>::event_scope scope(*t);
+    _route_start(ns, name);
+    t->start(ns, name);
+  }
+
+  void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
+    identity_tracker<C>* t = _identity_event();
+    if (t == nullptr)
+      return _route_end(ns, name);
+    typename identity_tracker<C>::event_scope scope(*t);
+    _route_end(ns, name);
+    t->end();
+  }
+
+  void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
+                  const ro_string<C>& value) override {
+    identity_tracker<C>* t = _identity_event();
+    if (t == nullptr)
+      return _route_attribute(ns, name, value);
+    typename identity_tracker<C>::event_scope scope(*t);
+    _route_attribute(ns, name, value);
+    t->attribute(ns, name, value);
+  }
+
+  void _characters(const ro_string<C>& text) override {
+    identity_tracker<C>* t = _identity_event();
+    if (t == nullptr)
+      return _route_characters(text);
+    typename identity_tracker<C>::event_scope scope(*t);
+    _route_characters(text);
+    t->characters(text);
+  }
+
+  void _route_start(const ro_string<C>& ns, const ro_string<C>& name) {
     std::size_t depth = this->context_.top().depth_;
     if (depth == 0) {
       _own_content();
@@ -92,7 +136,7 @@ public:
     non_validating::complex_content<C>::_start_element(ns, name);
   }
 
-  void _end_element(const ro_string<C>& ns, const ro_string<C>& name) override {
+  void _route_end(const ro_string<C>& ns, const ro_string<C>& name) {
     std::size_t depth = this->context_.top().depth_;
     if (depth == 1) {
       element_use<C>& u = _top();
@@ -109,8 +153,8 @@ public:
     non_validating::complex_content<C>::_end_element(ns, name);
   }
 
-  void _attribute(const ro_string<C>& ns, const ro_string<C>& name,
-                  const ro_string<C>& value) override {
+  void _route_attribute(const ro_string<C>& ns, const ro_string<C>& name,
+                        const ro_string<C>& value) {
     std::size_t depth = this->context_.top().depth_;
     if (depth == 0) {
       element_use<C>& u = _top();
@@ -149,7 +193,7 @@ public:
     non_validating::complex_content<C>::_attribute(ns, name, value);
   }
 
-  void _characters(const ro_string<C>& text) override {
+  void _route_characters(const ro_string<C>& text) {
     std::size_t depth = this->context_.top().depth_;
     if (depth == 1) {
       _child_content(_top(), this->context_.top().parser_,
@@ -199,6 +243,12 @@ public:
       ids_.clear();
       id_table<C>::current() = &ids_;
       ids_level_ = count_;
+      // It holds the document's identity constraints too, its own among
+      // them when it is a global element that declares some.
+      identity_.clear();
+      identity_tracker<C>::current() = &identity_;
+      identity_.declare(identity_registration<C>::find(ns, name));
+      identity_.start(ns, name);
     }
     if (u.model != nullptr && u.model->attributes != nullptr)
       seen_.assign(u.model->attributes->count, 0);
@@ -212,6 +262,10 @@ public:
       // The document's IDs are all known: every IDREF must name one.
       id_table<C>::current() = nullptr;
       ids_level_ = 0;
+      if (identity_tracker<C>::current() == &identity_) {
+        identity_tracker<C>::current() = nullptr;
+        identity_.end();
+      }
       ids_.check_references();
     }
     non_validating::complex_content<C>::_post_impl();
@@ -256,6 +310,26 @@ private:
     if (id_table<C>::current() == &ids_)
       id_table<C>::current() = nullptr;
     ids_level_ = 0;
+    if (identity_tracker<C>::current() == &identity_)
+      identity_tracker<C>::current() = nullptr;
+    identity_.clear();
+  }
+
+  // The document's identity constraints, when this call is the first
+  // validating parser's for the event; null otherwise.
+  static identity_tracker<C>* _identity_event() {
+    identity_tracker<C>* t = identity_tracker<C>::current();
+    return t != nullptr && !t->busy() ? t : nullptr;
+  }
+
+  // The declaration of the child just recognised: its identity
+  // constraints, if it has any, begin with it.
+  static void _child_identity(const element_use<C>& u, int n) {
+    if (n < 0 || u.model->identity == nullptr)
+      return;
+    if (const identity_set<C>* s = u.model->identity[n])
+      if (identity_tracker<C>* t = identity_tracker<C>::current())
+        t->declare(s);
   }
 
   // An xsi: attribute of the element itself. A nil element needs no
@@ -464,10 +538,15 @@ private:
       if (c.required)
         _fail(messages::literal<C>("missing required attribute ") +
               messages::qualified(c.ns, c.ns_size, c.local, c.local_size));
-      if (c.constraint != value_constraint::none)
-        non_validating::complex_content<C>::_attribute(
-            ro_string<C>(c.ns, c.ns_size), ro_string<C>(c.local, c.local_size),
-            ro_string<C>(c.value, c.value_size));
+      if (c.constraint == value_constraint::none)
+        continue;
+      ro_string<C> ns(c.ns, c.ns_size);
+      ro_string<C> local(c.local, c.local_size);
+      ro_string<C> value(c.value, c.value_size);
+      non_validating::complex_content<C>::_attribute(ns, local, value);
+      // A default counts for the identity constraints as if given.
+      if (identity_tracker<C>* t = identity_tracker<C>::current())
+        t->attribute(ns, local, value);
     }
     return true;
   }
@@ -528,6 +607,7 @@ private:
       u.state = t->target;
       u.child = n;
       _child_kind(u, n >= 0 ? m.children->simple[n] : 0);
+      _child_identity(u, n);
       return;
     }
     if (m.all != nullptr) {
@@ -538,6 +618,7 @@ private:
       u.seen |= std::uint64_t(1) << g.members[n];
       u.child = n;
       _child_kind(u, g.simple[n]);
+      _child_identity(u, n);
     }
   }
 
@@ -606,6 +687,8 @@ private:
   // count_) holds them.
   id_table<C> ids_;
   std::size_t ids_level_ = 0;
+  // The document's identity constraints, held with its IDs.
+  identity_tracker<C> identity_;
 };
 
 } // namespace validating

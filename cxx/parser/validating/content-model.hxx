@@ -229,13 +229,19 @@ struct attribute_set {
 
 // Everything a validating base checks for one type. children null and all
 // null with element or mixed content: children are not checked (a model
-// past the generator's limits).
+// past the generator's limits). identity, when any child's declaration
+// has identity constraints: by the children's (or the all group's) name
+// index, each one's, or null.
+template <typename C>
+struct identity_set;
+
 template <typename C>
 struct content_model {
   content_kind kind;
   const automaton<C>* children;
   const all_group<C>* all;
   const attribute_set<C>* attributes;
+  const identity_set<C>* const* identity = nullptr;
 };
 
 } // namespace validating
