@@ -229,8 +229,12 @@ void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
     add_mapped_includes(h);
     add_type_needs(h);
     if (std::any_of(h.types.begin(), h.types.end(),
-                    [](const complex_type* t) { return t->validation.on; }))
+                    [](const complex_type* t) { return t->validation.on; })) {
       h.simple_types = s.simple_types;
+      h.elements = s.elements;
+      if (!h.elements.empty())
+        h.needs.insert("<cxx/parser/validating/root-element.hxx>");
+    }
   }
   check_cycles(s.headers);
   place_enumerations(s);
