@@ -67,10 +67,9 @@ comparison compare(const schema_set& schemas, const validator& first,
                    const std::vector<std::string>& mutation);
 
 // Whether a disagreement is over what the generated validation does not
-// check yet, as others are adding it: xsi:type and xsi:nil (an element
-// with xsi:type is not checked past it), ID/IDREF and identity
-// constraints. Such a disagreement is reported but not counted; the
-// checks are taken off here as they land.
+// check yet, as others are adding it: ID/IDREF and identity constraints.
+// Such a disagreement is reported but not counted; the checks are taken
+// off here as they land.
 bool awaits_other_checks(const comparison& c);
 
 // Whether a disagreement of the generated validation (second) with
