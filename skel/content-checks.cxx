@@ -87,6 +87,10 @@ checked_name declared_name(XSElementDeclaration* e) {
 
 } // namespace
 
+checked_name element_declaration(XSElementDeclaration* e) {
+  return declared_name(e);
+}
+
 checked_type named_type_of(XSTypeDefinition* t) {
   checked_type r;
   if (t->getAnonymous())

@@ -35,6 +35,10 @@ using element_candidates =
 // not named for an anonymous one.
 checked_type named_type_of(xercesc::XSTypeDefinition* t);
 
+// What the global element e says for xsi:nil and xsi:type, and whether
+// its type is simple, as a content model's entry for a child says it.
+checked_name element_declaration(xercesc::XSElementDeclaration* e);
+
 validation_tables build_validation(xercesc::XSComplexTypeDefinition* t,
                                    const element_candidates& candidates);
 

@@ -644,6 +644,7 @@ std::string emit_header(const header_file& h,
   switch_namespace(o, open, std::string());
   o << emit_simple_type_entries(h);
   o << emit_root_identities(h);
+  o << emit_element_entries(h);
   o << emit_fronts(h) << emit_parsers(h, include_prefix) << "\n#endif // " << g
     << "\n";
   return o.str();

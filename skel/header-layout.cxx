@@ -232,6 +232,9 @@ void lay_out_headers(skeleton_set& s, const std::vector<std::string>& schemas,
                     [](const complex_type* t) { return t->validation.on; })) {
       h.simple_types = s.simple_types;
       h.identity_roots = s.identity_roots;
+      h.elements = s.elements;
+      if (!h.elements.empty())
+        h.needs.insert("<cxx/parser/validating/root-element.hxx>");
     }
   }
   check_cycles(s.headers);

@@ -707,9 +707,15 @@ void walker::resolve_types(skeleton_set& r) {
     g.nillable = e->getNillable();
     g.type = type_of(e->getTypeDefinition(), g.local);
     r.globals.push_back(g);
+    if (validation_ && !g.abstract)
+      r.elements.push_back(element_declaration(e));
   }
   std::sort(r.globals.begin(), r.globals.end(),
             [](const global_element& a, const global_element& b) {
+              return std::tie(a.ns, a.local) < std::tie(b.ns, b.local);
+            });
+  std::sort(r.elements.begin(), r.elements.end(),
+            [](const checked_name& a, const checked_name& b) {
               return std::tie(a.ns, a.local) < std::tie(b.ns, b.local);
             });
 }

@@ -370,6 +370,9 @@ struct header_file {
   // With checks: the global elements with identity constraints, which
   // each such header registers for the roots.
   std::vector<checked_root_identity> identity_roots;
+  // With checks: the global elements of every schema that may be a root,
+  // which each such header registers for the root's own checks.
+  std::vector<checked_name> elements;
   // What the parsers objects include themselves: the runtime's headers,
   // and the other generated headers that hold types they reach.
   include_set parsers_needs;
@@ -394,9 +397,11 @@ struct skeleton_set {
   std::vector<global_element> globals;
   // Every enumeration type the skeletons declare an enum for.
   std::vector<std::unique_ptr<enumeration_type>> enumerations;
-  // With --generate-validation: the named simple types of the schemas.
+  // With --generate-validation: the named simple types of the schemas,
+  // and the global elements that are not abstract, ordered as globals.
   std::vector<checked_type> simple_types;
   std::vector<checked_root_identity> identity_roots;
+  std::vector<checked_name> elements;
   driver_names driver;
   // The object model's namespace inside each C++ namespace of the types,
   // given by the tree naming pass.

@@ -264,6 +264,27 @@ std::string named_type(const checked_type& t, const std::string& prefix,
   return out;
 }
 
+// A namespace of header h's own: prefix and its name.
+std::string header_scope(const std::string& prefix, const header_file& h) {
+  std::string scope = prefix;
+  for (char c : h.name)
+    scope += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  return scope;
+}
+
+// A global element's entry as n, registered for the root's checks, its
+// bits as validating::declares_simple and the others read them.
+std::string element_entry(const checked_name& e, const std::string& n) {
+  unsigned bits = (e.simple ? 1U : 0U) | (e.nillable ? 2U : 0U) |
+                  (e.fixed ? 4U : 0U) | (e.blocks_extension ? 8U : 0U) |
+                  (e.blocks_restriction ? 16U : 0U);
+  return "inline constexpr " + v_ + "element_entry<char> " + n + " = {\n    " +
+         text(e.local) + ", " + text(e.ns) + ", " + std::to_string(bits) +
+         ",\n    {" + text(e.type_local) + ", " + text(e.type_ns) + "}};\n" +
+         "inline const " + v_ + "element_registration<char> " + n +
+         "_registered{" + n + "};\n";
+}
+
 } // namespace
 
 std::string emit_validation_tables(const validation_tables& v) {
@@ -289,9 +310,7 @@ std::string emit_validation_tables(const validation_tables& v) {
 std::string emit_simple_type_entries(const header_file& h) {
   if (h.simple_types.empty())
     return "";
-  std::string scope = "_zemro_simple_types_";
-  for (char c : h.name)
-    scope += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  std::string scope = header_scope("_zemro_simple_types_", h);
   std::string out =
       "\n// The named simple types of the schemas, which xsi:type may name.\n"
       "namespace " +
@@ -299,6 +318,19 @@ std::string emit_simple_type_entries(const header_file& h) {
   std::size_t i = 0;
   for (const checked_type& t : h.simple_types)
     out += named_type(t, "_s" + std::to_string(i++), "nullptr");
+  return out + "\n} // namespace " + scope + "\n\n";
+}
+
+std::string emit_element_entries(const header_file& h) {
+  if (h.elements.empty())
+    return "";
+  std::string scope = header_scope("_zemro_elements_", h);
+  std::string out = "\n// The global elements of the schemas, which a document "
+                    "may have as its root.\nnamespace " +
+                    scope + " {\n\n";
+  std::size_t i = 0;
+  for (const checked_name& e : h.elements)
+    out += element_entry(e, "_e" + std::to_string(i++));
   return out + "\n} // namespace " + scope + "\n\n";
 }
 

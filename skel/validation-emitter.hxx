@@ -17,6 +17,11 @@ std::string emit_validation_tables(const validation_tables& v);
 // xsi:type, in a namespace of its own; empty for a header without checks.
 std::string emit_simple_type_entries(const header_file& h);
 
+// The entries of the global elements that header h registers for the
+// root's own checks, in a namespace of their own; empty for a header
+// without checks.
+std::string emit_element_entries(const header_file& h);
+
 } // namespace skel
 } // namespace zemro
 

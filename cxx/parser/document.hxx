@@ -11,6 +11,7 @@
 #include <cxx/parser/nil-attribute.hxx>
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
+#include <cxx/parser/root-checks.hxx>
 #include <cxx/parser/started-element.hxx>
 #include <cxx/parser/wiring-check.hxx>
 
@@ -23,9 +24,10 @@ namespace parser {
 // passes every event inside it to the root parser. It counts open elements
 // and notes whether the root is nil (has xsi:nil true), and keeps no other
 // state, beside the wiring check it tells the names of the open elements
-// during a parse that checks, and the namespace declarations in scope,
-// which validating parsers resolve xsi:type against; the root parser must
-// outlive it.
+// during a parse that checks, the namespace declarations in scope, which
+// validating parsers resolve xsi:type against, and the state of the root's
+// own checks where a header with checks installed them (root_checks); the
+// root parser must outlive it.
 template <typename C>
 class document : public event_consumer<C> {
 public:
@@ -44,6 +46,8 @@ public:
     std::size_t d = depth_++;
 
     if (d > 0) {
+      if (d == 1 && check_.declaration != nullptr)
+        root_checks<C>::installed()->content(check_, root_, &name, nullptr);
       root_._start_element(ns, name);
       if (wiring_ != nullptr)
         wiring_->opened(ns, name);
@@ -52,8 +56,12 @@ public:
 
     if (name_ == name && ns_ == ns) {
       nil_ = false;
+      taken_ = false;
       scope_.clear();
       namespace_scope<C>::current() = &scope_;
+      check_.declaration = nullptr;
+      if (const root_checks<C>* c = root_checks<C>::installed())
+        c->start(check_, ns, name);
       root_.pre();
       {
         typename started_element<C>::scope started(ns, name);
@@ -73,14 +81,22 @@ public:
     if (wiring_ != nullptr)
       wiring_->closed();
 
-    scope_.leave(depth_);
+    if (depth_ == 1 && check_.declaration != nullptr)
+      root_checks<C>::installed()->content(check_, root_, nullptr, nullptr);
+    // The element's declarations stay in scope for its end: an xsi:type
+    // of an empty element whose prefix its tag declares after it is
+    // resolved there.
     if (--depth_ > 0) {
       root_._end_element(ns, name);
+      scope_.leave(depth_ + 1);
       return;
     }
 
     if (name_ == name && ns_ == ns) {
       root_._post_impl();
+      if (check_.declaration != nullptr)
+        taken_ = root_checks<C>::installed()->end(check_, root_, sink_);
+      scope_.leave(1);
       namespace_scope<C>::current() = nullptr;
       return;
     }
@@ -95,10 +111,14 @@ public:
       nil_ = true;
     scope_.declare(ns, name, value, depth_);
     root_._attribute(ns, name, value);
+    if (depth_ == 1 && check_.declaration != nullptr)
+      root_checks<C>::installed()->attribute(check_, root_, ns, name, value);
   }
 
   void characters(const ro_string<C>& text) override {
     assert(depth_ > 0);
+    if (depth_ == 1 && check_.declaration != nullptr)
+      root_checks<C>::installed()->content(check_, root_, nullptr, &text);
     root_._characters(text);
   }
 
@@ -110,11 +130,21 @@ public:
   // then got no value to give.
   bool nil() const { return nil_; }
 
+  // Where the root checks hand the value of a root of simple type over at
+  // its end tag; null, the default, leaves it to be taken after the parse.
+  void value_sink(root_value_sink<C>* s) { sink_ = s; }
+
+  // True when the root's value was taken through the sink in the last
+  // document.
+  bool value_taken() const { return taken_; }
+
   // Forgets a parse that stopped before the root element ended: the depth
   // and whatever the root parser and the parsers it was using still hold.
   void reset() {
     depth_ = 0;
     nil_ = false;
+    taken_ = false;
+    check_.declaration = nullptr;
     scope_.clear();
     if (namespace_scope<C>::current() == &scope_)
       namespace_scope<C>::current() = nullptr;
@@ -135,7 +165,10 @@ private:
   std::size_t depth_;
   wiring_check<C>* wiring_ = nullptr;
   bool nil_ = false;
+  bool taken_ = false;
   namespace_scope<C> scope_;
+  typename root_checks<C>::state check_;
+  root_value_sink<C>* sink_ = nullptr;
 };
 
 } // namespace parser

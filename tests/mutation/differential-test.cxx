@@ -291,6 +291,31 @@ TEST(DifferentialKnown, IdentityConstraintsAreCompared) {
   EXPECT_FALSE(out_of_scope.known.empty()) << describe(out_of_scope);
 }
 
+// Xerces-C 3.2 accepts two xsi:types that do not derive from the declared
+// type, which the generated validation refuses: listed, where the mutator
+// says the type does not derive and the refusal says so too.
+TEST(DifferentialKnown, TypesXercesTakesWronglyAreListed) {
+  comparison r;
+  r.agree = false;
+  r.first.accepted = true;
+  r.second.accepted = false;
+  r.second.line = 2;
+  r.second.column = 1;
+  r.second.path = "/box";
+  r.second.message =
+      "type 'words' does not derive from the anonymous type of element 'box'";
+  r.mutation = {"gave element 'box' at /box xsi:type 'words', which does "
+                "not derive from its declared type"};
+  EXPECT_TRUE(listed_difference(r, false));
+  EXPECT_FALSE(awaits_other_checks(r));
+  comparison other_step = r;
+  other_step.mutation = {"set xsi:nil on non-nillable element 'box' at /box"};
+  EXPECT_FALSE(listed_difference(other_step, false));
+  comparison other_message = r;
+  other_message.second.message = "element 'box' is not nillable";
+  EXPECT_FALSE(listed_difference(other_message, false));
+}
+
 // A valid document of the suite, its schemas, and the generated print
 // driver that reads it, if any (tests/skel/print/, tests/skel/real/).
 

@@ -66,8 +66,11 @@ validator command_validator(const std::string& name,
         v.line = std::stoul(m[1]);
         v.column = std::stoul(m[2]);
         v.message = m[3];
+        // A child out of place, or inside an element of simple type, is
+        // of the parent for Xerces-C, which reports it at the parent's end.
         v.of_parent =
-            v.message.find(" is not allowed here: ") != std::string::npos;
+            v.message.find(" is not allowed here: ") != std::string::npos ||
+            v.message.find(", whose content is text") != std::string::npos;
         return v;
       }
     }
@@ -159,12 +162,13 @@ comparison compare(const schema_set& schemas, const validator& first,
 // Disagreements that the docs list as the generated validation's own
 // limits (docs/skeleton-generator.md, "Known differences"): what lies in
 // the content of a lax or strict wildcard, which is skipped (only where
-// the document's content is a wildcard's); a report without a position
-// (a root's value, a type map's parser that throws its own exception); and
-// the attributes and children of a root of simple type, which no
-// validating parser sees. And the order of errors: Xerces-C checks a
-// parent's content model at its end tag, so an error inside a later child
-// comes first there.
+// the document's content is a wildcard's); and a report without a
+// position (a type map's parser that throws its own exception). And the
+// order of errors: Xerces-C checks a parent's content model at its end
+// tag, so an error inside a later child comes first there. And Xerces-C's
+// own fault: it accepts, named by xsi:type, a list type in place of
+// another simple type and a simple type in place of an anonymous complex
+// one, which the mutator gave as not deriving from the declared type.
 bool listed_difference(const comparison& r, bool wildcard_content) {
   if (!r.first.accepted && !r.second.accepted && r.second.of_parent) {
     std::string parent = r.second.path.substr(0, r.second.path.rfind('/'));
@@ -174,27 +178,25 @@ bool listed_difference(const comparison& r, bool wildcard_content) {
       return true;
   }
   if (r.second.accepted)
-    return wildcard_content ||
-           (!r.first.accepted &&
-            r.first.path.find('/', 1) == std::string::npos &&
-            (r.first.message.find(" is of simple type ") != std::string::npos ||
-             r.first.message.find(" is not declared for element ") !=
-                 std::string::npos));
+    return wildcard_content;
+  if (r.first.accepted) {
+    bool underived = false;
+    for (const std::string& step : r.mutation)
+      underived = underived ||
+                  step.find(", which does not derive from its declared type") !=
+                      std::string::npos;
+    return underived &&
+           r.second.message.find(" does not derive from ") != std::string::npos;
+  }
   return !r.first.accepted && r.second.line == 0 && !r.second.of_root;
 }
 
 bool awaits_other_checks(const comparison& c) {
-  for (const std::string& step : c.mutation)
-    if (step.find("xsi:type") != std::string::npos ||
-        step.find("xsi:nil") != std::string::npos)
-      return true;
   // Xerces-C's messages of ID/IDREF.
   for (const char* m : {"ID value '", "ID attribute '"})
     if (!c.first.accepted && c.first.message.find(m) != std::string::npos)
       return true;
-  // A document that had xsi:type or xsi:nil before it was mutated.
-  return c.text.find("xsi:type=") != std::string::npos ||
-         c.text.find("xsi:nil=") != std::string::npos;
+  return false;
 }
 
 } // namespace zemro_mutation

@@ -67,9 +67,8 @@ comparison compare(const schema_set& schemas, const validator& first,
                    const std::vector<std::string>& mutation);
 
 // Whether a disagreement is over what the generated validation does not
-// check yet, as others are adding it: xsi:type and xsi:nil (an element
-// with xsi:type is not checked past it), and ID/IDREF. Such a disagreement is
-// reported but not counted; the checks are taken off here as they land.
+// check yet: ID/IDREF, whose messages from Xerces-C are set apart until
+// the runner places them. Such a disagreement is reported but not counted.
 bool awaits_other_checks(const comparison& c);
 
 // Whether a disagreement of the generated validation (second) with

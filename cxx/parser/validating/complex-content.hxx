@@ -26,6 +26,9 @@ namespace cxx {
 namespace parser {
 namespace validating {
 
+template <typename C>
+class root_element_checks;
+
 // The validation state of one use of a parser for an element: its tables,
 // where its content stands (an automaton's state, or the members of an all
 // group seen), whether its attributes are complete, whether it is nil
@@ -165,6 +168,8 @@ public:
         _instance_attribute(u, ns, name, value);
         if (element_use<C>* p = _chooser())
           _child_instance_attribute(*p, this, ns, name, value);
+        else if (_type_attribute(ns, name))
+          _pass_to_chooser(ns, name, value);
       }
     } else if (depth == 1 && this->_filtered_attribute(ns, name)) {
       // The routing notes a child's xsi:nil here and passes neither it nor
@@ -304,6 +309,11 @@ public:
   }
 
 private:
+  // The root's checks resolve the root's xsi:type, which no parser
+  // chooses, and retype it (_retype).
+  template <typename>
+  friend class root_element_checks;
+
   element_use<C>& _top() { return uses_[count_ - 1]; }
 
   void _release_ids() {
@@ -369,6 +379,42 @@ private:
     element_use<C>* p = _chooser();
     if (p != nullptr && (p->child_typed || p->child_nil))
       _child_content(*p, this, false);
+    else if (p == nullptr && _top().typed && _between() != nullptr)
+      _between()->_nested_content();
+  }
+
+  // A nested use of this parser with other parsers between it and the
+  // enclosing use (a type nested in itself through another type): the
+  // parser that stands between, which gets none of the nested element's
+  // events; null otherwise.
+  complex_content* _between() {
+    if (this->context_.count() < 2)
+      return nullptr;
+    const auto& s = this->context_.under_top();
+    return s.depth_ > 1 ? dynamic_cast<complex_content*>(s.parser_) : nullptr;
+  }
+
+  // The nested element's xsi:type goes to the parser whose child it is,
+  // through the one between, as the routing passes xsi:nil.
+  void _pass_to_chooser(const ro_string<C>& ns, const ro_string<C>& name,
+                        const ro_string<C>& value) {
+    if (complex_content* b = _between())
+      b->_attribute(ns, name, value);
+  }
+
+  // An event of the element of a nested use below this parser's open
+  // child: the xsi:type that waits is resolved by the parser whose child
+  // that element is.
+  void _nested_content() {
+    const auto& s = this->context_.top();
+    if (s.depth_ > 1) {
+      if (auto* c = dynamic_cast<complex_content*>(s.parser_))
+        c->_nested_content();
+      return;
+    }
+    element_use<C>& u = _top();
+    if (u.child_typed)
+      _child_content(u, s.parser_, false);
   }
 
   // The declaration of the open child: its bits, none for a child that a
@@ -520,9 +566,9 @@ private:
     if (u.attributes_done)
       return true;
     u.attributes_done = true;
-    // An xsi:type that no validating parser resolved (the root's, which no
-    // parser chooses): the type is not known here, so nothing more is
-    // checked.
+    // An xsi:type that nothing resolved (below a hand-written parser, or on
+    // a root that no header with checks declares): the type is not known
+    // here, so nothing more is checked.
     if (u.typed) {
       u.typed = false;
       u.model = nullptr;

@@ -87,10 +87,10 @@ const check_case check_cases[] = {
     {"<circle size='1'/><square/><plain/>", ""},
     {"<shape/>", "3:3 error: element 'shape' is not allowed here: expected "
                  "'all', 'attrs', 'bounds', 'circle', 'closed', 'derived', "
-                 "'empty', 'maybe', 13 others or the end of element 'checks'"},
+                 "'empty', 'maybe', 14 others or the end of element 'checks'"},
     {"<dot/>", "3:3 error: element 'dot' is not allowed here: expected "
                "'all', 'attrs', 'bounds', 'circle', 'closed', 'derived', "
-               "'empty', 'maybe', 13 others or the end of element 'checks'"},
+               "'empty', 'maybe', 14 others or the end of element 'checks'"},
     // Wildcards: ##other (skip: its content is not looked at), ##local,
     // a list, ##targetNamespace.
     {"<wild><o:a><deep/></o:a><end>e</end><l xmlns=''/><x:t/><z/></wild>", ""},
@@ -155,6 +155,7 @@ const check_case check_cases[] = {
     {"<node xsi:type='c:derived' xmlns:c='urn:checks'><a>1</a></node>", ""},
     {"<node xsi:type='node'><a>1</a></node><attrs xsi:type='narrow' id='a'/>",
      ""},
+    {"<attrs xsi:type='c:narrow' xmlns:c='urn:checks' id='a'/>", ""},
     {"<node xsi:type='derived'><a>1</a><f>2</f><f>3</f></node>",
      "3:44 error: element 'f' is not allowed here: expected the end of "
      "element 'node'"},
@@ -169,6 +170,16 @@ const check_case check_cases[] = {
     {"<tree><name>a</name><tree xsi:type='seq'><name>b</name><size>1</size>"
      "</tree><size>3</size></tree>",
      "3:23 error: type 'seq' does not derive from 'tree'"},
+    // A type nested in itself with another type's parser between.
+    {"<outer><inner><outer xsi:type='outer'><inner/></outer></inner></outer>",
+     ""},
+    {"<outer><inner><outer xsi:type='nosuch'/></inner></outer>",
+     "3:17 error: unknown type 'nosuch' in xsi:type"},
+    {"<outer><inner><outer xsi:type='seq'/></inner></outer>",
+     "3:17 error: type 'seq' does not derive from 'outer'"},
+    {"<outer><inner><outer xsi:type='c:outer' xmlns:c='urn:checks'/></inner>"
+     "</outer>",
+     ""},
     // Built-in types and the schema's own for a simple declaration.
     {"<number xsi:type='digit'>1</number>", ""},
     {"<node xsi:type='digit'>1</node>",
@@ -268,11 +279,10 @@ TEST_P(SkelChecks, BothParsesAgreeAndExpatReportsWhere) {
 INSTANTIATE_TEST_SUITE_P(Documents, SkelChecks,
                          ::testing::ValuesIn(check_cases));
 
-// An xsi:type on the root, which no parser chooses, is not checked, and
-// from it on nothing more of the root is (see the docs): the parse goes on
-// to its end whichever event comes first after the attributes, a child,
-// text or the root's end.
-TEST(SkelChecksRootType, UncheckedRootTypeEndsTheParseCleanly) {
+// An xsi:type on the root that does not derive from the root's anonymous
+// type is refused in its start tag, whichever event comes first after the
+// attributes, a child, text or the root's end; by both parses.
+TEST(SkelChecksRootType, RootTypeRefusedInItsStartTag) {
   const char* roots[] = {
       "<checks xmlns='urn:checks' xmlns:xs='http://www.w3.org/2001/XMLSchema'"
       " xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'"
@@ -286,11 +296,14 @@ TEST(SkelChecksRootType, UncheckedRootTypeEndsTheParseCleanly) {
   test_support::scratch_folder folder("skel-checks");
   for (const char* root : roots) {
     const std::string file = folder.write("doc.xml", root);
-    child::outcome r =
-        child::run(bin + "/skel-print-checks",
-                   {bin + "/skel-print-checks", "--expat", "--noout", file});
-    ASSERT_TRUE(r.exited) << root << child::describe(r);
-    EXPECT_EQ(r.status, 0) << root << r.err;
+    run_result r = both(file, false);
+    ASSERT_TRUE(r.expat.exited) << root << child::describe(r.expat);
+    EXPECT_EQ(r.expat.status, 1) << root;
+    EXPECT_EQ(r.xerces.status, 1) << root << r.xerces.err;
+    EXPECT_EQ(r.expat.err,
+              file + ":1:1 error: type 'xs:boolean' does not derive from the "
+                     "anonymous type of element 'checks'\n")
+        << root;
   }
 }
 

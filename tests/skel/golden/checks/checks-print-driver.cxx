@@ -32,7 +32,7 @@ namespace {
 // parser of the child's type; one object serves every element of its
 // type, recursion included.
 struct parsers {
-  explicit parsers(::_zemro_print::context& c) : out(c), checks_type_print_p(c), seq_print_p(c), bounds_print_p(c), all_print_p(c), shape_print_p(c), wild_print_p(c), mixed_print_p(c), empty_print_p(c), price_print_p(c), attrs_print_p(c), narrow_print_p(c), node_print_p(c), derived_print_p(c), closed_print_p(c), opened_print_p(c), tree_print_p(c) {
+  explicit parsers(::_zemro_print::context& c) : out(c), checks_type_print_p(c), seq_print_p(c), bounds_print_p(c), all_print_p(c), shape_print_p(c), wild_print_p(c), mixed_print_p(c), empty_print_p(c), price_print_p(c), attrs_print_p(c), narrow_print_p(c), node_print_p(c), derived_print_p(c), closed_print_p(c), opened_print_p(c), outer_print_p(c), inner_print_p(c), tree_print_p(c) {
     wire_1();
     wire_2();
     wire_3();
@@ -44,6 +44,8 @@ struct parsers {
     wire_9();
     wire_10();
     wire_11();
+    wire_12();
+    wire_13();
   }
 
   // The children's parsers of checks_type_print_p.
@@ -69,6 +71,7 @@ struct parsers {
     checks_type_print_p.closed_parser(closed_print_p);
     checks_type_print_p.number_parser(int_p);
     checks_type_print_p.pinned_parser(string_p);
+    checks_type_print_p.outer_parser(outer_print_p);
   }
 
   // The children's parsers of seq_print_p.
@@ -123,14 +126,25 @@ struct parsers {
     opened_print_p.a_parser(string_p);
   }
 
-  // The children's parsers of tree_print_p.
+  // The children's parsers of outer_print_p.
   void wire_11() {
+    outer_print_p.inner_parser(inner_print_p);
+  }
+
+  // The children's parsers of inner_print_p.
+  void wire_12() {
+    inner_print_p.outer_parser(outer_print_p);
+  }
+
+  // The children's parsers of tree_print_p.
+  void wire_13() {
     tree_print_p.name_parser(string_p);
     tree_print_p.tree1_parser(tree_print_p);
     tree_print_p.size_parser(int_p);
   }
 
   ::_zemro_print::context& out;
+  ::checks::level_parser level_parser_p;
   ::xml_schema::int_ int_p;
   ::xml_schema::string string_p;
   ::checks::checks_type_print checks_type_print_p;
@@ -148,6 +162,8 @@ struct parsers {
   ::checks::derived_print derived_print_p;
   ::checks::closed_print closed_print_p;
   ::checks::opened_print opened_print_p;
+  ::checks::outer_print outer_print_p;
+  ::checks::inner_print inner_print_p;
   ::checks::tree_print tree_print_p;
 };
 
@@ -175,6 +191,30 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
     parse(doc, file);
     return true;
   }
+  if (name == "level" && ns == "urn:checks") {
+    D<int, char> doc(p.level_parser_p, "urn:checks", "level");
+    const auto v = parse(doc, file);
+    if (doc.nil())
+      p.out.nil("level");
+    else
+      p.out.value("level", v);
+    return true;
+  }
+  if (name == "locked" && ns == "urn:checks") {
+    p.out.root("locked");
+    D<void, char> doc(p.node_print_p, "urn:checks", "locked");
+    parse(doc, file);
+    return true;
+  }
+  if (name == "mark" && ns == "urn:checks") {
+    D<std::string, char> doc(p.string_p, "urn:checks", "mark");
+    const auto v = parse(doc, file);
+    if (doc.nil())
+      p.out.nil("mark");
+    else
+      p.out.value("mark", v);
+    return true;
+  }
   if (name == "plain" && ns == "urn:checks") {
     p.out.root("plain");
     D<void, char> doc(p.shape_print_p, "urn:checks", "plain");
@@ -185,6 +225,14 @@ bool parse_as(parsers& p, const std::string& ns, const std::string& name,
     p.out.root("square");
     D<void, char> doc(p.shape_print_p, "urn:checks", "square");
     parse(doc, file);
+    return true;
+  }
+  if (name == "top" && ns == "urn:checks") {
+    p.out.root("top");
+    D<void, char> doc(p.node_print_p, "urn:checks", "top");
+    parse(doc, file);
+    if (doc.nil())
+      p.out.nil();
     return true;
   }
   return false;
@@ -221,7 +269,7 @@ bool print_document(::parsers& p, const char* file, const Parse& parse,
       // root's parser.
       if (!::parse_as<D>(p, e.encountered_namespace(), e.encountered_name(),
                          file, parse)) {
-        err << "expected element " << "'urn:checks#checks', 'urn:checks#circle', 'urn:checks#dot', 'urn:checks#plain' or 'urn:checks#square'" << " instead of '";
+        err << "expected element " << "'urn:checks#checks', 'urn:checks#circle', 'urn:checks#dot', 'urn:checks#level', 'urn:checks#locked', 'urn:checks#mark', 'urn:checks#plain', 'urn:checks#square' or 'urn:checks#top'" << " instead of '";
         if (!e.encountered_namespace().empty())
           err << e.encountered_namespace() << '#';
         err << e.encountered_name() << "'";

@@ -373,7 +373,7 @@ namespace checks {
 // values of its children of simple type (name: value), its own value (#value:
 // value) and text (#text: text), and what reaches the wildcard hooks, marked
 // (any).
-class checks_type_print : public ::checks::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, int, std::string> {
+class checks_type_print : public ::checks::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, int, std::string, void> {
 public:
   [[gnu::noinline]] explicit checks_type_print(::_zemro_print::context& out)
       : _zemro_out_(out) {}
@@ -428,7 +428,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::checks::_zemro_checks_type::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, int, std::string>;
+  using _zemro_layer = ::checks::_zemro_checks_type::checks_type<void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, void, int, std::string, void>;
 
   ::_zemro_print::context& _zemro_out_;
 };
@@ -1145,6 +1145,94 @@ public:
 
 private:
   using _zemro_layer = ::checks::_zemro_opened::opened<std::string>;
+
+  ::_zemro_print::context& _zemro_out_;
+};
+
+// Prints every element of the type 'outer' that it serves: the element's name
+// when it starts, its attributes (@name: value), the values of its children of
+// simple type (name: value), its own value (#value: value) and text (#text:
+// text), and what reaches the wildcard hooks, marked (any).
+class outer_print : public ::checks::outer<void, void> {
+public:
+  [[gnu::noinline]] explicit outer_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~outer_print() override = default;
+
+  void pre() override { _zemro_out_.open(); }
+  void post() override { _zemro_out_.close(); }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    _zemro_out_.flush_text();
+    _zemro_out_.name(n);
+    if (_zemro_layer::_start_element_impl(ns, n))
+      return true;
+    return _zemro_out_.start_any(this->context_.top(), ns, n);
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    if (_zemro_layer::_end_element_impl(ns, n))
+      return true;
+    return _zemro_out_.end_any();
+  }
+
+  void _any_characters(const zemro::cxx::parser::ro_string<char>& s) override {
+    _zemro_out_.text(s);
+  }
+
+  void _any_attribute(const zemro::cxx::parser::ro_string<char>& ns, const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    _zemro_out_.any_attribute(ns, n, v, true);
+  }
+
+private:
+  using _zemro_layer = ::checks::_zemro_outer::outer<void>;
+
+  ::_zemro_print::context& _zemro_out_;
+};
+
+// Prints every element of the type 'inner' that it serves: the element's name
+// when it starts, its attributes (@name: value), the values of its children of
+// simple type (name: value), its own value (#value: value) and text (#text:
+// text), and what reaches the wildcard hooks, marked (any).
+class inner_print : public ::checks::inner<void, void> {
+public:
+  [[gnu::noinline]] explicit inner_print(::_zemro_print::context& out)
+      : _zemro_out_(out) {}
+  [[gnu::noinline]] ~inner_print() override = default;
+
+  void pre() override { _zemro_out_.open(); }
+  void post() override { _zemro_out_.close(); }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    _zemro_out_.flush_text();
+    _zemro_out_.name(n);
+    if (_zemro_layer::_start_element_impl(ns, n))
+      return true;
+    return _zemro_out_.start_any(this->context_.top(), ns, n);
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    if (_zemro_layer::_end_element_impl(ns, n))
+      return true;
+    return _zemro_out_.end_any();
+  }
+
+  void _any_characters(const zemro::cxx::parser::ro_string<char>& s) override {
+    _zemro_out_.text(s);
+  }
+
+  void _any_attribute(const zemro::cxx::parser::ro_string<char>& ns, const zemro::cxx::parser::ro_string<char>& n,
+      const zemro::cxx::parser::ro_string<char>& v) override {
+    _zemro_out_.any_attribute(ns, n, v, true);
+  }
+
+private:
+  using _zemro_layer = ::checks::_zemro_inner::inner<void>;
 
   ::_zemro_print::context& _zemro_out_;
 };

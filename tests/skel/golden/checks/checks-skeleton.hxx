@@ -13,8 +13,30 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
+#include <cxx/parser/validating/restriction.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 
 namespace checks {
+
+#ifndef ZEMRO_CHECKED_6checks_12level_parser
+#define ZEMRO_CHECKED_6checks_12level_parser
+
+// Reads a value of level: a text xml_schema::int_ reads, within the type's
+// facets; any other text throws invalid_value (facet_violation for a facet's).
+class level_parser
+    : public zemro::cxx::parser::validating::restriction<::xml_schema::int_> {
+public:
+  level_parser()
+      : restriction("level",
+                    zemro::cxx::parser::non_validating::whitespace::collapse,
+                    _zemro_facets) {}
+
+private:
+  static constexpr zemro::cxx::parser::validating::facet _zemro_facets[] = {
+      {zemro::cxx::parser::validating::facet_kind::max_inclusive, "9"}};
+};
+
+#endif // ZEMRO_CHECKED_6checks_12level_parser
 
 namespace _zemro_checks_type {
 
@@ -672,6 +694,36 @@ public:
   }
 };
 
+// Callback for outer elements; X: the value their parser yields.
+template <typename X>
+class _zemro_outer {
+public:
+  virtual ~_zemro_outer() = default;
+
+  // Called at the end of every outer element with its value.
+  virtual void outer(const X&) {}
+
+  void _zemro_call_glue_outer(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    outer(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_outer<void> {
+public:
+  virtual ~_zemro_outer() = default;
+
+  // Called at the end of every outer element.
+  virtual void outer() {}
+
+  void _zemro_call_glue_outer(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    outer();
+  }
+};
+
 // The checks of the anonymous type of element 'checks', which the validating
 // base runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
@@ -679,38 +731,38 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_nam
     {"node", 4, "urn:checks", 10}, {"tree", 4, "urn:checks", 10},
     {"wild", 4, "urn:checks", 10}, {"attrs", 5, "urn:checks", 10},
     {"empty", 5, "urn:checks", 10}, {"maybe", 5, "urn:checks", 10},
-    {"mixed", 5, "urn:checks", 10}, {"plain", 5, "urn:checks", 10},
-    {"price", 5, "urn:checks", 10}, {"bounds", 6, "urn:checks", 10},
-    {"circle", 6, "urn:checks", 10}, {"closed", 6, "urn:checks", 10},
-    {"narrow", 6, "urn:checks", 10}, {"number", 6, "urn:checks", 10},
-    {"pinned", 6, "urn:checks", 10}, {"sealed", 6, "urn:checks", 10},
-    {"square", 6, "urn:checks", 10}, {"strict", 6, "urn:checks", 10},
-    {"derived", 7, "urn:checks", 10}};
+    {"mixed", 5, "urn:checks", 10}, {"outer", 5, "urn:checks", 10},
+    {"plain", 5, "urn:checks", 10}, {"price", 5, "urn:checks", 10},
+    {"bounds", 6, "urn:checks", 10}, {"circle", 6, "urn:checks", 10},
+    {"closed", 6, "urn:checks", 10}, {"narrow", 6, "urn:checks", 10},
+    {"number", 6, "urn:checks", 10}, {"pinned", 6, "urn:checks", 10},
+    {"sealed", 6, "urn:checks", 10}, {"square", 6, "urn:checks", 10},
+    {"strict", 6, "urn:checks", 10}, {"derived", 7, "urn:checks", 10}};
 inline constexpr unsigned char _model_simple[] = {
-    0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 8, 0, 3, 7, 8, 0, 16, 0};
+    0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 8, 0, 3, 7, 8, 0, 16, 0};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
     {"all", 3, "urn:checks", 10}, {"seq", 3, "urn:checks", 10},
     {"node", 4, "urn:checks", 10}, {"tree", 4, "urn:checks", 10},
     {"wild", 4, "urn:checks", 10}, {"attrs", 5, "urn:checks", 10},
     {"empty", 5, "urn:checks", 10}, {"seq", 3, "urn:checks", 10},
-    {"mixed", 5, "urn:checks", 10}, {"shape", 5, "urn:checks", 10},
-    {"price", 5, "urn:checks", 10}, {"bounds", 6, "urn:checks", 10},
-    {"shape", 5, "urn:checks", 10}, {"closed", 6, "urn:checks", 10},
-    {"narrow", 6, "urn:checks", 10},
+    {"mixed", 5, "urn:checks", 10}, {"outer", 5, "urn:checks", 10},
+    {"shape", 5, "urn:checks", 10}, {"price", 5, "urn:checks", 10},
+    {"bounds", 6, "urn:checks", 10}, {"shape", 5, "urn:checks", 10},
+    {"closed", 6, "urn:checks", 10}, {"narrow", 6, "urn:checks", 10},
     {"int", 3, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"node", 4, "urn:checks", 10}, {"shape", 5, "urn:checks", 10},
     {"attrs", 5, "urn:checks", 10}, {"derived", 7, "urn:checks", 10}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 21};
+    0, 22};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0},
     {9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0},
-    {17, 0}, {18, 0}, {19, 0}, {20, 0}};
+    {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}};
 inline constexpr unsigned char _model_final[] = {
     1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
-    _model_names, 21, _model_simple,
+    _model_names, 22, _model_simple,
     nullptr, 0, false,
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
@@ -728,6 +780,7 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
     {"empty", 5, "urn:checks", 10},
     {"maybe", 5, "urn:checks", 10},
     {"mixed", 5, "urn:checks", 10},
+    {"outer", 5, "urn:checks", 10},
     {"plain", 5, "urn:checks", 10},
     {"price", 5, "urn:checks", 10},
     {"bounds", 6, "urn:checks", 10},
@@ -764,7 +817,8 @@ inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _child_nam
 // X19: closed (closed)
 // X20: number (xs:int)
 // X21: pinned (xs:string)
-template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15, typename X16, typename X17, typename X18, typename X19, typename X20, typename X21>
+// X22: outer (outer)
+template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7, typename X8, typename X9, typename X10, typename X11, typename X12, typename X13, typename X14, typename X15, typename X16, typename X17, typename X18, typename X19, typename X20, typename X21, typename X22>
 class checks_type
     : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_seq<X1>,
@@ -787,9 +841,10 @@ class checks_type
       public _zemro_strict<X18>,
       public _zemro_closed<X19>,
       public _zemro_number<X20>,
-      public _zemro_pinned<X21> {
+      public _zemro_pinned<X21>,
+      public _zemro_outer<X22> {
 public:
-  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr), narrow_parser_(nullptr), sealed_parser_(nullptr), strict_parser_(nullptr), closed_parser_(nullptr), number_parser_(nullptr), pinned_parser_(nullptr) {}
+  checks_type() : seq_parser_(nullptr), bounds_parser_(nullptr), all_parser_(nullptr), circle_parser_(nullptr), square_parser_(nullptr), plain_parser_(nullptr), wild_parser_(nullptr), mixed_parser_(nullptr), empty_parser_(nullptr), price_parser_(nullptr), attrs_parser_(nullptr), node_parser_(nullptr), derived_parser_(nullptr), tree_parser_(nullptr), maybe_parser_(nullptr), narrow_parser_(nullptr), sealed_parser_(nullptr), strict_parser_(nullptr), closed_parser_(nullptr), number_parser_(nullptr), pinned_parser_(nullptr), outer_parser_(nullptr) {}
   ~checks_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -877,6 +932,10 @@ public:
     pinned_parser_ = &p;
   }
 
+  void outer_parser(zemro::cxx::parser::parser<X22, char>& p) {
+    outer_parser_ = &p;
+  }
+
   const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
     return &_model;
   }
@@ -908,28 +967,30 @@ public:
     case 8:
       return this->_choose_child(mixed_parser_);
     case 9:
-      return this->_choose_child(plain_parser_);
+      return this->_choose_child(outer_parser_);
     case 10:
-      return this->_choose_child(price_parser_);
+      return this->_choose_child(plain_parser_);
     case 11:
-      return this->_choose_child(bounds_parser_);
+      return this->_choose_child(price_parser_);
     case 12:
-      return this->_choose_child(circle_parser_);
+      return this->_choose_child(bounds_parser_);
     case 13:
-      return this->_choose_child(closed_parser_);
+      return this->_choose_child(circle_parser_);
     case 14:
-      return this->_choose_child(narrow_parser_);
+      return this->_choose_child(closed_parser_);
     case 15:
-      return this->_choose_child(number_parser_);
+      return this->_choose_child(narrow_parser_);
     case 16:
-      return this->_choose_child(pinned_parser_);
+      return this->_choose_child(number_parser_);
     case 17:
-      return this->_choose_child(sealed_parser_);
+      return this->_choose_child(pinned_parser_);
     case 18:
-      return this->_choose_child(square_parser_);
+      return this->_choose_child(sealed_parser_);
     case 19:
-      return this->_choose_child(strict_parser_);
+      return this->_choose_child(square_parser_);
     case 20:
+      return this->_choose_child(strict_parser_);
+    case 21:
       return this->_choose_child(derived_parser_);
     }
 
@@ -985,30 +1046,34 @@ public:
         this->_zemro_call_glue_mixed(mixed_parser_);
       return true;
     case 9:
+      if (outer_parser_ != nullptr)
+        this->_zemro_call_glue_outer(outer_parser_);
+      return true;
+    case 10:
       if (plain_parser_ != nullptr)
         this->_zemro_call_glue_plain(plain_parser_);
       return true;
-    case 10:
+    case 11:
       if (price_parser_ != nullptr)
         this->_zemro_call_glue_price(price_parser_);
       return true;
-    case 11:
+    case 12:
       if (bounds_parser_ != nullptr)
         this->_zemro_call_glue_bounds(bounds_parser_);
       return true;
-    case 12:
+    case 13:
       if (circle_parser_ != nullptr)
         this->_zemro_call_glue_circle(circle_parser_);
       return true;
-    case 13:
+    case 14:
       if (closed_parser_ != nullptr)
         this->_zemro_call_glue_closed(closed_parser_);
       return true;
-    case 14:
+    case 15:
       if (narrow_parser_ != nullptr)
         this->_zemro_call_glue_narrow(narrow_parser_);
       return true;
-    case 15:
+    case 16:
       if (number_parser_ != nullptr) {
         if (this->context_.top().nil_)
           this->number_nil();
@@ -1016,7 +1081,7 @@ public:
           this->_zemro_call_glue_number(number_parser_);
       }
       return true;
-    case 16:
+    case 17:
       if (pinned_parser_ != nullptr) {
         if (this->context_.top().nil_)
           this->pinned_nil();
@@ -1024,19 +1089,19 @@ public:
           this->_zemro_call_glue_pinned(pinned_parser_);
       }
       return true;
-    case 17:
+    case 18:
       if (sealed_parser_ != nullptr)
         this->_zemro_call_glue_sealed(sealed_parser_);
       return true;
-    case 18:
+    case 19:
       if (square_parser_ != nullptr)
         this->_zemro_call_glue_square(square_parser_);
       return true;
-    case 19:
+    case 20:
       if (strict_parser_ != nullptr)
         this->_zemro_call_glue_strict(strict_parser_);
       return true;
-    case 20:
+    case 21:
       if (derived_parser_ != nullptr)
         this->_zemro_call_glue_derived(derived_parser_);
       return true;
@@ -1067,6 +1132,7 @@ protected:
   zemro::cxx::parser::parser<X19, char>* closed_parser_;
   zemro::cxx::parser::parser<X20, char>* number_parser_;
   zemro::cxx::parser::parser<X21, char>* pinned_parser_;
+  zemro::cxx::parser::parser<X22, char>* outer_parser_;
 };
 
 } // namespace _zemro_checks_type
@@ -1096,6 +1162,7 @@ protected:
 // X19: closed (closed)
 // X20: number (xs:int)
 // X21: pinned (xs:string)
+// X22: outer (outer)
 template <typename X = void,
           typename X1 = void,
           typename X2 = void,
@@ -1117,9 +1184,10 @@ template <typename X = void,
           typename X18 = void,
           typename X19 = void,
           typename X20 = int,
-          typename X21 = std::string>
+          typename X21 = std::string,
+          typename X22 = void>
 class checks_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15, X16, X17, X18, X19, X20, X21> {
+    public virtual _zemro_checks_type::checks_type<X1, X2, X3, X4, X5, X6, X7, X8, X9, X10, X11, X12, X13, X14, X15, X16, X17, X18, X19, X20, X21, X22> {
 public:
   ~checks_type() override = default;
 };
@@ -3170,6 +3238,233 @@ public:
   ~opened() override = default;
 };
 
+namespace _zemro_outer {
+
+// Callback for inner elements; X: the value their parser yields.
+template <typename X>
+class _zemro_inner {
+public:
+  virtual ~_zemro_inner() = default;
+
+  // Called at the end of every inner element with its value.
+  virtual void inner(const X&) {}
+
+  void _zemro_call_glue_inner(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    inner(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_inner<void> {
+public:
+  virtual ~_zemro_inner() = default;
+
+  // Called at the end of every inner element.
+  virtual void inner() {}
+
+  void _zemro_call_glue_inner(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    inner();
+  }
+};
+
+// The checks of the type 'outer', which the validating base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"inner", 5, "urn:checks", 10}};
+inline constexpr unsigned char _model_simple[] = {
+    0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"inner", 5, "urn:checks", 10}};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 1, 1};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 1}};
+inline constexpr unsigned char _model_final[] = {
+    1, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 1, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final, _model_types};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "outer", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
+
+// Recognises the own children and attributes of the type 'outer' and hands
+// their values to the callbacks.
+// X1: inner (inner).
+template <typename X1>
+class outer
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
+      public _zemro_inner<X1> {
+public:
+  outer() : inner_parser_(nullptr) {}
+  ~outer() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void inner_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    inner_parser_ = &p;
+  }
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "inner" && ns == "urn:checks") {
+      this->context_.top().parser_ = inner_parser_;
+      if (inner_parser_ != nullptr)
+        inner_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "inner" && ns == "urn:checks") {
+      if (inner_parser_ != nullptr)
+        this->_zemro_call_glue_inner(inner_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* inner_parser_;
+};
+
+} // namespace _zemro_outer
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'outer'.
+// X: the element's own value, which post() returns; X1: inner (inner).
+template <typename X = void, typename X1 = void>
+class outer : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_outer::outer<X1> {
+public:
+  ~outer() override = default;
+};
+
+namespace _zemro_inner {
+
+template <typename X>
+using _zemro_outer = ::checks::_zemro_checks_type::_zemro_outer<X>;
+
+// The checks of the type 'inner', which the validating base runs.
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
+    {"outer", 5, "urn:checks", 10}};
+inline constexpr unsigned char _model_simple[] = {
+    0};
+inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"outer", 5, "urn:checks", 10}};
+inline constexpr std::uint32_t _model_states[] = {
+    0, 1, 1};
+inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
+    {0, 1}};
+inline constexpr unsigned char _model_final[] = {
+    1, 1};
+inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
+    _model_names, 1, _model_simple,
+    nullptr, 0, false,
+    _model_states, _model_transitions, _model_final, _model_types};
+inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
+    zemro::cxx::parser::validating::content_kind::element, &_model_children, nullptr, nullptr};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _type_bases[] = {
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _type = {
+    "inner", 5, "urn:checks", 10, false, false, 0,
+    _type_bases, 1, &_model};
+inline const zemro::cxx::parser::validating::type_registration<char> _type_registered{_type};
+
+// Recognises the own children and attributes of the type 'inner' and hands
+// their values to the callbacks.
+// X1: outer (outer).
+template <typename X1>
+class inner
+    : public virtual zemro::cxx::parser::validating::complex_content<char>,
+      public _zemro_outer<X1> {
+public:
+  inner() : outer_parser_(nullptr) {}
+  ~inner() override = default;
+
+  // Not owned; p must outlive every parse that uses this skeleton.
+  void outer_parser(zemro::cxx::parser::parser<X1, char>& p) {
+    outer_parser_ = &p;
+  }
+
+  const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
+    return &_model;
+  }
+
+  bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_start_element_impl(ns, n))
+      return true;
+
+    if (n == "outer" && ns == "urn:checks") {
+      this->context_.top().parser_ = outer_parser_;
+      if (outer_parser_ != nullptr)
+        outer_parser_->pre();
+      return true;
+    }
+
+    return false;
+  }
+
+  bool _end_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
+      const zemro::cxx::parser::ro_string<char>& n) override {
+    using base = zemro::cxx::parser::validating::complex_content<char>;
+
+    if (base::_end_element_impl(ns, n))
+      return true;
+
+    if (n == "outer" && ns == "urn:checks") {
+      if (outer_parser_ != nullptr)
+        this->_zemro_call_glue_outer(outer_parser_);
+      return true;
+    }
+
+    return false;
+  }
+
+protected:
+  zemro::cxx::parser::parser<X1, char>* outer_parser_;
+};
+
+} // namespace _zemro_inner
+
+// The complete skeleton: the typed parser interface for the element's own value
+// X joined with the recognition layer of the type 'inner'.
+// X: the element's own value, which post() returns; X1: outer (outer).
+template <typename X = void, typename X1 = void>
+class inner : public virtual zemro::cxx::parser::parser<X, char>,
+    public virtual _zemro_inner::inner<X1> {
+public:
+  ~inner() override = default;
+};
+
 namespace _zemro_tree {
 
 // Callback for name elements; X: the value their parser yields.
@@ -3420,8 +3715,62 @@ inline constexpr zemro::cxx::parser::validating::type_entry<char> _s0_type = {
     "digit", 5, "urn:checks", 10, true, false, 0,
     _s0_type_bases, 6, nullptr};
 inline const zemro::cxx::parser::validating::type_registration<char> _s0_type_registered{_s0_type};
+inline constexpr zemro::cxx::parser::validating::type_step<char> _s1_type_bases[] = {
+    {"int", 3, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"long", 4, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"integer", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"decimal", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anySimpleType", 13, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction},
+    {"anyType", 7, "http://www.w3.org/2001/XMLSchema", 32, zemro::cxx::parser::validating::by_restriction}};
+inline constexpr zemro::cxx::parser::validating::type_entry<char> _s1_type = {
+    "level", 5, "urn:checks", 10, true, false, 0,
+    _s1_type_bases, 6, nullptr};
+inline const zemro::cxx::parser::validating::type_registration<char> _s1_type_registered{_s1_type};
 
 } // namespace _zemro_simple_types_checks_skeleton_hxx
+
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_checks_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "checks", 6, "urn:checks", 10, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e1 = {
+    "circle", 6, "urn:checks", 10, 0,
+    {"shape", 5, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e1_registered{_e1};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e2 = {
+    "dot", 3, "urn:checks", 10, 0,
+    {"shape", 5, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e2_registered{_e2};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e3 = {
+    "level", 5, "urn:checks", 10, 3,
+    {"level", 5, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e3_registered{_e3};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e4 = {
+    "locked", 6, "urn:checks", 10, 8,
+    {"node", 4, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e4_registered{_e4};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e5 = {
+    "mark", 4, "urn:checks", 10, 7,
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e5_registered{_e5};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e6 = {
+    "plain", 5, "urn:checks", 10, 0,
+    {"shape", 5, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e6_registered{_e6};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e7 = {
+    "square", 6, "urn:checks", 10, 0,
+    {"shape", 5, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e7_registered{_e7};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e8 = {
+    "top", 3, "urn:checks", 10, 2,
+    {"node", 4, "urn:checks", 10}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e8_registered{_e8};
+
+} // namespace _zemro_elements_checks_skeleton_hxx
 
 
 #endif // ZEMRO_SKEL_CHECKS_SKELETON_HXX

@@ -15,6 +15,7 @@
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
 #include <cxx/parser/validating/restriction.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 #include <cxx/parser/validating/union-of.hxx>
 
 #ifndef ZEMRO_CHECKED_10zip_parser
@@ -1104,6 +1105,17 @@ inline constexpr zemro::cxx::parser::validating::type_entry<char> _s6_type = {
 inline const zemro::cxx::parser::validating::type_registration<char> _s6_type_registered{_s6_type};
 
 } // namespace _zemro_simple_types_facets_skeleton_hxx
+
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_facets_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "facets", 6, "", 0, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+
+} // namespace _zemro_elements_facets_skeleton_hxx
 
 
 #endif // ZEMRO_SKEL_FACETS_SKELETON_HXX

@@ -14,6 +14,7 @@
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
 #include <cxx/parser/validating/restriction.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 
 namespace ids {
 
@@ -973,6 +974,17 @@ inline constexpr zemro::cxx::parser::validating::type_entry<char> _s2_type = {
 inline const zemro::cxx::parser::validating::type_registration<char> _s2_type_registered{_s2_type};
 
 } // namespace _zemro_simple_types_ids_skeleton_hxx
+
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_ids_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "ids", 3, "urn:ids", 7, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+
+} // namespace _zemro_elements_ids_skeleton_hxx
 
 
 #endif // ZEMRO_SKEL_IDS_SKELETON_HXX

@@ -13,6 +13,7 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 #include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace tables {
@@ -2154,6 +2155,21 @@ public:
 };
 
 } // namespace tables
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_tables_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "shelf", 5, "urn:example:tables", 18, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e1 = {
+    "title", 5, "urn:example:tables", 18, 1,
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e1_registered{_e1};
+
+} // namespace _zemro_elements_tables_skeleton_hxx
+
 
 namespace tables {
 
