@@ -10,6 +10,7 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 
 namespace counts {
 
@@ -1741,5 +1742,16 @@ public:
 };
 
 } // namespace counts
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_counts_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "counts", 6, "urn:counts", 10, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+
+} // namespace _zemro_elements_counts_skeleton_hxx
+
 
 #endif // ZEMRO_SKEL_COUNTS_SKELETON_HXX

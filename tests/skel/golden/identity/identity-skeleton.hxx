@@ -12,6 +12,7 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 
 namespace library {
 
@@ -1091,6 +1092,17 @@ inline constexpr zemro::cxx::parser::validating::identity_set<char> _r0 = {_r0_c
 inline const zemro::cxx::parser::validating::identity_registration<char> _r0_registered{"urn:example:library", 19, "library", 7, _r0};
 
 } // namespace _zemro_identity_identity_skeleton_hxx
+
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_identity_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "library", 7, "urn:example:library", 19, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+
+} // namespace _zemro_elements_identity_skeleton_hxx
 
 
 #endif // ZEMRO_SKEL_IDENTITY_SKELETON_HXX

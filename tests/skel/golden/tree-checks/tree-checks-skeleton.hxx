@@ -10,6 +10,7 @@
 #include <cxx/parser/parser.hxx>
 #include <cxx/parser/ro-string.hxx>
 #include <cxx/parser/validating/complex-content.hxx>
+#include <cxx/parser/validating/root-element.hxx>
 #include <cxx/parser/xerces/document-fwd.hxx>
 
 namespace checked_home {
@@ -352,6 +353,25 @@ public:
 };
 
 } // namespace checked_home
+
+// The global elements of the schemas, which a document may have as its root.
+namespace _zemro_elements_tree_checks_skeleton_hxx {
+
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e0 = {
+    "cat", 3, "", 0, 1,
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e0_registered{_e0};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e1 = {
+    "dog", 3, "", 0, 1,
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e1_registered{_e1};
+inline constexpr zemro::cxx::parser::validating::element_entry<char> _e2 = {
+    "home", 4, "", 0, 0,
+    {"", 0, "", 0}};
+inline const zemro::cxx::parser::validating::element_registration<char> _e2_registered{_e2};
+
+} // namespace _zemro_elements_tree_checks_skeleton_hxx
+
 
 namespace checked_home {
 
