@@ -94,14 +94,39 @@ std::size_t plus(std::size_t a, std::size_t b) {
   return a > element_member::unbounded - b ? element_member::unbounded : a + b;
 }
 
+// Whether p may be taken without setting any element member: it matches
+// nothing, or a wildcard (which no member holds) may stand for it.
+bool may_set_no_member(XSParticle* p) {
+  if (p == nullptr || p->getMinOccurs() == 0)
+    return true;
+  switch (p->getTermType()) {
+  case XSParticle::TERM_ELEMENT:
+    return false;
+  case XSParticle::TERM_MODELGROUP: {
+    XSModelGroup* g = p->getModelGroupTerm();
+    XSParticleList* ps = g->getParticles();
+    const std::size_t n = ps == nullptr ? 0 : ps->size();
+    const bool choice = g->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE;
+    for (XMLSize_t i = 0; i < n; ++i) {
+      if (may_set_no_member(ps->elementAt(i)) == choice)
+        return choice;
+    }
+    return !choice;
+  }
+  default:
+    return true; // a wildcard
+  }
+}
+
 // A choice among n places taken at most once where within stands: each
-// place gets its branch, and may be absent.
+// place gets its branch, and may be absent. A branch is required where
+// the choice is and none of its branches may be taken without a member.
 std::vector<occurrence> branches_of(complex_type& ct, const occurrence& within,
-                                    std::size_t n) {
+                                    std::size_t n, bool emptiable = false) {
   std::vector<occurrence> r(n, within);
   const bool once = within.max <= 1;
   if (once)
-    ct.choices.push_back({within.min >= 1, true});
+    ct.choices.push_back({within.min >= 1 && !emptiable, true});
   for (std::size_t i = 0; i < n; ++i) {
     r[i].min = 0;
     if (once)
@@ -464,7 +489,10 @@ void walker::collect_elements(XSParticle* p, complex_type& ct,
     std::size_t n = ps == nullptr ? 0 : ps->size();
     if (g->getCompositor() == XSModelGroup::COMPOSITOR_CHOICE && n > 1) {
       within.optional = within.choice = true;
-      std::vector<occurrence> each = branches_of(ct, within, n);
+      bool emptiable = false;
+      for (XMLSize_t i = 0; i < n; ++i)
+        emptiable = emptiable || may_set_no_member(ps->elementAt(i));
+      std::vector<occurrence> each = branches_of(ct, within, n, emptiable);
       for (XMLSize_t i = 0; i < n; ++i)
         collect_elements(ps->elementAt(i), ct, out, occurs, each[i]);
       return;

@@ -417,6 +417,9 @@ struct used_namespaces {
   bool nil = false;
 
   void add(const std::string& uri) {
+    // The xml prefix is bound in every document and never declared.
+    if (uri == "http://www.w3.org/XML/1998/namespace")
+      return;
     for (const std::string& u : uris)
       if (u == uri)
         return;

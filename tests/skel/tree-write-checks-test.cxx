@@ -59,6 +59,11 @@ TEST(TreeWriteChecks, ContentTheSchemaForbidsIsRefused) {
        "none of 'cat', 'dog' set where one is required at /home"},
       {"two members for the head", [](home& h) { h.dog = "Rex"; },
        "2 of 'cat', 'dog' set where one is allowed at /home"},
+      // A choice whose branch may match nothing may have none set (as
+      // good_home() has), but not two.
+      {"two branches where none may be",
+       [](home& h) { h.key = "k", h.code = "c"; },
+       "2 of 'key', 'code' set where one is allowed at /home"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.what);

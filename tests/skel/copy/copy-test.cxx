@@ -279,9 +279,9 @@ std::vector<real_trip> real_trips() {
        real_sources + "/page.html",
        {"--location-map", xml_xsd, "--schema",
         "http://www.w3.org/1999/xhtml=" + xs + "/XHTML/xhtml1-strict.xsd"},
-       // The writer refuses the XML namespace that write_html() registers
-       // for xml:lang, which is always bound.
-       outcome::unwritten},
+       // Valid; mixed text is joined before the children, and the
+       // children of repeated choices are regrouped child by child.
+       outcome::different},
       {"wsdl_service",
        "wsdl",
        real_sources + "/service.wsdl",
@@ -306,18 +306,18 @@ std::vector<real_trip> real_trips() {
         "http://www.w3.org/1999/xlink.xsd=" + xs + "/XLINK/xlink.xsd",
         "--location-map", xml_xsd, "--schema",
         "urn:example:links=" + real_sources + "/links.xsd"},
-       // As for XHTML: the XML namespace registered.
-       outcome::unwritten},
+       // Valid; the wildcard content of see is left out.
+       outcome::different},
   };
 #ifdef ZEMRO_SKEL_COPY_DOCBOOK
   const std::vector<std::string> db = {
       "--schema", std::string("http://docbook.org/ns/docbook=") +
                       ZEMRO_DOCBOOK_SCHEMAS + "/docbook.xsd"};
-  // As for XHTML: the XML namespace registered.
+  // Valid; as for XHTML, mixed text joined and children regrouped.
   r.push_back({"docbook_article", "docbook", real_sources + "/article.xml", db,
-               outcome::unwritten});
+               outcome::different});
   r.push_back({"docbook_manual_page", "docbook", ZEMRO_DOCBOOK_EXAMPLE, db,
-               outcome::unwritten});
+               outcome::different});
 #endif
   return r;
 }

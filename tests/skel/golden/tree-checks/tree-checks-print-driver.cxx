@@ -43,6 +43,8 @@ struct parsers {
     home_type_print_p.room_parser(string_p);
     home_type_print_p.owner_parser(string_p);
     home_type_print_p.tenant_parser(string_p);
+    home_type_print_p.key_parser(string_p);
+    home_type_print_p.code_parser(string_p);
   }
 
   ::_zemro_print::context& out;

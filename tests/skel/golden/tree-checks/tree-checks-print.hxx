@@ -373,7 +373,7 @@ namespace checked_home {
 // the element's name when it starts, its attributes (@name: value), the values
 // of its children of simple type (name: value), its own value (#value: value)
 // and text (#text: text), and what reaches the wildcard hooks, marked (any).
-class home_type_print : public ::checked_home::home_type<void, std::string, std::string, std::string, std::string, std::string> {
+class home_type_print : public ::checked_home::home_type<void, std::string, std::string, std::string, std::string, std::string, std::string, std::string> {
 public:
   [[gnu::noinline]] explicit home_type_print(::_zemro_print::context& out)
       : _zemro_out_(out) {}
@@ -402,6 +402,14 @@ public:
     _zemro_out_.value("tenant", v);
   }
 
+  void key(const std::string& v) override {
+    _zemro_out_.value("key", v);
+  }
+
+  void code(const std::string& v) override {
+    _zemro_out_.value("code", v);
+  }
+
   bool _start_element_impl(const zemro::cxx::parser::ro_string<char>& ns,
       const zemro::cxx::parser::ro_string<char>& n) override {
     _zemro_out_.flush_text();
@@ -428,7 +436,7 @@ public:
   }
 
 private:
-  using _zemro_layer = ::checked_home::_zemro_home_type::home_type<std::string, std::string, std::string, std::string, std::string>;
+  using _zemro_layer = ::checked_home::_zemro_home_type::home_type<std::string, std::string, std::string, std::string, std::string, std::string, std::string>;
 
   ::_zemro_print::context& _zemro_out_;
 };

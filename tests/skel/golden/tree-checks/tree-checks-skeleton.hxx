@@ -167,27 +167,91 @@ public:
   }
 };
 
+// Callback for key elements; X: the value their parser yields.
+template <typename X>
+class _zemro_key {
+public:
+  virtual ~_zemro_key() = default;
+
+  // Called at the end of every key element with its value.
+  virtual void key(const X&) {}
+
+  void _zemro_call_glue_key(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    key(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_key<void> {
+public:
+  virtual ~_zemro_key() = default;
+
+  // Called at the end of every key element.
+  virtual void key() {}
+
+  void _zemro_call_glue_key(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    key();
+  }
+};
+
+// Callback for code elements; X: the value their parser yields.
+template <typename X>
+class _zemro_code {
+public:
+  virtual ~_zemro_code() = default;
+
+  // Called at the end of every code element with its value.
+  virtual void code(const X&) {}
+
+  void _zemro_call_glue_code(zemro::cxx::parser::parser<X, char>* p) {
+    X v(p->post());
+    code(v);
+  }
+};
+
+// A void value: the callback takes no argument.
+template <>
+class _zemro_code<void> {
+public:
+  virtual ~_zemro_code() = default;
+
+  // Called at the end of every code element.
+  virtual void code() {}
+
+  void _zemro_call_glue_code(zemro::cxx::parser::parser<void, char>* p) {
+    p->post();
+    code();
+  }
+};
+
 // The checks of the anonymous type of element 'home', which the validating base
 // runs.
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_names[] = {
-    {"cat", 3, "", 0}, {"dog", 3, "", 0}, {"room", 4, "", 0},
-    {"owner", 5, "", 0}, {"tenant", 6, "", 0}};
+    {"cat", 3, "", 0}, {"dog", 3, "", 0}, {"key", 3, "", 0},
+    {"code", 4, "", 0}, {"room", 4, "", 0}, {"owner", 5, "", 0},
+    {"tenant", 6, "", 0}};
 inline constexpr unsigned char _model_simple[] = {
-    1, 1, 1, 1, 1};
+    1, 1, 1, 1, 1, 1, 1};
 inline constexpr zemro::cxx::parser::non_validating::name_entry<char> _model_types[] = {
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
+    {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32},
     {"string", 6, "http://www.w3.org/2001/XMLSchema", 32}};
 inline constexpr std::uint32_t _model_states[] = {
-    0, 2, 3, 4, 7, 9, 9};
+    0, 2, 3, 4, 7, 9, 11, 11};
 inline constexpr zemro::cxx::parser::validating::transition _model_transitions[] = {
-    {0, 1}, {1, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 5}, {3, 5}, {4, 5}};
+    {0, 1}, {1, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 5}, {6, 5}, {5, 5}, {6, 5},
+    {2, 6}, {3, 6}};
 inline constexpr unsigned char _model_final[] = {
-    0, 0, 0, 0, 0, 1};
+    0, 0, 0, 0, 0, 1, 1};
 inline constexpr zemro::cxx::parser::validating::automaton<char> _model_children = {
-    _model_names, 5, _model_simple,
+    _model_names, 7, _model_simple,
     nullptr, 0, false,
     _model_states, _model_transitions, _model_final, _model_types};
 inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
@@ -200,16 +264,20 @@ inline constexpr zemro::cxx::parser::validating::content_model<char> _model = {
 // X3: room (xs:string)
 // X4: owner (xs:string)
 // X5: tenant (xs:string)
-template <typename X1, typename X2, typename X3, typename X4, typename X5>
+// X6: key (xs:string)
+// X7: code (xs:string)
+template <typename X1, typename X2, typename X3, typename X4, typename X5, typename X6, typename X7>
 class home_type
     : public virtual zemro::cxx::parser::validating::complex_content<char>,
       public _zemro_cat<X1>,
       public _zemro_dog<X2>,
       public _zemro_room<X3>,
       public _zemro_owner<X4>,
-      public _zemro_tenant<X5> {
+      public _zemro_tenant<X5>,
+      public _zemro_key<X6>,
+      public _zemro_code<X7> {
 public:
-  home_type() : cat_parser_(nullptr), dog_parser_(nullptr), room_parser_(nullptr), owner_parser_(nullptr), tenant_parser_(nullptr) {}
+  home_type() : cat_parser_(nullptr), dog_parser_(nullptr), room_parser_(nullptr), owner_parser_(nullptr), tenant_parser_(nullptr), key_parser_(nullptr), code_parser_(nullptr) {}
   ~home_type() override = default;
 
   // Not owned; p must outlive every parse that uses this skeleton.
@@ -231,6 +299,14 @@ public:
 
   void tenant_parser(zemro::cxx::parser::parser<X5, char>& p) {
     tenant_parser_ = &p;
+  }
+
+  void key_parser(zemro::cxx::parser::parser<X6, char>& p) {
+    key_parser_ = &p;
+  }
+
+  void code_parser(zemro::cxx::parser::parser<X7, char>& p) {
+    code_parser_ = &p;
   }
 
   const zemro::cxx::parser::validating::content_model<char>* _content_model() const override {
@@ -279,6 +355,20 @@ public:
       return true;
     }
 
+    if (n == "key" && ns.empty()) {
+      this->context_.top().parser_ = key_parser_;
+      if (key_parser_ != nullptr)
+        key_parser_->pre();
+      return true;
+    }
+
+    if (n == "code" && ns.empty()) {
+      this->context_.top().parser_ = code_parser_;
+      if (code_parser_ != nullptr)
+        code_parser_->pre();
+      return true;
+    }
+
     return false;
   }
 
@@ -319,6 +409,18 @@ public:
       return true;
     }
 
+    if (n == "key" && ns.empty()) {
+      if (key_parser_ != nullptr)
+        this->_zemro_call_glue_key(key_parser_);
+      return true;
+    }
+
+    if (n == "code" && ns.empty()) {
+      if (code_parser_ != nullptr)
+        this->_zemro_call_glue_code(code_parser_);
+      return true;
+    }
+
     return false;
   }
 
@@ -328,6 +430,8 @@ protected:
   zemro::cxx::parser::parser<X3, char>* room_parser_;
   zemro::cxx::parser::parser<X4, char>* owner_parser_;
   zemro::cxx::parser::parser<X5, char>* tenant_parser_;
+  zemro::cxx::parser::parser<X6, char>* key_parser_;
+  zemro::cxx::parser::parser<X7, char>* code_parser_;
 };
 
 } // namespace _zemro_home_type
@@ -340,14 +444,18 @@ protected:
 // X3: room (xs:string)
 // X4: owner (xs:string)
 // X5: tenant (xs:string)
+// X6: key (xs:string)
+// X7: code (xs:string)
 template <typename X = void,
           typename X1 = std::string,
           typename X2 = std::string,
           typename X3 = std::string,
           typename X4 = std::string,
-          typename X5 = std::string>
+          typename X5 = std::string,
+          typename X6 = std::string,
+          typename X7 = std::string>
 class home_type : public virtual zemro::cxx::parser::parser<X, char>,
-    public virtual _zemro_home_type::home_type<X1, X2, X3, X4, X5> {
+    public virtual _zemro_home_type::home_type<X1, X2, X3, X4, X5, X6, X7> {
 public:
   ~home_type() override = default;
 };
@@ -419,7 +527,7 @@ public:
   // must outlive every parse.
 
   // The anonymous type of element 'home'.
-  void home_type(::checked_home::home_type<void, std::string, std::string, std::string, std::string, std::string>& p) {
+  void home_type(::checked_home::home_type<void, std::string, std::string, std::string, std::string, std::string, std::string, std::string>& p) {
     _zemro_slot_home_type.use(p);
   }
 
@@ -438,12 +546,14 @@ public:
     _zemro_slot_home_type.get().room_parser(_zemro_slot_string.get());
     _zemro_slot_home_type.get().owner_parser(_zemro_slot_string.get());
     _zemro_slot_home_type.get().tenant_parser(_zemro_slot_string.get());
+    _zemro_slot_home_type.get().key_parser(_zemro_slot_string.get());
+    _zemro_slot_home_type.get().code_parser(_zemro_slot_string.get());
     ::checked_home::home_document<void, D> doc(_zemro_slot_home_type.get());
     return doc.parse(std::forward<_zemro_a>(a)...);
   }
 
 private:
-  zemro::cxx::parser::parser_slot<::checked_home::home_type<void, std::string, std::string, std::string, std::string, std::string>> _zemro_slot_home_type;
+  zemro::cxx::parser::parser_slot<::checked_home::home_type<void, std::string, std::string, std::string, std::string, std::string, std::string, std::string>> _zemro_slot_home_type;
   zemro::cxx::parser::parser_slot<zemro::cxx::parser::parser<std::string, char>, ::xml_schema::string> _zemro_slot_string;
 };
 

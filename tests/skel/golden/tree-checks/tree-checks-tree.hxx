@@ -33,6 +33,8 @@ public:
   std::vector<std::string> room;
   std::optional<std::string> owner;
   std::optional<std::string> tenant;
+  std::optional<std::string> key;
+  std::optional<std::string> code;
 
   bool operator==(const home_type& o) const;
   bool operator!=(const home_type& o) const { return !(*this == o); }
@@ -43,7 +45,9 @@ inline bool home_type::operator==(const home_type& o) const {
          dog == o.dog &&
          room == o.room &&
          owner == o.owner &&
-         tenant == o.tenant;
+         tenant == o.tenant &&
+         key == o.key &&
+         code == o.code;
 }
 
 } // namespace checked_home::tree
@@ -52,7 +56,7 @@ namespace checked_home::tree::_zemro_impl {
 
 // Fills an object of the anonymous type of element 'home' from what its
 // skeleton receives; post() hands it over.
-class home_type : public ::checked_home::home_type<::checked_home::tree::home_type, std::string, std::string, std::string, std::string, std::string> {
+class home_type : public ::checked_home::home_type<::checked_home::tree::home_type, std::string, std::string, std::string, std::string, std::string, std::string, std::string> {
 public:
   void pre() override { _zemro_objects_.emplace_back(); }
 
@@ -65,7 +69,7 @@ public:
   // A failed parse leaves the objects of the elements it did not end.
   void _reset() noexcept override {
     _zemro_objects_.clear();
-    ::checked_home::home_type<::checked_home::tree::home_type, std::string, std::string, std::string, std::string, std::string>::_reset();
+    ::checked_home::home_type<::checked_home::tree::home_type, std::string, std::string, std::string, std::string, std::string, std::string, std::string>::_reset();
   }
 
   // Hands each room child to f as it is read, in place of keeping it in the
@@ -99,6 +103,14 @@ public:
     _zemro_objects_.back().tenant = v;
   }
 
+  void key(const std::string& v) override {
+    _zemro_objects_.back().key = v;
+  }
+
+  void code(const std::string& v) override {
+    _zemro_objects_.back().code = v;
+  }
+
 private:
   std::vector<::checked_home::tree::home_type> _zemro_objects_;
   std::function<void(std::string&&)> _zemro_room_stream_;
@@ -123,6 +135,8 @@ public:
     _zemro_home_type_.room_parser(_zemro_string_);
     _zemro_home_type_.owner_parser(_zemro_string_);
     _zemro_home_type_.tenant_parser(_zemro_string_);
+    _zemro_home_type_.key_parser(_zemro_string_);
+    _zemro_home_type_.code_parser(_zemro_string_);
   }
 
   home_reader(const home_reader&) = delete;
@@ -175,6 +189,10 @@ inline void write_content(zemro::cxx::serializer::writer& w, const ::checked_hom
       static_cast<std::size_t>(o.owner.has_value()) +
       static_cast<std::size_t>(o.tenant.has_value()),
       true);
+  zemro::cxx::serializer::check_choice(w, "'key', 'code'",
+      static_cast<std::size_t>(o.key.has_value()) +
+      static_cast<std::size_t>(o.code.has_value()),
+      false);
   if (o.cat) {
     w.start_element("", "cat");
     w.text((*o.cat));
@@ -198,6 +216,16 @@ inline void write_content(zemro::cxx::serializer::writer& w, const ::checked_hom
   if (o.tenant) {
     w.start_element("", "tenant");
     w.text((*o.tenant));
+    w.end_element();
+  }
+  if (o.key) {
+    w.start_element("", "key");
+    w.text((*o.key));
+    w.end_element();
+  }
+  if (o.code) {
+    w.start_element("", "code");
+    w.text((*o.code));
     w.end_element();
   }
 }
